@@ -1,0 +1,20 @@
+# The two everyday commands: `make run` starts the editor, `make test` runs every test.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: build run test bench clean
+
+build:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+# The editor works in ./work, so documents and the AutoSave pair stay out of the source tree.
+run: build
+	mkdir -p work
+	cd work && ../$(BUILD)/quillbright
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,27 @@
+// The keyboard and the tube: what the editor asks of a terminal. The editor draws into its
+// own Screen; a console shows the shown page of it (only what changed) whenever the editor
+// is about to wait for a key or pause, and delivers key presses in the order they came.
+#pragma once
+#include <chrono>
+#include <optional>
+
+#include "frame/key.h"
+#include "frame/screen.h"
+
+// Thrown by a console when no more keys will ever come: the script of a test has run out,
+// or the terminal is gone (hang-up, termination). The edit loop does not catch it.
+struct ConsoleClosed {
+  enum class Reason { ScriptEnded, HangUp, Terminated } reason;
+};
+
+class Console {
+ public:
+  virtual ~Console() = default;
+  // Returns at once: the next key, or nothing when none is waiting.
+  virtual std::optional<Key> PollKey(const Screen& screen) = 0;
+  // Blocks until a key comes; never spins.
+  virtual Key WaitKey(const Screen& screen) = 0;
+  // Shows the screen and lets about `length` pass (keys pressed meanwhile wait in order).
+  virtual void Pause(const Screen& screen, std::chrono::milliseconds length) = 0;
+  virtual void Beep() = 0;
+};

@@ -1,0 +1,35 @@
+// The document as two parallel sets of 1250 line slots: the text of each line and its colour
+// string. Slot 0 is never used; slots 1 to Capacity hold the document.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr int SlotCount = 1250;
+constexpr int MaxCapacity = SlotCount - 1;
+constexpr char VacantMark = static_cast<char>(176);  // the text of a vacant slot
+constexpr int MaxLineLength = 80;
+// A colour string whose first byte is above this is uniform: the whole line in (byte - 100).
+constexpr int UniformBase = 100;
+
+// One set of slots; a slot number outside 0..1249 raises error 9.
+class LineSlots {
+ public:
+  LineSlots() : slots_(SlotCount) {}
+  std::string& operator()(int n);
+  const std::string& operator()(int n) const;
+
+ private:
+  std::vector<std::string> slots_;
+};
+
+// A line held outside the store (the line store, the deleted line).
+struct StoredLine {
+  std::string text;
+  std::string colours;
+};
+
+// The first byte of a colour string as a number 0..255; an empty string raises error 5.
+int FirstColourByte(const std::string& colours);
+// A line's uniform colour code: 100 + colour, as one byte.
+std::string UniformColour(int code);

@@ -1,0 +1,36 @@
+#include "frame/editor.h"
+
+Editor::Editor(Console& console, Disk& disk, Clock& clock) : console(console), disk(disk), clock(clock) {
+  LineStore.colours = UniformColour(DefaultColourCode);
+}
+
+void ClearDocument(Editor& ed) {
+  const std::string vacant(1, VacantMark);
+  const std::string colour = UniformColour(ed.DefaultColourCode);
+  for (int n = 1; n <= ed.Capacity; ++n) {
+    ed.TextLines(n) = vacant;
+    ed.ColourLines(n) = colour;
+  }
+}
+
+void FindLastLine(Editor& ed) {
+  const std::string vacant(1, VacantMark);
+  for (int i = ed.Capacity - 1; i >= 1; --i) {
+    if (ed.TextLines(i) != vacant) {
+      ed.LastSlot = static_cast<int16_t>(i);
+      break;
+    }
+  }
+  for (int i = ed.LastSlot; i >= 1; --i) {
+    if (ed.TextLines(i) != " ") {
+      ed.LastLine = static_cast<int16_t>(i);
+      break;
+    }
+  }
+}
+
+void SpreadUniformColour(Editor& ed) {
+  std::string& colours = ed.ColourLines(ed.CurrentLine);
+  const int c = FirstColourByte(colours);
+  if (c >= UniformBase) colours.assign(static_cast<std::size_t>(ed.LineLength), static_cast<char>(c - UniformBase));
+}

@@ -1,0 +1,97 @@
+// Everything the editor knows: the document store, the view, the marks, the small stores,
+// the settings from the customisation file and the texts of the message file. One Editor is
+// made by main (or by a test) and passed by reference to every command; it talks to the
+// outside only through its Console, Disk and Clock.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "frame/clock.h"
+#include "frame/console.h"
+#include "frame/document_store.h"
+#include "frame/key.h"
+#include "frame/screen.h"
+
+class Disk;
+
+constexpr int LastEditRow = 21;   // the page is rows 1..21
+constexpr int MessageRow = LastEditRow + 1;
+constexpr int StatusRow = 24;
+const std::string PersonalNames = "DO|PHONE|CAL|BUY|CHECK|ARC|";
+const std::string AutoSaveName = "AS";
+
+struct Editor {
+  Editor(Console& console, Disk& disk, Clock& clock);
+
+  Console& console;
+  Disk& disk;
+  Clock& clock;
+  Screen screen;
+
+  // Document store and view.
+  LineSlots TextLines, ColourLines;
+  int16_t Capacity = 190;
+  int16_t TopOffset = 0;
+  int16_t CursorRow = 1, CursorCol = 1;
+  int16_t CurrentLine = 1, LineLength = 0, LineColourCode = 0;
+  std::optional<Key> LastKey;
+  int16_t ScanCode = 0;
+
+  // Colours.
+  int16_t ScreenColour = 7;
+  int16_t DefaultColour = 7;
+  int16_t DefaultColourCode = UniformBase + 7;
+  int16_t MarkColour = 0;
+  int16_t ColourMode = -2;  // -2 line mode, 1 character mode
+  std::string ModeLabel = "L";
+
+  // Marks and results of FindLastLine.
+  int16_t BlockStart = 0, BlockEnd = 0, BlockStartCol = 0, BlockEndCol = 0, BlockStartRow = 0;
+  int16_t LastLine = 0, LastSlot = 0;
+  int16_t Bookmark = 0;
+
+  // One-line stores.
+  StoredLine LineStore;
+  StoredLine DeletedLine{" ", UniformColour(UniformBase + 7)};
+  char CharStore = static_cast<char>(177);
+  std::string PresetLine;
+
+  // AutoSave.
+  int16_t AutoSaveCount = 0, AutoSaveLimit = 0, AutoSaveSetting = 0, AutoSaveDue = 0;
+  int16_t SavedBlockStart = 0, SavedBlockEnd = 0;
+
+  // Document names.
+  std::string CurrentName = AutoSaveName;
+  std::string LoadedName = AutoSaveName;
+
+  // Settings from the customisation file.
+  int16_t PageStep = 0, PageSize = 0, FlashDelay = 0, MaintLevel = 0, DemoPause = 0;
+  int16_t ReformatRightMargin = 0, ReformatJustify = 0;
+  std::string TabRuler, PrintTitle;
+
+  // Key-help rows: records 43..49 of the message file, read at start-up.
+  int16_t KeyHelpSet = 1;
+  std::array<std::string, 7> KeyHelpLines;
+
+  // Message operations.
+  std::string MessageText, ConfirmText;
+  int16_t MessageNumber = 0, PromptColumn = 1;
+  bool Confirmed = false, BlockValid = false;
+
+  static constexpr const char* ProgramTitle = "Quillbright  v1.10c ";
+  static inline const std::string BlankRow = std::string(79, ' ');
+
+  // The Beep of the screen layer.
+  void Beep() { console.Beep(); }
+};
+
+// Every slot 1..Capacity becomes vacant in DefaultColourCode; slots above are left alone.
+void ClearDocument(Editor& ed);
+// Sets LastSlot (the last slot below Capacity that is not vacant) and LastLine (the last
+// line at or above it that is not a single space); a search that finds nothing keeps the
+// old value.
+void FindLastLine(Editor& ed);
+// A uniform current line becomes per-character, every character in its former colour.
+void SpreadUniformColour(Editor& ed);

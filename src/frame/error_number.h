@@ -1,0 +1,18 @@
+// A failure carrying the system's error number; the report of error n is message record n.
+// Thrown where the failure happens, caught by the handling in force (the edit loop, the line
+// repair of the page paint, or a command's own handling).
+#pragma once
+#include <cstdint>
+
+struct ErrorNumber {
+  int16_t number;
+};
+
+namespace Errors {
+constexpr int16_t IllegalArgument = 5, Overflow = 6, OutOfMemory = 7, BadLineNumber = 9,
+                  DivisionByZero = 11, DeviceTimeout = 24, DeviceFault = 25, OutOfPaper = 27,
+                  BadFileNumber = 52, FileNotFound = 53, BadFileMode = 54, FileAlreadyOpen = 55,
+                  DeviceIoError = 57, FileAlreadyExists = 58, DiskFull = 61, ReadPastEnd = 62,
+                  BadRecordNumber = 63, BadFileName = 64, TooManyFiles = 67, DeviceUnavailable = 68,
+                  WriteProtected = 70, DiskNotReady = 71, DiskMediaError = 72;
+}

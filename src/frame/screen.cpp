@@ -1,0 +1,73 @@
+#include "frame/screen.h"
+
+#include "frame/error_number.h"
+
+namespace {
+
+void RequireRange(std::optional<int> value, int low, int high) {
+  if (value && (*value < low || *value > high)) throw ErrorNumber{Errors::IllegalArgument};
+}
+
+}  // namespace
+
+void Screen::SetColour(std::optional<int> foreground, std::optional<int> background, std::optional<int> border) {
+  RequireRange(foreground, 0, 31);
+  RequireRange(background, 0, 7);
+  RequireRange(border, 0, 15);
+  if (foreground) foreground_ = *foreground;
+  if (background) background_ = *background;
+  if (border) border_ = *border;
+}
+
+void Screen::Locate(std::optional<int> row, std::optional<int> col, std::optional<bool> visible,
+                    std::optional<int> start, std::optional<int> stop) {
+  RequireRange(row, 1, Rows);
+  RequireRange(col, 1, Cols);
+  RequireRange(start, 0, 31);
+  RequireRange(stop, 0, 31);
+  if (row) cursor_.row = *row;
+  if (col) cursor_.col = *col;
+  if (visible) cursor_.visible = *visible;
+  if (start) cursor_.start = *start;
+  if (stop) cursor_.stop = *stop;
+}
+
+uint8_t Screen::Attribute() const {
+  return static_cast<uint8_t>((foreground_ & 0x0F) | (background_ << 4) | (foreground_ >= 16 ? 0x80 : 0));
+}
+
+void Screen::Write(std::string_view text) {
+  Page& page = pages_[writtenPage_];
+  const uint8_t attr = Attribute();
+  for (char c : text) {
+    page[cursor_.row - 1][cursor_.col - 1] = Cell{static_cast<uint8_t>(c), attr};
+    if (++cursor_.col > Cols) {
+      cursor_.col = 1;
+      // The bottom row does not scroll: the cursor stays on it.
+      if (cursor_.row < Rows) ++cursor_.row;
+    }
+  }
+}
+
+void Screen::WriteLine(std::string_view text) {
+  const bool endsOnLastColumn = !text.empty() && (cursor_.col - 1 + text.size()) % Cols == 0;
+  Write(text);
+  // A text that ended in column 80 has already taken the cursor to the next row.
+  if (endsOnLastColumn) return;
+  cursor_.col = 1;
+  if (cursor_.row < Rows) ++cursor_.row;
+}
+
+void Screen::ClearScreen() {
+  const Cell blank{' ', static_cast<uint8_t>(background_ << 4)};
+  for (auto& row : pages_[writtenPage_]) row.fill(blank);
+  cursor_.row = 1;
+  cursor_.col = 1;
+}
+
+void Screen::SetPages(int written, int shown) {
+  RequireRange(written, 0, PageCount - 1);
+  RequireRange(shown, 0, PageCount - 1);
+  writtenPage_ = written;
+  shownPage_ = shown;
+}

@@ -1,0 +1,51 @@
+#include "frame/screen.h"
+
+#include <gtest/gtest.h>
+
+#include "frame/error_number.h"
+
+TEST(Screen, WritingInColumn80MovesTheCursorToTheNextRow) {
+  Screen screen;
+  screen.Locate(10, 80);
+  screen.Write("x");
+  EXPECT_EQ(screen.ScreenRow(), 11);
+  EXPECT_EQ(screen.ScreenCol(), 1);
+  EXPECT_EQ(screen.At(10, 80).ch, 'x');
+}
+
+TEST(Screen, WriteLineEndingInColumn80MovesDownOnce) {
+  Screen screen;
+  screen.Locate(3, 71);
+  screen.WriteLine("0123456789");
+  EXPECT_EQ(screen.ScreenRow(), 4);
+  EXPECT_EQ(screen.ScreenCol(), 1);
+  screen.WriteLine("ab");
+  EXPECT_EQ(screen.ScreenRow(), 5);
+}
+
+TEST(Screen, ColoursOutOfRangeRaiseError5AndChangeNothing) {
+  Screen screen;
+  screen.SetColour(12, 3, 9);
+  for (auto [fg, bg, border] : {std::tuple{32, 0, 0}, {-1, 0, 0}, {7, 8, 0}, {7, 0, 16}}) {
+    try {
+      screen.SetColour(fg, bg, border);
+      FAIL() << fg << " " << bg << " " << border;
+    } catch (const ErrorNumber& e) {
+      EXPECT_EQ(e.number, 5);
+    }
+  }
+  EXPECT_EQ(screen.Foreground(), 12);
+  EXPECT_EQ(screen.Background(), 3);
+  EXPECT_EQ(screen.Border(), 9);
+}
+
+TEST(Screen, BlinkingForegroundIsStoredInTheAttribute) {
+  Screen screen;
+  screen.SetColour(20, 1);
+  screen.Write("a");
+  const Cell cell = screen.At(1, 1);
+  EXPECT_EQ(cell.Foreground(), 4);
+  EXPECT_TRUE(cell.Blinking());
+  EXPECT_EQ(cell.ForegroundCode(), 20);
+  EXPECT_EQ(cell.Background(), 1);
+}
