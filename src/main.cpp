@@ -1,1 +1,84 @@
-int main() { return 0; }
+// Quillbright: the program on a real terminal, the working folder as drive C: and the
+// installed data folder behind it.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "editor/edit_loop.h"
+#include "files/rescue_pair.h"
+#include "frame/editor.h"
+#include "frame/error_number.h"
+#include "frame/message_file.h"
+#include "frame/startup.h"
+#include "platform/cp437.h"
+#include "platform/host_disk.h"
+#include "platform/system_clock.h"
+#include "platform/terminal_console.h"
+
+namespace {
+
+// What the program says on stderr once the terminal is restored.
+struct Farewell {
+  std::string text;
+  int status = 0;
+};
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+std::string StartUpReport(Editor& ed, int16_t number) {
+  std::string report = "Quillbright could not start: error " + std::to_string(number);
+  try {
+    if (const std::string record = Trimmed(ReadMessage(ed, number)); !record.empty()) report += ": " + Cp437ToUtf8(record);
+  } catch (const ErrorNumber&) {
+  }
+  return report + "\n";
+}
+
+std::string RescueReport(Editor& ed) {
+  try {
+    const std::string name = WriteRescuePair(ed);
+    if (name.empty()) return "";
+    return "Quillbright: the document in memory was kept as " + name + " and " + name + ".AT4\n";
+  } catch (const ErrorNumber& error) {
+    return "Quillbright: the document in memory could not be kept (error " + std::to_string(error.number) + ")\n";
+  }
+}
+
+Farewell Run(TerminalConsole& console) {
+  HostDisk disk(std::filesystem::current_path(), QUILLBRIGHT_DATA_DIR);
+  SystemClock clock;
+  Editor ed(console, disk, clock);
+  std::optional<Next> entry;
+  try {
+    entry = StartUp(ed);
+  } catch (const ErrorNumber& error) {
+    return {StartUpReport(ed, error.number), 1};
+  } catch (const ConsoleClosed&) {
+    return {};
+  }
+  try {
+    RunEditLoop(ed, *entry);
+  } catch (const ConsoleClosed&) {
+    return {RescueReport(ed), 0};
+  }
+  return {};
+}
+
+}  // namespace
+
+int main() {
+  Farewell farewell;
+  try {
+    TerminalConsole console;
+    farewell = Run(console);
+  } catch (const std::exception& failure) {
+    farewell = {std::string("Quillbright: ") + failure.what() + "\n", 1};
+  }
+  std::fputs(farewell.text.c_str(), stderr);
+  return farewell.status;
+}

@@ -9,8 +9,13 @@ constexpr int SlotCount = 1250;
 constexpr int MaxCapacity = SlotCount - 1;
 constexpr char VacantMark = static_cast<char>(176);  // the text of a vacant slot
 constexpr int MaxLineLength = 80;
-// A colour string whose first byte is above this is uniform: the whole line in (byte - 100).
+// A colour string whose first byte is this or more is uniform: the whole line in (byte - 100).
 constexpr int UniformBase = 100;
+
+// A colour code of 100 (a uniform line of colour 0, from a default colour of 0 or a
+// compacted line of colour-0 characters) counts as uniform everywhere, so no such line is
+// ever lost to the repair of lines that cannot be shown.
+constexpr bool IsUniform(int firstColourByte) { return firstColourByte >= UniformBase; }
 
 // One set of slots; a slot number outside 0..1249 raises error 9.
 class LineSlots {

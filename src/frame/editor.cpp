@@ -15,13 +15,12 @@ void ClearDocument(Editor& ed) {
 
 void FindLastLine(Editor& ed) {
   const std::string vacant(1, VacantMark);
-  for (int i = ed.Capacity - 1; i >= 1; --i) {
-    if (ed.TextLines(i) != vacant) {
-      ed.LastSlot = static_cast<int16_t>(i);
-      break;
-    }
-  }
-  for (int i = ed.LastSlot; i >= 1; --i) {
+  int slot = ed.Capacity - 1;
+  while (slot >= 1 && ed.TextLines(slot) == vacant) --slot;
+  // A store of vacant slots only keeps the results of the last call.
+  if (slot < 1) return;
+  ed.LastSlot = static_cast<int16_t>(slot);
+  for (int i = slot; i >= 1; --i) {
     if (ed.TextLines(i) != " ") {
       ed.LastLine = static_cast<int16_t>(i);
       break;
@@ -32,5 +31,5 @@ void FindLastLine(Editor& ed) {
 void SpreadUniformColour(Editor& ed) {
   std::string& colours = ed.ColourLines(ed.CurrentLine);
   const int c = FirstColourByte(colours);
-  if (c >= UniformBase) colours.assign(static_cast<std::size_t>(ed.LineLength), static_cast<char>(c - UniformBase));
+  if (IsUniform(c)) colours.assign(static_cast<std::size_t>(ed.LineLength), static_cast<char>(c - UniformBase));
 }

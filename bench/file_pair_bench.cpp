@@ -1,0 +1,85 @@
+// Saving and loading a full store (1246 lines of 80 characters in per-character colours) as
+// a document pair through the host disk: writing with and without flushing each file to the
+// device, and reading it back.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+
+#include "files/document_pair.h"
+#include "files/line_file.h"
+#include "frame/editor.h"
+#include "platform/host_disk.h"
+#include "support/virtual_console.h"
+
+namespace {
+
+constexpr int StoreLines = MaxCapacity - 3;
+constexpr const char* PairName = "BENCH";
+
+class FullStore {
+ public:
+  explicit FullStore(bool syncOnCommit)
+      : folder_(NewFolder()), disk_(folder_, folder_, syncOnCommit), ed(console_, disk_, clock_) {
+    for (int n = 1; n <= StoreLines; ++n) {
+      std::string text, colours;
+      for (int col = 0; col < MaxLineLength; ++col) {
+        text += static_cast<char>('a' + (n + col) % 26);
+        colours += static_cast<char>((n + col) % 32);  // every colour, 10, 13 and 26 among them
+      }
+      ed.TextLines(n) = text;
+      ed.ColourLines(n) = colours;
+    }
+  }
+  ~FullStore() { std::filesystem::remove_all(folder_); }
+
+  void WritePair() {
+    LineWriter text(ed.disk, PairName, WriteMode::Create);
+    WriteTextLines(ed, text, 1, StoreLines);
+    LineWriter colours(ed.disk, ColourFileName(PairName), WriteMode::Create);
+    WriteColourLines(ed, colours, 1, StoreLines);
+  }
+
+  int ReadPair() { return ReadTextLines(ed, PairName) + ReadColourLines(ed, ColourFileName(PairName)); }
+
+ private:
+  static std::filesystem::path NewFolder() {
+    std::random_device random;
+    const auto path = std::filesystem::temp_directory_path() / ("quillbright-bench-" + std::to_string(random()));
+    std::filesystem::create_directories(path);
+    return path;
+  }
+
+  std::filesystem::path folder_;
+  HostDisk disk_;
+  VirtualConsole console_;
+  FixedClock clock_;
+
+ public:
+  Editor ed;
+};
+
+void WriteFullPair(benchmark::State& state, bool syncOnCommit) {
+  FullStore store(syncOnCommit);
+  for (auto _ : state) store.WritePair();
+}
+BENCHMARK_CAPTURE(WriteFullPair, with_fsync, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WriteFullPair, without_fsync, false)->Unit(benchmark::kMillisecond);
+
+void ReadFullPair(benchmark::State& state) {
+  FullStore store(false);
+  store.WritePair();
+  for (auto _ : state) benchmark::DoNotOptimize(store.ReadPair());
+}
+BENCHMARK(ReadFullPair)->Unit(benchmark::kMillisecond);
+
+void WriteAndReadFullPair(benchmark::State& state) {
+  FullStore store(false);
+  for (auto _ : state) {
+    store.WritePair();
+    benchmark::DoNotOptimize(store.ReadPair());
+  }
+}
+BENCHMARK(WriteAndReadFullPair)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,30 @@
+#include "commands/end_program.h"
+
+#include "frame/editor.h"
+#include "frame/message_ops.h"
+
+namespace {
+
+// Above this limit AutoSave is as good as off, so typed work must be saved before leaving.
+constexpr int AutoSaveOffLimit = 2000;
+constexpr int FarewellBorder = 8;
+
+}  // namespace
+
+Next EndProgram(Editor& ed) {
+  if (ed.AutoSaveLimit > AutoSaveOffLimit && ed.AutoSaveCount > 0) return Next::WaitForKeys;
+  ed.ConfirmText = "End: Are you sure! ";
+  Confirm(ed);
+  if (!ed.Confirmed) return Next::Restart;
+  ed.screen.ClearScreen();
+  ed.screen.SetColour(2, 0, FarewellBorder);
+  ShowMessage(ed, FarewellRecord);
+  ed.screen.ClearScreen();
+  for (int colour = 1; colour <= 15; ++colour) {
+    ed.screen.SetColour(colour, 0, colour);
+    ed.screen.Write(ed.MessageText);
+  }
+  ed.screen.SetColour(ed.DefaultColour, 0, FarewellBorder);
+  ed.screen.ClearScreen();
+  return Next::EndOfProgram;
+}

@@ -1,0 +1,116 @@
+#include "editor/line_operations.h"
+
+#include <algorithm>
+#include <string>
+
+#include "editor/page_display.h"
+#include "files/disk.h"
+#include "files/document_pair.h"
+#include "files/line_file.h"
+#include "files/number_text.h"
+#include "frame/editor.h"
+#include "frame/line_input.h"
+#include "frame/message_ops.h"
+
+namespace {
+
+constexpr const char* DemonstrationMarker = "!DSKTYPE";
+
+bool IsVacant(const std::string& text) { return text.size() == 1 && text[0] == VacantMark; }
+
+// Used lines from `first` on, up to the first vacant one, looking at no more than `limit`.
+int CountUsedLines(Editor& ed, int first, int limit) {
+  int n = 0;
+  while (n < limit && !IsVacant(ed.TextLines(first + n))) ++n;
+  return n;
+}
+
+void CopySlot(Editor& ed, int from, int to) {
+  ed.TextLines(to) = ed.TextLines(from);
+  ed.ColourLines(to) = ed.ColourLines(from);
+}
+
+Next MoveView(Editor& ed, int topOffset) {
+  ed.TopOffset = static_cast<int16_t>(std::clamp(topOffset, INT16_MIN, INT16_MAX));
+  return Next::Restart;
+}
+
+// A marker file whose first line reads 1 selects the demonstration and is kept; any other
+// is removed.
+bool DemonstrationSelected(Editor& ed) {
+  EnsureFileExists(ed.disk, DemonstrationMarker);
+  {
+    LineReader marker(ed.disk, DemonstrationMarker);
+    if (!marker.Ended() && NumberValue(marker.ReadLine()) == 1) return true;
+  }
+  ed.disk.Delete(DemonstrationMarker);
+  return false;
+}
+
+}  // namespace
+
+bool OpenLineBelowInner(Editor& ed) {
+  const int below = ed.Capacity - ed.CurrentLine - 1;
+  const int n = CountUsedLines(ed, ed.CurrentLine + 1, below);
+  if (n >= ed.Capacity - ed.CurrentLine - 2) {
+    ClearMessageRow(ed);
+    ed.screen.WriteLine("INSERT:NO ROOM");
+    return false;
+  }
+  for (int i = ed.CurrentLine + n; i >= ed.CurrentLine; --i) CopySlot(ed, i, i + 1);
+  if (ed.CursorRow == LastEditRow) ed.TopOffset = static_cast<int16_t>(ed.TopOffset + LastEditRow);
+  return true;
+}
+
+Next OpenLineBelow(Editor& ed) {
+  const bool pageMoves = ed.CursorRow == LastEditRow;
+  if (!OpenLineBelowInner(ed)) return Next::Home;
+  ed.TextLines(ed.CurrentLine + 1) = " ";
+  ed.ColourLines(ed.CurrentLine + 1) = UniformColour(ed.DefaultColourCode);
+  RedrawScreen(ed);
+  ed.screen.Locate(pageMoves ? 1 : ed.CursorRow + 1, 1, true);
+  return Next::StatusRefresh;
+}
+
+Next DeleteLine(Editor& ed) {
+  ed.DeletedLine = {ed.TextLines(ed.CurrentLine), ed.ColourLines(ed.CurrentLine)};
+  const int n = CountUsedLines(ed, ed.CurrentLine, ed.Capacity - ed.CurrentLine);
+  if (n == 0) return Next::StatusRefresh;
+  for (int i = ed.CurrentLine + 1; i <= ed.CurrentLine + n; ++i) CopySlot(ed, i, i - 1);
+  RedrawScreen(ed);
+  ed.screen.Locate(ed.CursorRow, 1, true);
+  return Next::StatusRefresh;
+}
+
+Next PageUp(Editor& ed) { return MoveView(ed, std::max(ed.TopOffset - ed.PageStep, 0)); }
+
+Next PageDown(Editor& ed) { return MoveView(ed, std::min(ed.TopOffset + ed.PageStep, ed.Capacity - LastEditRow)); }
+
+Next TopOfDocument(Editor& ed) { return MoveView(ed, 0); }
+
+Next EndOfDocument(Editor& ed) {
+  FindLastLine(ed);
+  return MoveView(ed, ed.LastLine - 1);
+}
+
+Next CurrentLineToTop(Editor& ed) { return MoveView(ed, ed.TopOffset + ed.CursorRow - 1); }
+
+Next SetBookmark(Editor& ed) {
+  ed.Bookmark = static_cast<int16_t>(ed.CurrentLine - 1);
+  ed.Beep();
+  return Next::WaitForKeys;
+}
+
+Next GoToBookmark(Editor& ed) { return MoveView(ed, ed.Bookmark); }
+
+Next NewDocument(Editor& ed, bool waitForKey) {
+  ClearDocument(ed);
+  ed.TopOffset = 0;
+  ed.CurrentName = AutoSaveName;
+  ed.LoadedName = AutoSaveName;
+  // The demonstration itself is not part of this program yet: a marker that selects it is
+  // kept, and the editor starts.
+  DemonstrationSelected(ed);
+  if (waitForKey) WaitKey(ed);
+  return Next::Restart;
+}

@@ -1,0 +1,29 @@
+// Whole lines and the view: opening a line below the cursor, deleting the current line, the
+// page keys and starting a new document. Lines move by shifting the slots of text and
+// colours together; the used part of the document ends at the first vacant slot.
+#pragma once
+#include "editor/next.h"
+
+struct Editor;
+
+// F3: a blank line below the current one, the cursor on it.
+Next OpenLineBelow(Editor& ed);
+// Makes room below the current line for a command that fills it: the lines below move down
+// one slot and line CurrentLine + 1 is a copy of the current line. On the last page row the
+// page moves on so that the new line stands on row 1. When there is no room it says
+// "INSERT:NO ROOM" and gives false; the caller then ends at home.
+bool OpenLineBelowInner(Editor& ed);
+// F4: the current line goes into DeletedLine and the lines below move up.
+Next DeleteLine(Editor& ed);
+
+Next PageUp(Editor& ed);
+Next PageDown(Editor& ed);
+Next TopOfDocument(Editor& ed);
+Next EndOfDocument(Editor& ed);
+Next CurrentLineToTop(Editor& ed);
+Next SetBookmark(Editor& ed);
+Next GoToBookmark(Editor& ed);
+
+// A cleared document named "AS"; decides on the demonstration; at start-up waits for the
+// key that ends the start-up screen.
+Next NewDocument(Editor& ed, bool waitForKey);

@@ -1,0 +1,123 @@
+#include "editor/page_display.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "frame/editor.h"
+#include "frame/error_number.h"
+#include "help/key_help.h"
+
+namespace {
+
+// The text memory that FreeMemory counts down from: every slot's text and colours at full length.
+constexpr int TextMemory = SlotCount * 2 * (MaxLineLength + 1);
+
+std::string NumberField(int number) {
+  char field[8];
+  std::snprintf(field, sizeof field, "%4d ", number);
+  return field;
+}
+
+void PaintLine(Editor& ed, int row) {
+  const int n = ed.TopOffset + row;
+  ed.CurrentLine = static_cast<int16_t>(n);
+  std::string& text = ed.TextLines(n);
+  const std::string& colours = ed.ColourLines(n);
+  ed.LineLength = static_cast<int16_t>(text.size());
+  const int code = FirstColourByte(colours);
+  ed.screen.Locate(row, 1, false);
+  if (text.size() == 1 && text[0] == VacantMark) text = " ";
+  if (IsUniform(code)) {
+    ed.screen.SetColour(code - UniformBase);
+    ed.screen.Write(text);
+    return;
+  }
+  int shown = -1;
+  for (std::size_t j = 0; j < text.size(); ++j) {
+    if (j >= colours.size()) throw ErrorNumber{Errors::IllegalArgument};
+    const int colour = static_cast<uint8_t>(colours[j]);
+    if (colour != shown) {
+      ed.screen.SetColour(colour, 0);
+      shown = colour;
+    }
+    ed.screen.Write(std::string_view(&text[j], 1));
+  }
+}
+
+}  // namespace
+
+int FreeMemory(const Editor& ed) {
+  int used = 0;
+  for (int n = 1; n <= ed.Capacity; ++n)
+    used += static_cast<int>(ed.TextLines(n).size() + ed.ColourLines(n).size());
+  return used < TextMemory ? TextMemory - used : 0;
+}
+
+void PaintPage(Editor& ed) {
+  if (ed.TopOffset > ed.Capacity - LastEditRow) ed.TopOffset = static_cast<int16_t>(ed.Capacity - LastEditRow);
+  if (ed.TopOffset < 0) ed.TopOffset = 0;
+  for (int row = 1; row <= LastEditRow; ++row) PaintLine(ed, row);
+  ed.screen.Locate(std::nullopt, std::nullopt, true, 1, 7);
+}
+
+void RedrawScreen(Editor& ed) {
+  for (;;) {
+    ed.screen.SetColour(ed.ScreenColour, 0, 1);
+    ed.screen.ClearScreen();
+    --ed.KeyHelpSet;
+    ShowKeyHelp(ed);
+    ed.screen.Locate(StatusRow, 12);
+    ed.screen.Write("file=" + ed.CurrentName + " " + std::to_string(FreeMemory(ed)) + " ");
+    ed.screen.Locate(StatusRow, 50);
+    ed.screen.Write(std::string(Editor::ProgramTitle) + ed.ModeLabel);
+    try {
+      PaintPage(ed);
+      return;
+    } catch (const ErrorNumber&) {
+      // A line that cannot be shown is replaced, and the redraw starts again.
+      ed.TextLines(ed.CurrentLine) = RepairedLineText;
+      ed.ColourLines(ed.CurrentLine) = UniformColour(RepairedLineColour);
+    }
+  }
+}
+
+void RefreshStatus(Editor& ed) {
+  ed.CursorRow = static_cast<int16_t>(ed.screen.ScreenRow());
+  ed.CursorCol = static_cast<int16_t>(ed.screen.ScreenCol());
+  ed.CurrentLine = static_cast<int16_t>(ed.TopOffset + ed.CursorRow);
+  ed.screen.Locate(StatusRow, 1, false);
+  ed.screen.SetColour(ed.ScreenColour + 8);
+  ed.screen.Write(NumberField(ed.CurrentLine) + NumberField(ed.CursorCol));
+  ed.screen.Locate(StatusRow, 40);
+  ed.screen.Write(ed.clock.TimeText());
+  ed.screen.Locate(ed.CursorRow, ed.CursorCol, true);
+}
+
+Next GoHome(Editor& ed) {
+  ed.LastKey.reset();
+  ed.CursorCol = 1;
+  ed.CursorRow = 1;
+  ed.screen.Locate(1, 1);
+  RefreshStatus(ed);
+  return Next::WaitForKeys;
+}
+
+Next ReturnToEditing(Editor& ed) {
+  RedrawScreen(ed);
+  return GoHome(ed);
+}
+
+void SetLineColour(Editor& ed) {
+  const int code = FirstColourByte(ed.ColourLines(ed.CurrentLine));
+  ed.screen.SetColour(IsUniform(code) ? code - UniformBase : code);
+}
+
+void RepaintTail(Editor& ed) {
+  const std::string& text = ed.TextLines(ed.CurrentLine);
+  const std::string& colours = ed.ColourLines(ed.CurrentLine);
+  for (int col = ed.CursorCol; col <= ed.LineLength && col <= static_cast<int>(text.size()); ++col) {
+    if (col > static_cast<int>(colours.size())) throw ErrorNumber{Errors::IllegalArgument};
+    ed.screen.SetColour(static_cast<uint8_t>(colours[static_cast<std::size_t>(col - 1)]));
+    ed.screen.Write(std::string_view(&text[static_cast<std::size_t>(col - 1)], 1));
+  }
+}

@@ -1,0 +1,172 @@
+#include "editor/typing.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "editor/line_operations.h"
+#include "editor/page_display.h"
+#include "frame/editor.h"
+#include "frame/error_number.h"
+#include "frame/line_input.h"
+
+namespace {
+
+constexpr char NewTextColour = 7;  // characters typed past the end of a per-character line
+
+uint8_t ColourAt(const std::string& colours, int col) {
+  if (col < 1 || col > static_cast<int>(colours.size())) throw ErrorNumber{Errors::IllegalArgument};
+  return static_cast<uint8_t>(colours[static_cast<std::size_t>(col - 1)]);
+}
+
+void WriteChar(Editor& ed, char c) { ed.screen.Write(std::string_view(&c, 1)); }
+
+void ClearInsertMark(Editor& ed) {
+  ed.screen.Locate(StatusRow, InsertMarkColumn);
+  ed.screen.Write(" ");
+}
+
+// From the column where the character went in to the end of the lengthened line.
+void RepaintFromCursor(Editor& ed, int oldLength) {
+  const std::string& text = ed.TextLines(ed.CurrentLine);
+  const std::string& colours = ed.ColourLines(ed.CurrentLine);
+  for (int col = ed.CursorCol - 1; col <= oldLength + 1; ++col) {
+    ed.screen.SetColour(ColourAt(colours, col));
+    WriteChar(ed, text[static_cast<std::size_t>(col - 1)]);
+  }
+}
+
+// The line has grown past 80 characters: the part from the cursor on moves to a new line
+// below, one column to the left of where it stood.
+Next SplitLongLine(Editor& ed, Key pending) {
+  const int16_t topBefore = ed.TopOffset;
+  if (!OpenLineBelowInner(ed)) return Next::Home;
+  // On the last page row the insertion moved the page on; the split keeps it, so the cursor
+  // stays on the shortened line as on every other row.
+  ed.TopOffset = topBefore;
+  std::string& current = ed.TextLines(ed.CurrentLine);
+  std::string moved = current.substr(current.size() - MaxLineLength);
+  const auto blanks = static_cast<std::size_t>(std::max(ed.CursorCol - 2, 0));
+  moved.replace(0, blanks, blanks, ' ');
+  ed.TextLines(ed.CurrentLine + 1) = moved;
+  current.resize(static_cast<std::size_t>(ed.CursorCol - 1));
+  RedrawScreen(ed);
+  ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+  ed.LastKey = pending;
+  return Next::Dispatch;
+}
+
+}  // namespace
+
+void TypeChar(Editor& ed, uint8_t k) {
+  std::string& text = ed.TextLines(ed.CurrentLine);
+  std::string& colours = ed.ColourLines(ed.CurrentLine);
+  const bool perCharacter = !IsUniform(ed.LineColourCode);
+  const int d = ed.CursorCol - ed.LineLength;
+  if (d >= 1) {
+    text.append(static_cast<std::size_t>(d - 1), ' ');
+    text += static_cast<char>(k);
+    if (perCharacter) colours.append(static_cast<std::size_t>(d), NewTextColour);
+  } else {
+    text[static_cast<std::size_t>(ed.CursorCol - 1)] = static_cast<char>(k);
+  }
+  if (ed.CursorRow == LastEditRow && ed.CursorCol > LastRowWarningColumn) ed.Beep();
+  if (perCharacter)
+    ed.screen.SetColour(ColourAt(colours, ed.CursorCol));
+  else
+    SetLineColour(ed);
+  WriteChar(ed, static_cast<char>(k));
+}
+
+Next EraseToEnd(Editor& ed) {
+  if (ed.LineLength < ed.CursorCol) return Next::WaitForKeys;
+  ed.screen.Locate(ed.CursorRow, 1);
+  ed.screen.Write(std::string(MaxLineLength, ' '));
+  ed.screen.Locate(ed.CursorRow, 1);
+  std::string& text = ed.TextLines(ed.CurrentLine);
+  std::string& colours = ed.ColourLines(ed.CurrentLine);
+  if (ed.CursorCol == 1) {
+    text = " ";
+    colours = UniformColour(ed.DefaultColourCode);
+    return Next::WaitForKeys;
+  }
+  const auto kept = static_cast<std::size_t>(ed.CursorCol - 1);
+  text.resize(kept);
+  if (!IsUniform(ed.LineColourCode)) {
+    if (colours.size() > kept) colours.resize(kept);
+    ed.LineLength = static_cast<int16_t>(kept);
+    const int16_t col = ed.CursorCol;
+    ed.CursorCol = 1;
+    RepaintTail(ed);
+    ed.CursorCol = col;
+  } else {
+    SetLineColour(ed);
+    ed.screen.Write(text);
+  }
+  ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+  return Next::WaitForKeys;
+}
+
+Next DeleteChar(Editor& ed) {
+  if (ed.LineLength < ed.CursorCol) return Next::WaitForKeys;
+  const auto at = static_cast<std::size_t>(ed.CursorCol - 1);
+  ed.TextLines(ed.CurrentLine).erase(at, 1);
+  ed.screen.Locate(std::nullopt, std::nullopt, false);
+  if (!IsUniform(ed.LineColourCode)) {
+    std::string& colours = ed.ColourLines(ed.CurrentLine);
+    if (colours.size() > at) colours.erase(at, 1);
+    --ed.LineLength;
+    RepaintTail(ed);
+  } else {
+    SetLineColour(ed);
+    ed.screen.Write(std::string_view(ed.TextLines(ed.CurrentLine)).substr(at));
+  }
+  ed.screen.Write(" ");
+  ed.screen.Locate(ed.CursorRow, ed.CursorCol, true);
+  return Next::WaitForKeys;
+}
+
+Next InsertMode(Editor& ed) {
+  if (ed.CursorCol > MaxLineLength - 1) return Next::WaitForKeys;
+  ed.screen.Locate(std::nullopt, std::nullopt, std::nullopt, 7, 1);
+  for (;;) {
+    const Key ik = NextKey(ed);
+    std::string& text = ed.TextLines(ed.CurrentLine);
+    std::string& colours = ed.ColourLines(ed.CurrentLine);
+    ed.LineLength = static_cast<int16_t>(text.size());
+    if (ed.LineLength < ed.CursorCol) {
+      ClearInsertMark(ed);
+      ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+      return Next::TopOfLoop;
+    }
+    int c = FirstColourByte(colours);
+    const bool perCharacter = !IsUniform(c);
+    if (perCharacter) {
+      c = ColourAt(colours, ed.CursorCol);
+    } else {
+      c -= UniformBase;
+      colours.assign(static_cast<std::size_t>(ed.LineLength), colours[0]);
+    }
+    if (ed.LineLength > MaxLineLength) return SplitLongLine(ed, ik);
+    if (ik.IsExtended() || ik.Char < 32 || ik.Char > 126) {
+      ed.LastKey = ik;
+      ClearInsertMark(ed);
+      if (!perCharacter && FirstColourByte(colours) == c + UniformBase) colours.resize(1);
+      ed.screen.Locate(ed.CursorRow, ed.CursorCol, true, 1, 7);
+      return Next::Dispatch;
+    }
+    const auto at = static_cast<std::size_t>(ed.CursorCol - 1);
+    text.insert(at, 1, static_cast<char>(ik.Char));
+    const int oldLength = ed.LineLength;
+    if (perCharacter) {
+      colours.insert(at, 1, colours[at]);
+      ++ed.CursorCol;
+      RepaintFromCursor(ed, oldLength);
+    } else {
+      ed.screen.SetColour(c);
+      ed.screen.Write(std::string_view(text).substr(at));
+      ++ed.CursorCol;
+    }
+    ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+  }
+}

@@ -1,0 +1,72 @@
+#include "files/customisation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "files/document_pair.h"
+#include "files/number_text.h"
+#include "frame/editor.h"
+#include "frame/error_number.h"
+
+namespace {
+
+constexpr const char* CustomisationName = "CUST.QZ";
+// A page of 21 rows plus the three reserve slots at the end.
+constexpr int MinCapacity = LastEditRow + 3;
+
+class SettingLines {
+ public:
+  SettingLines(Editor& ed, int count) : ed_(ed), count_(count) {}
+
+  // A missing line reads as the empty text.
+  std::string Text(int line) const { return line <= count_ ? ed_.TextLines(line) : std::string(); }
+
+  // The number the line begins with, to the nearest whole number (halves to even).
+  int16_t Number(int line) const {
+    const double value = std::nearbyint(NumberValue(Text(line)));
+    if (!(value >= INT16_MIN && value <= INT16_MAX)) throw ErrorNumber{Errors::Overflow};
+    return static_cast<int16_t>(value);
+  }
+
+ private:
+  Editor& ed_;
+  int count_;
+};
+
+bool Within(int value, int low, int high) { return value >= low && value <= high; }
+
+}  // namespace
+
+void ReadCustomisation(Editor& ed) {
+  EnsureFileExists(ed.disk, AutoSaveName);
+  EnsureFileExists(ed.disk, ColourFileName(AutoSaveName));
+  const SettingLines lines(ed, ReadTextLines(ed, CustomisationName));
+
+  ed.AutoSaveLimit = lines.Number(8);
+  // Every slot reached lies in the store, and a page with its reserve always fits.
+  ed.Capacity = std::clamp<int16_t>(lines.Number(9), MinCapacity, MaxCapacity);
+  ed.PageSize = lines.Number(10);
+  if (ed.PageSize < 1) ed.PageSize = 60;                   // a printed page holds at least one line
+  ed.FlashDelay = std::max<int16_t>(lines.Number(11), 0);  // a pause is never negative
+  ed.PageStep = lines.Number(12);
+  if (ed.PageStep < 1) ed.PageStep = LastEditRow;  // PgUp and PgDn always move
+  ed.ScreenColour = lines.Number(13);
+  if (!Within(ed.ScreenColour, 0, 15)) ed.ScreenColour = 7;  // any other fails every redraw
+  ed.DefaultColour = lines.Number(14);
+  if (!Within(ed.DefaultColour, 1, 31)) ed.DefaultColour = 7;  // new lines are visible and paintable
+  lines.Number(15);  // read, not used: an out-of-range value still stops start-up
+  lines.Number(16);
+  ed.ReformatRightMargin = lines.Number(17);
+  ed.ReformatJustify = lines.Number(18);
+  ed.DefaultColourCode = static_cast<int16_t>(UniformBase + ed.DefaultColour);
+  ed.LineStore.colours = UniformColour(ed.DefaultColourCode);
+  ed.MaintLevel = lines.Number(20);
+  ed.AutoSaveSetting = ed.AutoSaveLimit;
+  ed.TabRuler = lines.Text(23);
+  ed.LineStore.text = lines.Text(27);
+  ed.PrintTitle = lines.Text(33);
+  ed.MarkColour = lines.Number(25);
+  if (!Within(ed.MarkColour, 0, 31)) ed.MarkColour = ed.DefaultColour;  // a marked line must stay paintable
+  ed.DemoPause = std::max<int16_t>(lines.Number(34), 0);                // a pause is never negative
+}

@@ -1,0 +1,11 @@
+// The customisation file "CUST.QZ": one setting per numbered line, read once at start-up.
+// Lines that are not settings (1 to 7 and the others between) are free for remarks.
+#pragma once
+
+struct Editor;
+
+// Makes sure the AutoSave pair exists, reads "CUST.QZ" into the text slots (start-up clears
+// them afterwards) and takes the settings from its lines. Error 53 when the file is found
+// nowhere, 6 when a number lies outside -32768..32767. Values that would break the editor
+// are corrected; all others are taken as they come.
+void ReadCustomisation(Editor& ed);

@@ -1,0 +1,72 @@
+#include "files/document_pair.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "files/line_file.h"
+#include "frame/editor.h"
+
+namespace {
+
+using ByteTable = std::array<char, 256>;
+
+// Every byte to itself, except that the colour bytes 10, 13 and 26 and their stored forms
+// "<", "?" and "=" are swapped in the direction asked.
+constexpr ByteTable ColourLineTable(bool encode) {
+  ByteTable table{};
+  for (int b = 0; b < 256; ++b) table[static_cast<std::size_t>(b)] = static_cast<char>(b);
+  for (auto [colour, stored] : {std::pair<char, char>{10, '<'}, {13, '?'}, {26, '='}}) {
+    const char from = encode ? colour : stored, to = encode ? stored : colour;
+    table[static_cast<unsigned char>(from)] = to;
+  }
+  return table;
+}
+constexpr ByteTable EncodeTable = ColourLineTable(true), DecodeTable = ColourLineTable(false);
+
+std::string Translate(std::string_view bytes, const ByteTable& table) {
+  std::string out(bytes.size(), '\0');
+  std::transform(bytes.begin(), bytes.end(), out.begin(), [&](char c) { return table[static_cast<unsigned char>(c)]; });
+  return out;
+}
+
+// Reads lines into slots 1.. of one set until the file or the store ends.
+template <typename Store>
+int ReadSlots(Editor& ed, std::string_view name, Store store) {
+  LineReader reader(ed.disk, name);
+  int count = 0;
+  while (count < MaxCapacity && !reader.Ended()) store(++count, reader.ReadLine());
+  return count;
+}
+
+template <typename LineOf>
+void WriteSlots(LineWriter& writer, int first, int last, LineOf lineOf) {
+  for (int i = first; i <= last; ++i) writer.WriteLine(lineOf(i));
+  writer.Close();
+}
+
+}  // namespace
+
+std::string ColourFileName(std::string_view name) { return std::string(name.substr(0, name.find('.'))) + ".AT4"; }
+
+std::string EncodeColourLine(std::string_view colours) { return Translate(colours, EncodeTable); }
+
+std::string DecodeColourLine(std::string_view line) { return Translate(line, DecodeTable); }
+
+void EnsureFileExists(Disk& disk, std::string_view name) { LineWriter(disk, name, WriteMode::Append).Close(); }
+
+void WriteTextLines(Editor& ed, LineWriter& writer, int first, int last) {
+  WriteSlots(writer, first, last, [&](int i) -> const std::string& { return ed.TextLines(i); });
+}
+
+void WriteColourLines(Editor& ed, LineWriter& writer, int first, int last) {
+  WriteSlots(writer, first, last, [&](int i) { return EncodeColourLine(ed.ColourLines(i)); });
+}
+
+int ReadTextLines(Editor& ed, std::string_view name) {
+  return ReadSlots(ed, name, [&](int i, std::string line) { ed.TextLines(i) = std::move(line); });
+}
+
+int ReadColourLines(Editor& ed, std::string_view name) {
+  return ReadSlots(ed, name, [&](int i, const std::string& line) { ed.ColourLines(i) = DecodeColourLine(line); });
+}

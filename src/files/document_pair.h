@@ -1,0 +1,31 @@
+// The document pair: a text file holding each line's text and a colour file holding each
+// line's colour string, encoded so that no colour byte can be taken for a line end or the
+// end of the file. These routines move slots of the document store to and from such files.
+#pragma once
+#include <string>
+#include <string_view>
+
+class Disk;
+class LineWriter;
+struct Editor;
+
+// The part of the name before its first dot (all of it without one) followed by ".AT4";
+// "LETTER.TXT" and "LETTER" share "LETTER.AT4", and "A:NOTE" gives "A:NOTE.AT4".
+std::string ColourFileName(std::string_view name);
+// Colour bytes 10, 13 and 26 stored as "<", "?" and "=", which no colour string holds.
+std::string EncodeColourLine(std::string_view colours);
+std::string DecodeColourLine(std::string_view line);
+
+// Opens the file for appending and closes it: an existing file keeps its lines, a missing
+// one becomes the single byte 26.
+void EnsureFileExists(Disk& disk, std::string_view name);
+
+// Writes slots first..last (vacant slots too; nothing when last < first) to a writer opened
+// for writing or appending, then closes it.
+void WriteTextLines(Editor& ed, LineWriter& writer, int first, int last);
+void WriteColourLines(Editor& ed, LineWriter& writer, int first, int last);
+
+// Reads the file's lines into the slots from 1 on, up to the store's last slot; lines beyond
+// it are not read. The number of lines read.
+int ReadTextLines(Editor& ed, std::string_view name);
+int ReadColourLines(Editor& ed, std::string_view name);

@@ -1,0 +1,67 @@
+#include "files/line_file.h"
+
+#include <algorithm>
+
+#include "frame/error_number.h"
+
+namespace {
+
+constexpr char CarriageReturn = 13, LineFeed = 10, EndOfFile = 26;
+constexpr std::size_t ChunkSize = 64 * 1024;
+
+constexpr auto EndsLine = [](char c) { return c == CarriageReturn || c == LineFeed || c == EndOfFile; };
+
+}  // namespace
+
+LineReader::LineReader(Disk& disk, std::string_view name) : LineReader(disk.OpenRead(name)) {}
+
+LineReader::LineReader(std::unique_ptr<InputFile> file) : file_(std::move(file)), buffer_(ChunkSize) {}
+
+bool LineReader::Available() {
+  if (position_ < end_) return true;
+  position_ = 0;
+  end_ = file_->Read(buffer_.data(), buffer_.size());
+  return end_ > 0;
+}
+
+bool LineReader::Ended() { return !Available() || buffer_[position_] == EndOfFile; }
+
+std::string LineReader::ReadLine() {
+  if (Ended()) throw ErrorNumber{Errors::ReadPastEnd};
+  std::string line;
+  while (Available()) {
+    const char* const begin = buffer_.data() + position_;
+    const char* const stop = std::find_if(begin, begin + (end_ - position_), EndsLine);
+    line.append(begin, std::min(static_cast<std::size_t>(stop - begin), MaxLineBytes - line.size()));
+    position_ = static_cast<std::size_t>(stop - buffer_.data());
+    if (position_ == end_) continue;
+    const char end = buffer_[position_];
+    if (end == EndOfFile) break;  // left in place: the file has ended
+    ++position_;
+    if (end == CarriageReturn && Available() && buffer_[position_] == LineFeed) ++position_;
+    break;
+  }
+  return line;
+}
+
+LineWriter::LineWriter(Disk& disk, std::string_view name, WriteMode mode) : file_(disk.OpenWrite(name, mode)) {}
+
+void LineWriter::WriteLine(std::string_view bytes) {
+  if (!file_) throw ErrorNumber{Errors::BadFileNumber};
+  pending_.append(bytes);
+  pending_.append("\r\n");
+  if (pending_.size() >= ChunkSize) Flush();
+}
+
+void LineWriter::Close() {
+  if (!file_) throw ErrorNumber{Errors::BadFileNumber};
+  pending_ += EndOfFile;
+  Flush();
+  file_->Commit();
+  file_.reset();
+}
+
+void LineWriter::Flush() {
+  file_->Write(pending_);
+  pending_.clear();
+}

@@ -1,0 +1,51 @@
+// Text files as lines: a reader that splits a file into lines (CR, CR LF or LF ends a line,
+// byte 26 or the physical end ends the file) and a writer that ends each line with CR LF
+// and the file with one byte 26. Both work through the Disk in large chunks.
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/disk.h"
+
+// Bytes of a line that are kept; the rest of a longer line is skipped, so that a file
+// without line ends is read in bounded memory. Far above any line the editor writes.
+constexpr std::size_t MaxLineBytes = 4096;
+
+class LineReader {
+ public:
+  // Opens the file for reading: error 53 when it does not exist.
+  LineReader(Disk& disk, std::string_view name);
+  explicit LineReader(std::unique_ptr<InputFile> file);
+
+  // True at the physical end and when the next byte is 26.
+  bool Ended();
+  // The next line without its line end; error 62 once the file has ended.
+  std::string ReadLine();
+
+ private:
+  // Whether a byte is waiting in the buffer, reading the next chunk when it is empty.
+  bool Available();
+
+  std::unique_ptr<InputFile> file_;
+  std::vector<char> buffer_;
+  std::size_t position_ = 0, end_ = 0;
+};
+
+class LineWriter {
+ public:
+  // Nothing reaches the named file until Close; a writer destroyed before (an error part-way)
+  // leaves the old file as it was.
+  LineWriter(Disk& disk, std::string_view name, WriteMode mode);
+
+  void WriteLine(std::string_view bytes);
+  // Ends the file with one byte 26 and puts it in place of the old one.
+  void Close();
+
+ private:
+  void Flush();
+
+  std::unique_ptr<OutputFile> file_;
+  std::string pending_;
+};

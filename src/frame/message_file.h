@@ -1,0 +1,14 @@
+// The message file "emsg": fixed records of 78 bytes numbered from 1, holding every prompt,
+// notice, error report, key-help row and the start-up text. It is opened, read and closed
+// for each record; nothing keeps it open while the user edits.
+#pragma once
+#include <string>
+
+struct Editor;
+
+constexpr const char* MessageFileName = "emsg";
+constexpr int MessageLength = 78;
+constexpr char PromptMarker = static_cast<char>(248);  // the answer is typed just after it
+
+// Record n, exactly as stored (78 bytes); a record beyond the end reads as blanks.
+std::string ReadMessage(Editor& ed, int number);

@@ -1,0 +1,54 @@
+#include "frame/message_ops.h"
+
+#include "frame/editor.h"
+#include "frame/line_input.h"
+#include "frame/message_file.h"
+
+void ClearMessageRow(Editor& ed) {
+  ed.screen.Locate(MessageRow, 1);
+  ed.screen.SetColour(0, 4);
+  ed.screen.Write(Editor::BlankRow);
+  ed.screen.Locate(MessageRow, 1);
+  ed.Beep();
+}
+
+void ShowMessage(Editor& ed, int number) {
+  ed.MessageText = ReadMessage(ed, number);
+  ClearMessageRow(ed);
+  ed.screen.Write(ed.MessageText);
+  ed.screen.SetColour(7, 0);
+  const auto marker = ed.MessageText.find(PromptMarker);
+  ed.PromptColumn = static_cast<int16_t>(marker == std::string::npos ? 1 : marker + 2);
+  ed.screen.Locate(MessageRow, ed.PromptColumn);
+}
+
+void Confirm(Editor& ed) {
+  ClearMessageRow(ed);
+  ed.screen.SetColour(20, 0, 4);
+  ed.screen.Write(ed.ConfirmText + ":Confirm Y/N ?");
+  const uint8_t answer = WaitKey(ed);
+  ClearMessageRow(ed);
+  ed.screen.SetColour(ed.ScreenColour, 0, 1);
+  ed.Confirmed = answer == 'Y' || answer == 'y';
+  if (!ed.Confirmed) ed.screen.Locate(ed.CursorRow, ed.CursorCol, true);
+}
+
+void CheckBlock(Editor& ed) {
+  ed.BlockValid = !(ed.BlockEnd == 0 || ed.BlockStart == 0 || ed.BlockEnd < ed.BlockStart);
+  if (!ed.BlockValid) {
+    ClearMessageRow(ed);
+    ed.screen.Write("Mark a block (F1 & F2) & retry.  Hit + now");
+    WaitKey(ed);
+  }
+  ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+  ed.screen.SetColour(ed.ScreenColour, 0);
+}
+
+int16_t AskNumber(Editor& ed) {
+  for (int row : {23, 24, 25}) {
+    ed.screen.Locate(row, 1);
+    ed.screen.Write(Editor::BlankRow);
+  }
+  ed.screen.Locate(MessageRow, ed.PromptColumn);
+  return ReadNumber(ed);
+}

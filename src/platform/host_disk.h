@@ -1,0 +1,39 @@
+// The drives A to D on the host's file system. Drive C (and a name without drive) is the
+// working folder; A, B and D are its subfolders of those names, when they exist. Short names
+// are matched against host names without regard to case, and new files get upper-case names.
+// The shipped files (CUST.QZ, emsg, FRONT, BACK, demo and their colour files) are read from
+// the installed data folder while the working folder has none of its own; nothing is ever
+// written there. Every host failure is turned into the system's error number here.
+#pragma once
+#include <filesystem>
+#include <optional>
+
+#include "files/disk.h"
+#include "files/short_name.h"
+
+class HostDisk : public Disk {
+ public:
+  // Without syncOnCommit a commit renames without flushing to the device first (benchmarks).
+  HostDisk(std::filesystem::path workingFolder, std::filesystem::path dataFolder, bool syncOnCommit = true);
+
+  std::unique_ptr<InputFile> OpenRead(std::string_view name) override;
+  std::unique_ptr<OutputFile> OpenWrite(std::string_view name, WriteMode mode) override;
+  bool Exists(std::string_view name) override;
+  void Delete(std::string_view name) override;
+  void Rename(std::string_view from, std::string_view to) override;
+  std::vector<std::string> List(std::string_view pattern) override;
+  std::string ReadRecord(std::string_view name, int number, std::size_t size) override;
+  void WriteRecord(std::string_view name, int number, std::string_view record) override;
+
+ private:
+  // The folder of a drive; error 71 when a drive's folder does not exist.
+  std::filesystem::path DriveFolder(char drive) const;
+  // The data folder's copy of a shipped file; none for other names or without a data folder.
+  std::optional<std::filesystem::path> FindShipped(const ShortName& name) const;
+  // The host file a short name reads from: the drive's own, else a shipped one.
+  std::optional<std::filesystem::path> FindForReading(const ShortName& name) const;
+
+  std::filesystem::path working_, data_;
+  bool syncOnCommit_;
+  unsigned temporaryCount_ = 0;
+};

@@ -1,0 +1,71 @@
+// Bytes from the terminal in, PC key codes out. Knows the xterm, rxvt, Linux-console and kitty
+// key sequences, Esc as an Alt prefix, bracketed paste and UTF-8. Pure: the caller says what
+// time it is, so the lone-Esc timeout is tested without sleeping. An unfinished sequence is
+// kept until more bytes come or the timeout passes; an unknown one is dropped whole.
+#pragma once
+#include <chrono>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "frame/key.h"
+#include "platform/pc_keys.h"
+
+struct KeyDecoderOptions {
+  // How long after the last byte an unfinished sequence (above all a lone Esc) is given up.
+  std::chrono::milliseconds escTimeout{50};
+  // rxvt and the Linux console send Shift-F1..Shift-F10 as CSI 23~..34~, where xterm's
+  // CSI 23~ and 24~ are F11 and F12.
+  bool vtShiftedFunctionKeys = false;
+};
+
+struct InputEvent {
+  enum class Kind {
+    Key,         // a key press
+    PastedKey,   // a character of a bracketed paste: never a command prefix
+    Unmappable,  // a character code page 437 lacks, or broken UTF-8: beep
+    KittyReply,  // the terminal answered the kitty keyboard query
+  } kind;
+  Key key{};
+  friend bool operator==(const InputEvent&, const InputEvent&) = default;
+};
+
+class KeyDecoder {
+ public:
+  using TimePoint = std::chrono::steady_clock::time_point;
+
+  explicit KeyDecoder(KeyDecoderOptions options = {});
+
+  void Feed(std::string_view bytes, TimePoint now);
+  // The next event, if the bytes so far make one by `now`.
+  std::optional<InputEvent> Next(TimePoint now);
+  // When an unfinished sequence will be given up; nothing when none is waiting.
+  std::optional<TimePoint> Deadline() const;
+
+ private:
+  // Bytes taken from the front of the input (0: the sequence is unfinished), and their event.
+  struct Parsed {
+    std::size_t length = 0;
+    std::optional<InputEvent> event;
+  };
+
+  Parsed ParseTyped(std::string_view bytes);
+  Parsed ParsePasted(std::string_view bytes);
+  Parsed ParseEscape(std::string_view bytes);
+  Parsed ParseCsi(std::string_view bytes, std::size_t start, bool alt);
+  Parsed ParseSs3(std::string_view bytes, std::size_t start, bool alt);
+  Parsed Unfinished(std::size_t gathered, std::size_t parameterLength);
+  std::optional<InputEvent> CsiEvent(std::string_view parameters, char final, bool alt);
+  std::optional<Key> TildeKey(int number, Modifiers modifiers) const;
+  void GiveUp();
+  void DiscardSequenceRest();
+
+  KeyDecoderOptions options_;
+  std::string pending_;
+  std::deque<InputEvent> ready_;
+  TimePoint lastByte_{};
+  bool inPaste_ = false;
+  bool pasteAfterCr_ = false;  // a paste's CR LF is one Enter
+  bool discarding_ = false;    // inside a sequence too long to be a key
+};

@@ -1,0 +1,238 @@
+#include "platform/screen_renderer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/cp437.h"
+
+namespace {
+
+// PC colour order (black, blue, green, cyan, red, magenta, brown, grey) to ANSI's.
+constexpr std::array<int, 8> AnsiColour{0, 4, 2, 6, 1, 5, 3, 7};
+// A run of at least this many blank cells is erased (ECH) rather than written.
+constexpr int ShortestErasedRun = 8;
+// Unchanged cells up to this many are written again rather than jumped over.
+constexpr int LongestRewrite = 4;
+
+const std::string& Glyph(uint8_t code) {
+  static const std::array<std::string, 256> glyphs = [] {
+    std::array<std::string, 256> table;
+    for (int c = 0; c < 256; ++c) AppendUtf8(table[static_cast<std::size_t>(c)], Cp437ToUnicode(static_cast<uint8_t>(c)));
+    return table;
+  }();
+  return glyphs[code];
+}
+
+// Shows as an empty cell: only its background and blink matter.
+bool IsBlank(Cell cell) { return cell.ch == ' ' || cell.ch == 0 || cell.ch == 255; }
+
+bool LooksSame(Cell a, Cell b) {
+  if (IsBlank(a) && IsBlank(b)) return a.Background() == b.Background() && a.Blinking() == b.Blinking();
+  return a == b;
+}
+
+std::string Csi(int n, char final) { return "\x1b[" + (n == 1 ? std::string() : std::to_string(n)) + final; }
+
+std::string CursorPosition(int row, int col) {
+  if (row == 0 && col == 0) return "\x1b[H";
+  if (col == 0) return "\x1b[" + std::to_string(row + 1) + "H";
+  return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H";
+}
+
+void Shortest(std::string& best, std::string candidate) {
+  if (candidate.size() < best.size()) best = std::move(candidate);
+}
+
+}  // namespace
+
+ScreenRenderer::ScreenRenderer(ColourDepth colours, CursorShapes cursorShapes)
+    : colours_(colours), cursorShapes_(cursorShapes) {}
+
+void ScreenRenderer::Invalidate() {
+  shown_.reset();
+  noticeShown_ = false;
+  pen_.reset();
+  at_.reset();
+  look_.reset();
+}
+
+std::string ScreenRenderer::Render(const TerminalFrame& frame, TerminalSize size) {
+  std::string out;
+  if (size != size_) {
+    Invalidate();
+    size_ = size;
+  }
+  if (size.rows < Screen::Rows || size.cols < Screen::Cols) {
+    if (!noticeShown_) ShowSmallNotice(out);
+    return out;
+  }
+  if (!shown_) {
+    Repaint(frame, out);
+  } else {
+    if (frame.border != shown_->border) PaintBorder(BorderPen(frame.border), out);
+    for (int row = 0; row < Screen::Rows; ++row) {
+      const auto r = static_cast<std::size_t>(row);
+      if (frame.cells[r] != shown_->cells[r]) DrawRow(row, frame.cells[r], &shown_->cells[r], out);
+    }
+  }
+  PlaceCursor(frame.cursor, out);
+  shown_ = frame;
+  noticeShown_ = false;
+  return out;
+}
+
+void ScreenRenderer::Repaint(const TerminalFrame& frame, std::string& out) {
+  const Pen border = BorderPen(frame.border);
+  SetPen(border, out);
+  out += "\x1b[2J";  // the whole terminal in the border colour: the margins are done
+  // What the erase leaves behind, so that cells already blank in that colour are skipped; a
+  // bright border is a colour no cell can have.
+  Row cleared;
+  cleared.fill(Cell{' ', static_cast<uint8_t>(border.bg << 4)});
+  const Row* before = border.bg < 8 ? &cleared : nullptr;
+  for (int row = 0; row < Screen::Rows; ++row) DrawRow(row, frame.cells[static_cast<std::size_t>(row)], before, out);
+}
+
+void ScreenRenderer::DrawRow(int row, const Row& cells, const Row* before, std::string& out) {
+  auto changed = [&](int col) {
+    const auto c = static_cast<std::size_t>(col);
+    return !before || !LooksSame((*before)[c], cells[c]);
+  };
+  for (int col = 0; col < Screen::Cols;) {
+    const Cell cell = cells[static_cast<std::size_t>(col)];
+    if (!changed(col)) {
+      ++col;
+      continue;
+    }
+    if (IsBlank(cell)) {
+      // Blank cells alike up to the last one that changed: erase them in one go when that pays.
+      int end = col, lastChanged = col;
+      for (; end < Screen::Cols && LooksSame(cells[static_cast<std::size_t>(end)], cell); ++end)
+        if (changed(end)) lastChanged = end;
+      if (lastChanged - col + 1 >= ShortestErasedRun) {
+        MoveTo({row, col}, &cells, out);
+        if (!Fits(cell)) SetPen(PenOf(cell), out);
+        out += Csi(lastChanged - col + 1, 'X');
+        col = lastChanged + 1;
+        continue;
+      }
+    }
+    MoveTo({row, col}, &cells, out);
+    PutCell(row, col, cell, out);
+    ++col;
+  }
+}
+
+void ScreenRenderer::MoveTo(Position to, const Row* cells, std::string& out) {
+  if (at_ == to) return;
+  std::string best = CursorPosition(to.row, to.col);
+  if (at_) {
+    const Position from = *at_;
+    if (from.row == to.row) {
+      if (to.col == 0) Shortest(best, "\r");
+      if (to.col < from.col) Shortest(best, Csi(from.col - to.col, 'D'));
+      if (to.col > from.col) Shortest(best, Csi(to.col - from.col, 'C'));
+      // Writing the cells in between again is often shorter than any jump.
+      if (cells && to.col > from.col && to.col - from.col <= LongestRewrite && from.col < Screen::Cols) {
+        std::string again;
+        bool fits = true;
+        for (int col = from.col; col < to.col && fits; ++col) {
+          const Cell cell = (*cells)[static_cast<std::size_t>(col)];
+          fits = Fits(cell);
+          again += Glyph(cell.ch);
+        }
+        if (fits) Shortest(best, std::move(again));
+      }
+    } else if (to.col == 0 && to.row == from.row + 1) {
+      Shortest(best, "\r\n");
+    } else if (to.col == from.col) {
+      Shortest(best, to.row > from.row ? Csi(to.row - from.row, 'B') : Csi(from.row - to.row, 'A'));
+    }
+  }
+  out += best;
+  at_ = to;
+}
+
+ScreenRenderer::Pen ScreenRenderer::PenOf(Cell cell) const {
+  const uint8_t fg = cell.Foreground();
+  return {fg, cell.Background(), cell.Blinking()};
+}
+
+ScreenRenderer::Pen ScreenRenderer::BorderPen(int border) const {
+  const auto bg = static_cast<uint8_t>(colours_ == ColourDepth::Sixteen ? border : border & 7);
+  return {7, bg, false};
+}
+
+bool ScreenRenderer::Fits(Cell cell) const {
+  if (!pen_) return false;
+  if (IsBlank(cell)) return pen_->bg == cell.Background() && pen_->blink == cell.Blinking();
+  return *pen_ == PenOf(cell);
+}
+
+void ScreenRenderer::SetPen(Pen pen, std::string& out) {
+  if (pen_ == pen) return;
+  std::string codes;
+  auto add = [&codes](int code) {
+    if (!codes.empty()) codes += ';';
+    codes += std::to_string(code);
+  };
+  const bool full = !pen_;
+  if (full) add(0);  // the terminal's own defaults are unknown: start from a reset
+  if (colours_ == ColourDepth::Sixteen) {
+    if (full || pen_->fg != pen.fg) add(pen.fg < 8 ? 30 + AnsiColour[pen.fg] : 90 + AnsiColour[pen.fg - 8]);
+  } else {
+    // Eight colours: the bright half is the base colour in bold.
+    const bool bright = pen.fg >= 8;
+    if (full ? bright : bright != (pen_->fg >= 8)) add(bright ? 1 : 22);
+    if (full || (pen_->fg & 7) != (pen.fg & 7)) add(30 + AnsiColour[pen.fg & 7]);
+  }
+  if (full || pen_->bg != pen.bg) add(pen.bg < 8 ? 40 + AnsiColour[pen.bg] : 100 + AnsiColour[pen.bg - 8]);
+  if (full ? pen.blink : pen.blink != pen_->blink) add(pen.blink ? 5 : 25);
+  out += "\x1b[" + codes + "m";
+  pen_ = pen;
+}
+
+void ScreenRenderer::PutCell(int row, int col, Cell cell, std::string& out) {
+  if (!Fits(cell)) SetPen(PenOf(cell), out);
+  out += Glyph(cell.ch);
+  // After the last column the cursor stays put on an 80-column terminal, so its place is unknown.
+  if (col + 1 < size_.cols) at_ = Position{row, col + 1};
+  else at_.reset();
+}
+
+void ScreenRenderer::PaintBorder(Pen pen, std::string& out) {
+  if (size_.cols > Screen::Cols) {
+    for (int row = 0; row < Screen::Rows; ++row) {
+      MoveTo({row, Screen::Cols}, nullptr, out);
+      SetPen(pen, out);
+      out += "\x1b[K";
+    }
+  }
+  if (size_.rows > Screen::Rows) {
+    MoveTo({Screen::Rows, 0}, nullptr, out);
+    SetPen(pen, out);
+    out += "\x1b[J";
+  }
+}
+
+void ScreenRenderer::PlaceCursor(const Cursor& cursor, std::string& out) {
+  // Start 1 stop 7 is the full block of the normal shape; the insert shape (7, 1) and the
+  // thin shapes show as an underline.
+  const CursorLook look{cursor.visible, cursor.start <= cursor.stop && cursor.stop - cursor.start >= 3};
+  if (!look_ || look_->block != look.block) {
+    if (cursorShapes_ == CursorShapes::Decscusr) out += look.block ? "\x1b[1 q" : "\x1b[3 q";
+    else out += look.block ? "\x1b[?6c" : "\x1b[?2c";
+  }
+  if (!look_ || look_->visible != look.visible) out += look.visible ? "\x1b[?25h" : "\x1b[?25l";
+  look_ = look;
+  if (look.visible) MoveTo({cursor.row - 1, cursor.col - 1}, nullptr, out);
+}
+
+void ScreenRenderer::ShowSmallNotice(std::string& out) {
+  Invalidate();
+  std::string notice = "Quillbright needs at least 80x25; this terminal is " + std::to_string(size_.cols) + "x" +
+                       std::to_string(size_.rows) + ".";
+  if (notice.size() >= static_cast<std::size_t>(size_.cols)) notice.resize(static_cast<std::size_t>(std::max(size_.cols - 1, 0)));
+  out += "\x1b[0m\x1b[?25l\x1b[H\x1b[2J" + notice;
+  noticeShown_ = true;
+}

@@ -1,0 +1,58 @@
+// Turns frames into the bytes that bring a terminal from the last frame to the next: only
+// the cells that look different, with the shortest cursor moves and an SGR only where the
+// colours change. The 80x25 screen stands in the top-left corner; a larger terminal's rest is
+// painted in the border colour, a smaller one gets a one-line notice instead. Pure: it only
+// remembers what it has sent.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/terminal_frame.h"
+#include "platform/terminal_profile.h"
+
+class ScreenRenderer {
+ public:
+  ScreenRenderer(ColourDepth colours, CursorShapes cursorShapes);
+
+  // Empty when the terminal already shows `frame`.
+  std::string Render(const TerminalFrame& frame, TerminalSize size);
+  // The terminal's contents are unknown (a resize, a return from a stop): repaint everything next.
+  void Invalidate();
+
+ private:
+  struct Pen {
+    uint8_t fg = 7, bg = 0;  // PC colour numbers; bg goes up to 15 for the border
+    bool blink = false;
+    friend bool operator==(Pen, Pen) = default;
+  };
+  struct Position {
+    int row = 0, col = 0;  // from 0
+    friend bool operator==(Position, Position) = default;
+  };
+  struct CursorLook {
+    bool visible = true, block = true;
+    friend bool operator==(CursorLook, CursorLook) = default;
+  };
+  using Row = Screen::Page::value_type;
+
+  Pen PenOf(Cell cell) const;
+  Pen BorderPen(int border) const;
+  bool Fits(Cell cell) const;  // the current pen shows this cell as it should
+  void Repaint(const TerminalFrame& frame, std::string& out);
+  void DrawRow(int row, const Row& cells, const Row* before, std::string& out);  // before: nothing known
+  void MoveTo(Position to, const Row* cells, std::string& out);
+  void SetPen(Pen pen, std::string& out);
+  void PutCell(int row, int col, Cell cell, std::string& out);
+  void PaintBorder(Pen pen, std::string& out);
+  void PlaceCursor(const Cursor& cursor, std::string& out);
+  void ShowSmallNotice(std::string& out);
+
+  ColourDepth colours_;
+  CursorShapes cursorShapes_;
+  TerminalSize size_;
+  std::optional<TerminalFrame> shown_;  // nothing: the terminal's contents are unknown
+  bool noticeShown_ = false;
+  std::optional<Pen> pen_;
+  std::optional<Position> at_;
+  std::optional<CursorLook> look_;
+};

@@ -1,0 +1,164 @@
+#include "platform/terminal_console.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <poll.h>
+
+#include "platform/emergency_restore.h"
+#include "platform/terminal_frame.h"
+#include "platform/terminal_modes.h"
+
+namespace {
+
+// The pending prefix is shown on the message row, black on cyan to tell it from messages.
+constexpr int PrefixNoticeRow = 22;
+constexpr uint8_t PrefixNoticeColour = 0x30;
+
+}  // namespace
+
+TerminalConsole::TerminalConsole()
+    : profile_(ProfileFromEnvironment()),
+      decoder_(KeyDecoderOptions{profile_.escTimeout, profile_.vtShiftedFunctionKeys}),
+      renderer_(profile_.colours, profile_.cursorShapes) {
+  modeChanges_ = KittyQuery;
+  Enter();
+}
+
+TerminalConsole::~TerminalConsole() {
+  DisarmEmergencyRestore();
+  tty_.Write(LeaveModes(profile_.cursorShapes, kittyPushed_));
+  tty_.RestoreModes();
+}
+
+std::optional<Key> TerminalConsole::PollKey(const Screen& screen) {
+  if (closed_) Close(*closed_);
+  Flush(screen);
+  Gather(SteadyClock::duration::zero());
+  return NextKey();
+}
+
+Key TerminalConsole::WaitKey(const Screen& screen) {
+  if (closed_) Close(*closed_);
+  while (true) {
+    // Keys typed ahead are taken before drawing: a paste is drawn once, at its end.
+    Gather(SteadyClock::duration::zero());
+    if (auto key = NextKey()) return *key;
+    Flush(screen);
+    Gather(std::nullopt);
+    if (auto key = NextKey()) return *key;
+  }
+}
+
+void TerminalConsole::Pause(const Screen& screen, std::chrono::milliseconds length) {
+  if (closed_) Close(*closed_);
+  const auto end = SteadyClock::now() + length;
+  Flush(screen);
+  for (auto now = SteadyClock::now(); now < end; now = SteadyClock::now()) {
+    Gather(end - now);
+    Flush(screen);  // writes only when a resize or a prefix key changed the picture
+  }
+}
+
+void TerminalConsole::Flush(const Screen& screen) {
+  TerminalFrame frame = FrameOf(screen);
+  if (prefix_.Pending()) OverlayRow(frame, PrefixNoticeRow, prefix_.Notice(), PrefixNoticeColour);
+  std::string out = std::move(modeChanges_);
+  modeChanges_.clear();
+  out += renderer_.Render(frame, size_);
+  if (bell_) out += '\a';
+  bell_ = false;
+  if (!out.empty() && !tty_.Write(out)) Close(ConsoleClosed::Reason::HangUp);
+}
+
+void TerminalConsole::Gather(std::optional<SteadyClock::duration> timeout) {
+  if (auto deadline = decoder_.Deadline()) {
+    const auto untilDeadline = std::max(SteadyClock::duration::zero(), *deadline - SteadyClock::now());
+    timeout = timeout ? std::min(*timeout, untilDeadline) : untilDeadline;
+  }
+  // Rounded up, so that the wait never ends just short of the Esc deadline and spins.
+  const int milliseconds = timeout ? static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*timeout).count()) : -1;
+  pollfd fds[2] = {{tty_.InputFd(), POLLIN, 0}, {signals_.WakeFd(), POLLIN, 0}};
+  const int ready = poll(fds, 2, milliseconds);
+  if (ready < 0 && errno != EINTR) Close(ConsoleClosed::Reason::HangUp);
+  HandleSignals();
+  if (ready > 0 && fds[0].revents != 0) ReadInput();
+  TakeEvents();
+}
+
+void TerminalConsole::ReadInput() {
+  const auto bytes = tty_.Read();
+  if (!bytes) Close(ConsoleClosed::Reason::HangUp);
+  decoder_.Feed(*bytes, SteadyClock::now());
+}
+
+void TerminalConsole::TakeEvents() {
+  const auto now = SteadyClock::now();
+  while (auto event = decoder_.Next(now)) {
+    switch (event->kind) {
+      case InputEvent::Kind::Key: {
+        const PrefixKeys::Outcome outcome = prefix_.Take(event->key);
+        bell_ = bell_ || outcome.beep;
+        if (outcome.key) keys_.push_back(*outcome.key);
+        break;
+      }
+      case InputEvent::Kind::PastedKey: keys_.push_back(event->key); break;
+      case InputEvent::Kind::Unmappable: bell_ = true; break;
+      case InputEvent::Kind::KittyReply:
+        kittyKnown_ = true;
+        if (!kittyPushed_) {
+          modeChanges_ += KittyPush;
+          kittyPushed_ = true;
+          ArmRestore();
+        }
+        break;
+    }
+  }
+}
+
+void TerminalConsole::HandleSignals() {
+  const PendingSignals signals = signals_.Take();
+  if (signals.hangUp) Close(ConsoleClosed::Reason::HangUp);
+  if (signals.terminate) Close(ConsoleClosed::Reason::Terminated);
+  if (signals.stop) Suspend();
+  if (signals.stop || signals.resumed) Enter();
+  if (signals.resized) {
+    size_ = tty_.Size();
+    renderer_.Invalidate();
+  }
+}
+
+void TerminalConsole::Suspend() {
+  tty_.Write(LeaveModes(profile_.cursorShapes, kittyPushed_));
+  kittyPushed_ = false;
+  tty_.RestoreModes();
+  DisarmEmergencyRestore();
+  TerminalSignals::StopProcess();
+}
+
+// Into raw mode and the session's modes, at the start and again after a stop; everything is
+// drawn afresh at the next flush, since the terminal may show anything by now.
+void TerminalConsole::Enter() {
+  const bool push = kittyKnown_ && !kittyPushed_;
+  kittyPushed_ = kittyPushed_ || push;
+  ArmRestore();
+  tty_.EnterRawMode();
+  tty_.Write(EnterModes(push));
+  size_ = tty_.Size();
+  renderer_.Invalidate();
+}
+
+void TerminalConsole::ArmRestore() {
+  ArmEmergencyRestore(tty_.OriginalModes(), LeaveModes(profile_.cursorShapes, kittyPushed_));
+}
+
+std::optional<Key> TerminalConsole::NextKey() {
+  if (keys_.empty()) return std::nullopt;
+  const Key key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+void TerminalConsole::Close(ConsoleClosed::Reason reason) {
+  closed_ = reason;
+  throw ConsoleClosed{reason};
+}

@@ -1,0 +1,62 @@
+// The editor's Console on a real terminal: raw mode and the alternate screen for the life of
+// the object, the editor's screen flushed (only what changed, in one write) before every wait
+// for a key or pause, key sequences decoded to PC key codes, and the Ctrl-] prefix for keys the
+// desktop keeps. Hang-up and termination end the waits with ConsoleClosed; stops, resumes and
+// resizes are handled here. Everything is put back on every way out.
+#pragma once
+#include <chrono>
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "frame/console.h"
+#include "platform/key_decoder.h"
+#include "platform/prefix_keys.h"
+#include "platform/screen_renderer.h"
+#include "platform/terminal_profile.h"
+#include "platform/terminal_signals.h"
+#include "platform/tty.h"
+
+class TerminalConsole : public Console {
+ public:
+  // Enters raw mode and the alternate screen. Throws std::runtime_error when standard input
+  // or output is not a terminal.
+  TerminalConsole();
+  ~TerminalConsole() override;
+  TerminalConsole(const TerminalConsole&) = delete;
+  TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+  std::optional<Key> PollKey(const Screen& screen) override;
+  Key WaitKey(const Screen& screen) override;
+  void Pause(const Screen& screen, std::chrono::milliseconds length) override;
+  void Beep() override { bell_ = true; }
+
+ private:
+  using SteadyClock = std::chrono::steady_clock;
+
+  void Flush(const Screen& screen);
+  // Waits up to `timeout` (or for ever) for input or a signal, then takes whatever has come.
+  void Gather(std::optional<SteadyClock::duration> timeout);
+  void ReadInput();
+  void TakeEvents();
+  void HandleSignals();
+  void Suspend();
+  void Enter();
+  void ArmRestore();
+  std::optional<Key> NextKey();
+  [[noreturn]] void Close(ConsoleClosed::Reason reason);
+
+  TerminalProfile profile_;
+  Tty tty_;
+  TerminalSignals signals_;
+  KeyDecoder decoder_;
+  PrefixKeys prefix_;
+  ScreenRenderer renderer_;
+  TerminalSize size_;
+  std::deque<Key> keys_;
+  std::string modeChanges_;  // sent ahead of the next flush's cells
+  bool bell_ = false;
+  bool kittyKnown_ = false;   // the terminal answered the kitty keyboard query
+  bool kittyPushed_ = false;  // and its flags are pushed now
+  std::optional<ConsoleClosed::Reason> closed_;
+};

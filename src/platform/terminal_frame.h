@@ -1,0 +1,24 @@
+// One picture for the terminal: the editor's shown page, its cursor and border colour, plus
+// anything the back end draws over them on its own account (the pending-prefix notice).
+#pragma once
+#include <string_view>
+
+#include "frame/screen.h"
+
+struct TerminalSize {
+  int rows = Screen::Rows, cols = Screen::Cols;
+  friend bool operator==(TerminalSize, TerminalSize) = default;
+};
+
+struct TerminalFrame {
+  Screen::Page cells{};
+  Cursor cursor;
+  int border = 0;
+  friend bool operator==(const TerminalFrame&, const TerminalFrame&) = default;
+};
+
+TerminalFrame FrameOf(const Screen& screen);
+
+// Writes `text` (code page 437) over row `row` (from 1), the rest of the row blank in `attr`,
+// and puts the cursor just after the text.
+void OverlayRow(TerminalFrame& frame, int row, std::string_view text, uint8_t attr);

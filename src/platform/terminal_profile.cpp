@@ -1,0 +1,39 @@
+#include "platform/terminal_profile.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+// Terminals known to show SGR 90-97 and 100-107 (the bright colours) themselves.
+constexpr std::array<std::string_view, 17> SixteenColourFamilies{
+    "xterm", "rxvt", "screen", "tmux", "kitty", "alacritty", "foot", "wezterm", "konsole",
+    "gnome", "vte", "st-", "putty", "mintty", "iterm", "contour", "ghostty",
+};
+
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+std::string_view Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+}  // namespace
+
+TerminalProfile ProfileFor(std::string_view term, std::string_view colorTerm, bool remote) {
+  TerminalProfile profile;
+  bool sixteen = !colorTerm.empty() || Contains(term, "256color") || Contains(term, "16color") ||
+                 Contains(term, "direct") || term == "st";
+  for (std::string_view family : SixteenColourFamilies) sixteen = sixteen || term.starts_with(family);
+  profile.colours = sixteen ? ColourDepth::Sixteen : ColourDepth::Eight;
+  const bool linuxConsole = term.starts_with("linux");
+  profile.cursorShapes = linuxConsole ? CursorShapes::LinuxConsole : CursorShapes::Decscusr;
+  profile.vtShiftedFunctionKeys = linuxConsole || term.starts_with("rxvt");
+  profile.escTimeout = std::chrono::milliseconds(remote ? 200 : 50);
+  return profile;
+}
+
+TerminalProfile ProfileFromEnvironment() {
+  const bool remote = !Environment("SSH_CONNECTION").empty() || !Environment("SSH_TTY").empty();
+  return ProfileFor(Environment("TERM"), Environment("COLORTERM"), remote);
+}

@@ -1,0 +1,94 @@
+#include "editor/page_display.h"
+
+#include <gtest/gtest.h>
+
+#include "support/editor_test.h"
+
+namespace {
+
+const std::string Vacant(1, static_cast<char>(176));
+
+}  // namespace
+
+using PageDisplay = BootedEditor;
+
+TEST_F(PageDisplay, AFreshDocumentShowsBlankRowsAndOnlyThePageSlotsBecomeBlank) {
+  for (int row = 1; row <= 21; ++row) EXPECT_EQ(s.Row(row), std::string(80, ' ')) << row;
+  EXPECT_EQ(s.ed.TextLines(21), " ");
+  EXPECT_EQ(s.ed.TextLines(22), Vacant);
+}
+
+TEST_F(PageDisplay, StatusRowLayout) {
+  const std::string row = s.Row(24);
+  EXPECT_EQ(row.substr(11, 8), "file=AS ");
+  EXPECT_EQ(row.substr(49, 20), "Quillbright  v1.10c ");
+  EXPECT_EQ(row[69], 'L');
+  EXPECT_EQ(row[79], ' ');
+  for (int r = 22; r <= 25; ++r) EXPECT_EQ(s.ed.screen.At(r, 80).ch, ' ') << r;
+}
+
+TEST_F(PageDisplay, CharacterModeShowsC) {
+  s.ed.ModeLabel = "C";
+  s.Press({"PgUp"});
+  EXPECT_EQ(s.Text(24, 70, 1), "C");
+}
+
+TEST_F(PageDisplay, LinesInTheirColours) {
+  s.SetLine(1, "ab", PerCharacter({0, 0}));
+  s.SetLine(2, "cd", Uniform(14));
+  s.SetLine(3, "e", PerCharacter({20}));
+  s.SetLine(4, "zero", Uniform(0));  // a uniform line of colour 0 is shown, not erased
+  s.SetLine(5, "fg", PerCharacter({12, 0}));
+  s.Press({"PgUp"});
+  EXPECT_EQ(s.Colour(1, 1), 0);
+  EXPECT_EQ(s.Colour(1, 2), 0);
+  EXPECT_EQ(s.Colour(2, 2), 14);
+  EXPECT_EQ(s.Colour(3, 1), 20);
+  EXPECT_EQ(s.Text(4, 1, 4), "zero");
+  EXPECT_EQ(s.Colour(4, 1), 0);
+  EXPECT_EQ(s.Colour(5, 1), 12);
+  EXPECT_EQ(s.Colour(5, 2), 0);
+}
+
+TEST_F(PageDisplay, BrokenLinesAreErasedAtTheNextRedraw) {
+  s.SetLine(2, "empty colours", "");
+  s.SetLine(3, "short colours", PerCharacter({1, 2}));
+  s.SetLine(4, "bad colour", std::string(10, static_cast<char>(40)));
+  s.SetLine(5, "uniform too high", std::string(1, static_cast<char>(140)));
+  s.SetLine(6, "fine", Uniform(2));
+  s.Press({"PgUp"});
+  for (int line : {2, 3, 4, 5}) {
+    EXPECT_EQ(s.ed.TextLines(line), "IFC: line erased by Quillbright") << line;
+    EXPECT_EQ(s.Text(line, 1, 31), "IFC: line erased by Quillbright");
+    EXPECT_EQ(s.Colour(line, 1), 13);
+  }
+  EXPECT_EQ(s.Text(6, 1, 4), "fine");
+  EXPECT_EQ(s.CursorRow(), 1);
+}
+
+TEST_F(PageDisplay, AltF2PaintsWithoutRepairSoTheErrorIsReportedThenRepaired) {
+  s.SetLine(3, "broken", "");
+  s.Press({"Alt-F2"});
+  EXPECT_EQ(s.Colour(22, 1), 12);  // the report of error 5, in light red
+  s.Press({"Enter"});
+  EXPECT_EQ(s.ed.TextLines(3), "IFC: line erased by Quillbright");
+}
+
+TEST(PageDisplayClamp, APageNeverShowsPastTheEndOfTheStore) {
+  Session s;
+  s.Customise({{9, "190"}});
+  s.Boot();
+  for (int n = 1; n <= 30; ++n) s.SetLine(n, "line", Uniform(7));
+  s.ed.TopOffset = 200;  // as a bookmark made in a longer document leaves it
+  RedrawScreen(s.ed);
+  EXPECT_EQ(s.ed.TopOffset, 169);
+  EXPECT_EQ(s.Text(21, 1, 1), " ");
+}
+
+TEST_F(PageDisplay, PaintingLeavesTheCursorAfterTheLastWrite) {
+  s.SetLine(21, std::string(80, 'y'), Uniform(7));
+  PaintPage(s.ed);
+  EXPECT_EQ(s.CursorRow(), 22);
+  EXPECT_EQ(s.CursorCol(), 1);
+  EXPECT_EQ(s.Row(21), std::string(80, 'y'));
+}

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "support/editor_test.h"
+
+using Typing = BootedEditor;
+
+TEST_F(Typing, PastTheEndOfAPerCharacterLineFillsWithWhite) {
+  s.SetLine(1, "abcd", PerCharacter({1, 2, 3, 4}));
+  s.Press({"PgUp"});
+  for (int i = 0; i < 9; ++i) s.Press({"Right"});
+  s.Type("x");
+  EXPECT_EQ(s.ed.TextLines(1), "abcd     x");
+  EXPECT_EQ(s.ed.ColourLines(1), PerCharacter({1, 2, 3, 4, 7, 7, 7, 7, 7, 7}));
+  EXPECT_EQ(s.Colour(1, 10), 7);
+  EXPECT_EQ(s.CursorCol(), 11);
+}
+
+TEST_F(Typing, OverACharacterKeepsItsColour) {
+  s.SetLine(1, "abc", PerCharacter({1, 12, 3}));
+  s.Press({"PgUp", "Right"});
+  s.Type("Z");
+  EXPECT_EQ(s.ed.TextLines(1), "aZc");
+  EXPECT_EQ(s.ed.ColourLines(1), PerCharacter({1, 12, 3}));
+  EXPECT_EQ(s.Colour(1, 2), 12);
+}
+
+TEST_F(Typing, OnAUniformLineTakesItsColourAndKeepsOneByte) {
+  s.ed.DefaultColourCode = 110;
+  s.Press({"F3"});
+  s.Type("hey");
+  EXPECT_EQ(s.ed.TextLines(2), "hey");
+  EXPECT_EQ(s.ed.ColourLines(2), Uniform(10));
+  EXPECT_EQ(s.Colour(2, 3), 10);
+}
+
+TEST_F(Typing, TheLastRowWarnsPastColumn70AndColumn80LeavesThePage) {
+  for (int i = 0; i < 20; ++i) s.Press({"Down"});
+  for (int i = 0; i < 69; ++i) s.Press({"Right"});
+  int before = s.console.Beeps();
+  s.Type("a");  // column 70
+  EXPECT_EQ(s.console.Beeps(), before);
+  s.Type("bcdefghijk");  // columns 71..80
+  EXPECT_EQ(s.console.Beeps(), before + 10);
+  EXPECT_EQ(s.CursorRow(), 22);
+  EXPECT_EQ(s.CursorCol(), 1);
+  s.Type("z");  // dropped: the cursor goes back to the last row
+  EXPECT_EQ(s.CursorRow(), 21);
+  EXPECT_EQ(s.CursorCol(), 1);
+  EXPECT_EQ(s.ed.TextLines(21).size(), 80u);
+  EXPECT_EQ(s.ed.TextLines(22), std::string(1, static_cast<char>(176)));
+}
+
+TEST_F(Typing, DelShortensTheLineAndBlanksTheLastCell) {
+  s.SetLine(1, "abc", PerCharacter({1, 2, 3}));
+  s.Press({"PgUp", "Right", "Right", "Del"});
+  EXPECT_EQ(s.ed.TextLines(1), "ab");
+  EXPECT_EQ(s.ed.ColourLines(1), PerCharacter({1, 2}));
+  EXPECT_EQ(s.Text(1, 1, 3), "ab ");
+  s.Press({"Del"});  // past the end: nothing
+  EXPECT_EQ(s.ed.TextLines(1), "ab");
+  s.Press({"Home", "Del"});
+  EXPECT_EQ(s.ed.TextLines(1), "b");
+  EXPECT_EQ(s.Colour(1, 1), 2);
+}
+
+TEST_F(Typing, DelOnAUniformLine) {
+  s.SetLine(1, "abc", Uniform(5));
+  s.Press({"PgUp", "Del"});
+  EXPECT_EQ(s.ed.TextLines(1), "bc");
+  EXPECT_EQ(s.ed.ColourLines(1), Uniform(5));
+  EXPECT_EQ(s.Text(1, 1, 3), "bc ");
+}
+
+TEST_F(Typing, CtrlEndErasesToTheEndOfTheLine) {
+  s.SetLine(1, "abcdefghijklmnopqrst", std::string(20, '\x03'));
+  s.SetLine(2, "second line", Uniform(4));
+  s.Press({"PgUp", "Right", "Right", "Right", "Right", "Ctrl-End"});
+  EXPECT_EQ(s.ed.TextLines(1), "abcd");
+  EXPECT_EQ(s.ed.ColourLines(1), std::string(4, '\x03'));
+  EXPECT_EQ(s.Text(1, 1, 6), "abcd  ");
+  EXPECT_EQ(s.CursorCol(), 5);
+  s.Press({"Down", "Home", "Down", "Ctrl-End"});
+  EXPECT_EQ(s.ed.TextLines(2), " ");
+  EXPECT_EQ(s.ed.ColourLines(2), Uniform(7));
+  EXPECT_EQ(s.Row(2), std::string(80, ' '));
+}
+
+TEST_F(Typing, InsertPushesTheRestRight) {
+  s.SetLine(1, "acd", PerCharacter({1, 2, 3}));
+  s.Press({"PgUp", "Right", "Ins"});
+  EXPECT_EQ(s.Text(24, 45, 1), "i");
+  EXPECT_EQ(s.Colour(24, 45), 23);
+  s.Type("b");
+  EXPECT_EQ(s.ed.TextLines(1), "abcd");
+  EXPECT_EQ(s.ed.ColourLines(1), PerCharacter({1, 2, 2, 3}));
+  EXPECT_EQ(s.Text(1, 1, 4), "abcd");
+  EXPECT_EQ(s.Colour(1, 2), 2);
+  EXPECT_EQ(s.Colour(1, 4), 3);
+  s.Press({"Esc"});  // ends insert mode, then does its own work
+  EXPECT_EQ(s.CursorCol(), 1);
+  EXPECT_EQ(s.ed.screen.CursorState().start, 1);
+  EXPECT_EQ(s.ed.AutoSaveCount, 0);
+}
+
+TEST_F(Typing, InsertOnAUniformLineKeepsItsSingleColourByte) {
+  s.SetLine(1, "ac", Uniform(9));
+  s.Press({"PgUp", "Right", "Ins"});
+  s.Type("b");
+  EXPECT_EQ(s.ed.ColourLines(1), std::string(2, static_cast<char>(109)));  // spread while inserting
+  s.Press({"Esc"});
+  EXPECT_EQ(s.ed.TextLines(1), "abc");
+  EXPECT_EQ(s.ed.ColourLines(1), Uniform(9));
+  EXPECT_EQ(s.Colour(1, 3), 9);
+}
+
+TEST_F(Typing, InsertDoesNotStartInColumn80) {
+  for (int i = 0; i < 79; ++i) s.Press({"Right"});
+  s.Press({"Ins"});
+  s.Type("q");
+  EXPECT_EQ(s.ed.TextLines(1).back(), 'q');
+  EXPECT_EQ(s.ed.AutoSaveCount, 1);  // typed in overwrite mode
+}
+
+TEST_F(Typing, InsertPastTheEndOnlyEndsInsertMode) {
+  s.SetLine(1, "ab", Uniform(7));
+  s.Press({"PgUp", "Right", "Right", "Right", "Right", "Ins"});
+  s.Type("q");
+  EXPECT_EQ(s.ed.TextLines(1), "ab");
+  EXPECT_EQ(s.Text(24, 45, 1), " ");
+  s.Type("r");
+  EXPECT_EQ(s.ed.TextLines(1), "ab  r");
+}
+
+TEST_F(Typing, InsertIntoAFullLineSplitsItAtTheNextKey) {
+  std::string full;
+  for (int i = 0; i < 80; ++i) full += static_cast<char>('0' + i % 10);
+  s.SetLine(1, full, Uniform(7));
+  s.Press({"PgUp"});
+  for (int i = 0; i < 9; ++i) s.Press({"Right"});  // column 10
+  s.Press({"Ins"});
+  s.Type("A");
+  EXPECT_EQ(s.ed.TextLines(1).size(), 81u);
+  s.Type("B");
+  EXPECT_EQ(s.ed.TextLines(1), full.substr(0, 9) + "AB");
+  EXPECT_EQ(s.ed.TextLines(2), std::string(9, ' ') + full.substr(9));
+  EXPECT_EQ(s.CursorRow(), 1);
+  EXPECT_EQ(s.CursorCol(), 12);
+  EXPECT_EQ(s.ed.AutoSaveCount, 1);  // B was typed in overwrite mode
+}
+
+TEST_F(Typing, SplitOnTheLastRowKeepsThePage) {
+  s.SetLine(21, std::string(80, 'x'), Uniform(7));
+  s.Press({"PgUp"});
+  for (int i = 0; i < 20; ++i) s.Press({"Down"});
+  for (int i = 0; i < 4; ++i) s.Press({"Right"});
+  s.Press({"Ins"});
+  s.Type("AB");
+  EXPECT_EQ(s.ed.TopOffset, 0);
+  EXPECT_EQ(s.ed.TextLines(21), "xxxxAB");
+  EXPECT_EQ(s.ed.TextLines(22), std::string(4, ' ') + std::string(76, 'x'));
+  EXPECT_EQ(s.CursorRow(), 21);
+  EXPECT_EQ(s.CursorCol(), 7);
+}

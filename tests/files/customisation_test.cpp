@@ -1,0 +1,146 @@
+#include "files/customisation.h"
+
+#include <gtest/gtest.h>
+
+#include "frame/error_number.h"
+#include "support/editor_test.h"
+
+namespace {
+
+// Settings of every kind, each line different from its neighbours; other lines are remarks.
+const std::map<int, std::string> Settings = {
+    {8, "500"},    {9, "400"},    {10, "66"},        {11, "2000"}, {12, "10"},
+    {13, "3"},     {14, "6"},     {15, "1"},         {16, "2"},    {17, "72"},
+    {18, "1"},     {20, "5"},     {23, "    +   +"}, {25, "14"},   {27, "With kind regards,"},
+    {29, "spare"}, {31, "spare"}, {33, "A title"},   {34, "3000"}, {35, "spare"}};
+
+class Customisation : public testing::Test {
+ protected:
+  // Reads a customisation of the settings above with these lines replaced.
+  void Read(const std::map<int, std::string>& changes) {
+    std::map<int, std::string> lines = Settings;
+    for (const auto& [number, text] : changes) lines[number] = text;
+    std::string bytes;
+    for (int n = 1; n <= 40; ++n) bytes += (lines.count(n) ? lines[n] : "remark " + std::to_string(n)) + "\r\n";
+    s.WriteFile("CUST.QZ", bytes + "\x1a");
+    ReadCustomisation(s.ed);
+  }
+  int16_t ErrorOf(const std::map<int, std::string>& changes) {
+    try {
+      Read(changes);
+    } catch (const ErrorNumber& error) {
+      return error.number;
+    }
+    return 0;
+  }
+  Session s;
+};
+
+TEST_F(Customisation, TakesEverySettingFromItsLine) {
+  s.WriteFile("as", "kept\r\n\x1a");
+  Read({});
+  EXPECT_EQ(s.ReadFile("as"), "kept\r\n\x1a");
+  EXPECT_EQ(s.ReadFile("AS.AT4"), "\x1a");
+  EXPECT_EQ(s.ed.AutoSaveLimit, 500);
+  EXPECT_EQ(s.ed.AutoSaveSetting, 500);
+  EXPECT_EQ(s.ed.Capacity, 400);
+  EXPECT_EQ(s.ed.PageSize, 66);
+  EXPECT_EQ(s.ed.FlashDelay, 2000);
+  EXPECT_EQ(s.ed.PageStep, 10);
+  EXPECT_EQ(s.ed.ScreenColour, 3);
+  EXPECT_EQ(s.ed.DefaultColour, 6);
+  EXPECT_EQ(s.ed.DefaultColourCode, 106);
+  EXPECT_EQ(s.ed.ReformatRightMargin, 72);
+  EXPECT_EQ(s.ed.ReformatJustify, 1);
+  EXPECT_EQ(s.ed.MaintLevel, 5);
+  EXPECT_EQ(s.ed.TabRuler, "    +   +");
+  EXPECT_EQ(s.ed.MarkColour, 14);
+  EXPECT_EQ(s.ed.LineStore.text, "With kind regards,");
+  EXPECT_EQ(s.ed.LineStore.colours, Uniform(6));
+  EXPECT_EQ(s.ed.PrintTitle, "A title");
+  EXPECT_EQ(s.ed.DemoPause, 3000);
+}
+
+TEST_F(Customisation, NumbersAreReadLikeBasicAndRoundedToTheNearestWhole) {
+  const std::pair<const char*, int> cases[] = {{"250", 250},       {"abc", 0},  {"", 0},           {"  -3.6", -4},
+                                               {"1e2", 100},       {"+7", 7},   {"12 apples", 12}, {"2.5", 2},
+                                               {"3.5", 4},         {"-0.4", 0}, {"32767", 32767},  {"-32768", -32768},
+                                               {"32767.4", 32767}, {".5e1", 5}};
+  for (auto [line, value] : cases) {
+    Read({{8, line}});
+    EXPECT_EQ(s.ed.AutoSaveLimit, value) << '"' << line << '"';
+  }
+}
+
+TEST_F(Customisation, ANumberOutsideSixteenBitsIsAnOverflow) {
+  for (const char* line : {"40000", "-32769", "32767.5", "1e9", "-1e400"})
+    EXPECT_EQ(ErrorOf({{8, line}}), Errors::Overflow) << line;
+  EXPECT_EQ(ErrorOf({{15, "40000"}}), Errors::Overflow);  // a line read but not used
+  EXPECT_EQ(ErrorOf({{19, "40000"}, {35, "40000"}}), 0);  // lines that are not settings
+}
+
+TEST_F(Customisation, LinesOneToSevenAreNeverSettings) {
+  Read({{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}, {6, "6"}, {7, "999"}});
+  EXPECT_EQ(s.ed.AutoSaveLimit, 500);
+  EXPECT_EQ(s.ed.Capacity, 400);
+}
+
+TEST_F(Customisation, AFileEndingAfterLine20LeavesTheRestEmpty) {
+  std::string bytes;
+  for (int n = 1; n <= 20; ++n) bytes += (n == 14 ? "3" : "5") + std::string("\r\n");
+  s.WriteFile("CUST.QZ", bytes);  // and no byte 26
+  ReadCustomisation(s.ed);
+  EXPECT_EQ(s.ed.MaintLevel, 5);
+  EXPECT_EQ(s.ed.TabRuler, "");
+  EXPECT_EQ(s.ed.LineStore.text, "");
+  EXPECT_EQ(s.ed.LineStore.colours, Uniform(3));
+  EXPECT_EQ(s.ed.PrintTitle, "");
+  EXPECT_EQ(s.ed.MarkColour, 0);
+  EXPECT_EQ(s.ed.DemoPause, 0);
+}
+
+TEST_F(Customisation, ValuesThatWouldBreakTheEditorAreCorrected) {
+  const struct {
+    int line;
+    const char* text;
+    int16_t Editor::*setting;
+    int value;
+  } cases[] = {{9, "400", &Editor::Capacity, 400},    {9, "23", &Editor::Capacity, 24},
+               {9, "-1", &Editor::Capacity, 24},      {9, "1250", &Editor::Capacity, 1249},
+               {9, "32000", &Editor::Capacity, 1249}, {13, "15", &Editor::ScreenColour, 15},
+               {13, "16", &Editor::ScreenColour, 7},  {13, "-1", &Editor::ScreenColour, 7},
+               {13, "0", &Editor::ScreenColour, 0},   {14, "31", &Editor::DefaultColour, 31},
+               {14, "0", &Editor::DefaultColour, 7},  {14, "32", &Editor::DefaultColour, 7},
+               {25, "0", &Editor::MarkColour, 0},     {25, "31", &Editor::MarkColour, 31},
+               {25, "32", &Editor::MarkColour, 6},    {25, "-1", &Editor::MarkColour, 6},
+               {12, "0", &Editor::PageStep, 21},      {12, "1", &Editor::PageStep, 1},
+               {10, "0", &Editor::PageSize, 60},      {10, "-5", &Editor::PageSize, 60},
+               {11, "-5", &Editor::FlashDelay, 0},    {34, "-1", &Editor::DemoPause, 0},
+               {8, "0", &Editor::AutoSaveLimit, 0},   {8, "-10", &Editor::AutoSaveLimit, -10}};
+  for (const auto& c : cases) {
+    Read({{c.line, c.text}});
+    EXPECT_EQ(s.ed.*c.setting, c.value) << "line " << c.line << " \"" << c.text << '"';
+  }
+  Read({{14, "0"}, {25, "99"}});
+  EXPECT_EQ(s.ed.DefaultColourCode, 107);
+  EXPECT_EQ(s.ed.MarkColour, 7);
+  EXPECT_EQ(s.ed.LineStore.colours, Uniform(7));
+}
+
+TEST_F(Customisation, TheFileIsFoundInTheWorkingFolderOrTheDataFolder) {
+  EXPECT_NO_THROW(ReadCustomisation(s.ed));  // the shipped one
+  EXPECT_FALSE(s.FileExists("CUST.QZ"));
+  s.WriteFile("cust.qz", "\r\n\r\n\r\n\r\n\r\n\r\n\r\n123\r\n\x1a");
+  ReadCustomisation(s.ed);
+  EXPECT_EQ(s.ed.AutoSaveLimit, 123);
+
+  Session bare(std::filesystem::path(QUILLBRIGHT_SOURCE_DIR) / "no-such-data-folder");
+  try {
+    ReadCustomisation(bare.ed);
+    FAIL() << "read a customisation that is nowhere";
+  } catch (const ErrorNumber& error) {
+    EXPECT_EQ(error.number, Errors::FileNotFound);
+  }
+}
+
+}  // namespace

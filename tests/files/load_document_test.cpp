@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "support/editor_test.h"
+
+namespace {
+
+void Load(Session& s, const std::string& name) {
+  s.Queue({"F6", "y"});
+  s.Type(name + "\r");
+}
+
+}  // namespace
+
+using LoadDocument = BootedEditor;
+
+TEST_F(LoadDocument, ReadsTheWorkedExamplePair) {
+  s.WriteFile("PAIR", "\x48\x69\x0d\x0a\x6f\x6b\x0d\x0a\x1a");
+  s.WriteFile("PAIR.AT4", "\x3c\x0e\x0d\x0a\x6b\x0d\x0a\x1a");
+  Load(s, "pair");
+  EXPECT_EQ(s.ed.TextLines(1), "Hi");
+  EXPECT_EQ(s.ed.ColourLines(1), PerCharacter({10, 14}));
+  EXPECT_EQ(s.ed.TextLines(2), "ok");
+  EXPECT_EQ(s.ed.ColourLines(2), Uniform(7));
+  EXPECT_EQ(s.Colour(1, 1), 10);
+  EXPECT_EQ(s.Colour(1, 2), 14);
+  EXPECT_EQ(s.ed.CurrentName, "pair");
+  EXPECT_EQ(s.ed.LoadedName, "pair");
+  EXPECT_EQ(s.Text(24, 12, 10), "file=pair ");
+  EXPECT_EQ(s.CursorRow(), 1);
+}
+
+TEST_F(LoadDocument, CutsLongTextLinesButNotTheirColours) {
+  s.WriteFile("LONG.TXT", std::string(95, 'w') + "\r\n\x1a");
+  s.WriteFile("LONG.AT4", std::string(95, '\x02') + "\r\n\x1a");
+  Load(s, "LONG.TXT");
+  EXPECT_EQ(s.ed.TextLines(1), std::string(80, 'w'));
+  EXPECT_EQ(s.ed.ColourLines(1).size(), 95u);
+}
+
+TEST_F(LoadDocument, WithoutAColourFileEveryLineHasTheDefaultColour) {
+  s.WriteFile("PLAIN", "one\ntwo\n");  // written by another tool: LF only, no end byte
+  Load(s, "PLAIN");
+  EXPECT_EQ(s.ed.TextLines(1), "one");
+  EXPECT_EQ(s.ed.TextLines(2), "two");
+  EXPECT_EQ(s.ed.ColourLines(2), Uniform(7));
+  EXPECT_EQ(s.Text(22, 1, 5), std::string(5, ' '));  // no message
+}
+
+TEST_F(SmallStore, ReadsNoMoreThanTheStoreBeforeItsReserve) {
+  std::string text, colours;
+  for (int i = 1; i <= 200; ++i) {
+    text += "line " + std::to_string(i) + "\r\n";
+    colours += "\x6c\r\n";
+  }
+  s.WriteFile("BIG", text + "\x1a");
+  s.WriteFile("BIG.AT4", colours + "\x1a");
+  Load(s, "BIG");
+  EXPECT_EQ(s.ed.TextLines(187), "line 187");
+  EXPECT_EQ(s.ed.ColourLines(187), Uniform(8));
+  EXPECT_EQ(s.ed.TextLines(188), std::string(1, static_cast<char>(176)));
+  EXPECT_EQ(s.ed.ColourLines(188), Uniform(7));
+}
+
+TEST_F(LoadDocument, AnsweringNoChangesNothing) {
+  s.Type("abc");
+  s.Press({"F6", "n"});
+  EXPECT_EQ(s.ed.TextLines(1), "abc");
+  EXPECT_EQ(s.ed.CurrentName, "AS");
+  EXPECT_EQ(s.CursorCol(), 4);
+}
+
+TEST_F(LoadDocument, PersonalNamesKeepLoadAndSaveAway) {
+  for (const char* name : {"CAL", "HONE"}) {
+    s.ed.CurrentName = name;
+    s.Press({"F6", "F8"});
+    EXPECT_EQ(s.ed.CurrentName, name);
+    EXPECT_EQ(s.Text(22, 1, 4), "    ") << name;  // no question asked
+  }
+  s.ed.CurrentName = "cal";
+  s.Press({"F6", "n"});
+  EXPECT_EQ(s.Text(22, 1, 4), std::string(4, ' '));
+  s.Press({"F6"});
+  EXPECT_EQ(s.Text(22, 1, 18), "Load:Confirm Y/N ?");
+}
+
+TEST_F(LoadDocument, AnEmptyNameIsAMissingFileAndLeavesTheDocumentNameless) {
+  Load(s, "");
+  EXPECT_EQ(s.ed.MessageNumber, 53);
+  s.Press({"Enter"});
+  EXPECT_EQ(s.ed.CurrentName, "");
+  s.Press({"F6", "F8"});  // both ignored while the document has no name
+  EXPECT_EQ(s.Text(22, 1, 4), "    ");
+}

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "support/editor_test.h"
+
+namespace {
+
+void Save(Session& s, const std::string& name, const std::string& partialAnswer = "") {
+  s.Queue({"F8", "y"});
+  std::string keys = name + "\r";
+  if (s.ed.BlockStart != 0 && s.ed.BlockEnd != 0) keys += partialAnswer + "\r";
+  s.Type(keys);
+}
+
+}  // namespace
+
+using SaveDocument = BootedEditor;
+
+TEST_F(SaveDocument, WritesTheWorkedExamplePair) {
+  s.SetLine(1, "Hi", PerCharacter({10, 14}));
+  s.SetLine(2, "ok", Uniform(7));
+  Save(s, "PAIR");
+  EXPECT_EQ(s.ReadFile("PAIR"), "\x48\x69\x0d\x0a\x6f\x6b\x0d\x0a\x1a");
+  EXPECT_EQ(s.ReadFile("PAIR.AT4"), "\x3c\x0e\x0d\x0a\x6b\x0d\x0a\x1a");
+  EXPECT_EQ(s.ed.CurrentName, "PAIR");
+  EXPECT_EQ(s.ed.LoadedName, "AS");
+  EXPECT_EQ(s.ed.AutoSaveCount, 0);
+}
+
+TEST_F(SaveDocument, SkipsVacantSlotsAndTheBlankLinesAfterTheText) {
+  for (int n : {1, 2, 4, 5}) s.SetLine(n, "line " + std::to_string(n), Uniform(7));
+  s.SetLine(3, " ", Uniform(7));
+  s.SetLine(30, std::string(1, static_cast<char>(176)), Uniform(7));
+  Save(s, "five");
+  EXPECT_EQ(s.ReadFile("FIVE"), "line 1\r\nline 2\r\n \r\nline 4\r\nline 5\r\n\x1a");
+  EXPECT_EQ(s.ReadFile("FIVE.AT4"), "k\r\nk\r\nk\r\nk\r\nk\r\n\x1a");
+}
+
+TEST_F(SaveDocument, ColourBytesThatLookLikeLineEndsAreEncoded) {
+  s.SetLine(1, "abc", PerCharacter({10, 13, 26}));
+  Save(s, "ENC");
+  EXPECT_EQ(s.ReadFile("ENC.AT4"), "<?=\r\n\x1a");
+  s.Queue({"F6", "y"});
+  s.Type("ENC\r");
+  EXPECT_EQ(s.ed.ColourLines(1), PerCharacter({10, 13, 26}));
+}
+
+TEST_F(SaveDocument, PartialSaveWritesTheBlockOnlyWhenAnsweredYes) {
+  for (int n = 1; n <= 4; ++n) s.SetLine(n, "line " + std::to_string(n), Uniform(7));
+  const std::pair<const char*, const char*> answers[] = {{"y", "line 2\r\nline 3\r\n\x1a"},
+                                                         {"n", "line 1\r\nline 2\r\nline 3\r\nline 4\r\n\x1a"},
+                                                         {"", "line 1\r\nline 2\r\nline 3\r\nline 4\r\n\x1a"},
+                                                         {"yes", "line 1\r\nline 2\r\nline 3\r\nline 4\r\n\x1a"}};
+  for (auto [answer, written] : answers) {
+    s.ed.BlockStart = 2;
+    s.ed.BlockEnd = 3;
+    Save(s, "PART", answer);
+    EXPECT_EQ(s.ReadFile("PART"), written) << answer;
+    EXPECT_EQ(s.ed.BlockStart, 0);
+    EXPECT_EQ(s.ed.BlockEnd, 0);
+  }
+}
+
+TEST_F(SaveDocument, ABackwardsBlockSavedPartiallyWritesEmptyFiles) {
+  s.SetLine(1, "text", Uniform(7));
+  s.ed.BlockStart = 5;
+  s.ed.BlockEnd = 2;
+  Save(s, "EMPTY", "Y");
+  EXPECT_EQ(s.ReadFile("EMPTY"), "\x1a");
+  EXPECT_EQ(s.ReadFile("EMPTY.AT4"), "\x1a");
+}
+
+TEST_F(SaveDocument, ANameBeginningWithAnExclamationMarkHasNoColourFile) {
+  s.SetLine(1, "note", Uniform(7));
+  Save(s, "!NOTE");
+  EXPECT_EQ(s.ReadFile("!NOTE"), "note\r\n\x1a");
+  EXPECT_FALSE(s.FileExists("!NOTE.AT4"));
+}
+
+TEST_F(SaveDocument, EnterAtThePromptSavesUnderTheLoadedName) {
+  s.SetLine(1, "auto", Uniform(7));
+  Save(s, "");
+  EXPECT_EQ(s.ed.CurrentName, "AS");
+  EXPECT_EQ(s.ReadFile("AS"), "auto\r\n\x1a");
+}
+
+TEST_F(SaveDocument, NamesDifferingInCaseAreOneFile) {
+  s.WriteFile("letter.txt", "old\r\n\x1a");
+  s.SetLine(1, "new", Uniform(7));
+  Save(s, "Letter.Txt");
+  EXPECT_EQ(s.ReadFile("letter.txt"), "new\r\n\x1a");
+  EXPECT_TRUE(s.FileExists("LETTER.AT4"));
+}

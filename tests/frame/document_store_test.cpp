@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "frame/editor.h"
+#include "frame/error_number.h"
+#include "support/editor_test.h"
+
+using DocumentStore = BootedEditor;
+
+TEST_F(DocumentStore, FindLastLineSkipsTrailingBlankLinesAndKeepsItsResultOnAnEmptyStore) {
+  s.SetLine(3, "text", Uniform(7));
+  s.SetLine(4, " ", Uniform(7));
+  FindLastLine(s.ed);
+  EXPECT_EQ(s.ed.LastLine, 3);
+  ClearDocument(s.ed);
+  FindLastLine(s.ed);
+  EXPECT_EQ(s.ed.LastLine, 3);
+}
+
+TEST_F(DocumentStore, SpreadUniformColour) {
+  s.SetLine(1, "twelve chars", Uniform(2));
+  s.ed.CurrentLine = 1;
+  s.ed.LineLength = 12;
+  SpreadUniformColour(s.ed);
+  EXPECT_EQ(s.ed.ColourLines(1), std::string(12, '\x02'));
+  SpreadUniformColour(s.ed);  // already per character: unchanged
+  EXPECT_EQ(s.ed.ColourLines(1), std::string(12, '\x02'));
+}
+
+TEST(LineSlots, ASlotOutsideTheStoreIsError9) {
+  LineSlots slots;
+  EXPECT_NO_THROW(slots(1249));
+  for (int n : {-1, 1250}) {
+    try {
+      slots(n);
+      FAIL() << n;
+    } catch (const ErrorNumber& e) {
+      EXPECT_EQ(e.number, 9);
+    }
+  }
+}

@@ -1,0 +1,208 @@
+#include "platform/screen_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr TerminalSize Exact{25, 80};
+
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// A renderer that has drawn an empty screen, its cursor home: what it sends next is the change.
+class Renderer : public testing::Test {
+ protected:
+  Renderer() { Draw(); }
+  std::string Draw() { return renderer.Render(FrameOf(screen), Exact); }
+
+  Screen screen;
+  ScreenRenderer renderer{ColourDepth::Sixteen, CursorShapes::Decscusr};
+};
+
+TEST_F(Renderer, UnchangedScreenSendsNothing) { EXPECT_EQ(Draw(), ""); }
+
+TEST_F(Renderer, TypingSendsTheCellAndMovesOnlyWhenItMust) {
+  screen.Locate(5, 10);
+  screen.Write("x");
+  EXPECT_EQ(Draw(), "\x1b[5;10Hx");  // the cursor already stands after the x
+  screen.Write("y");
+  EXPECT_EQ(Draw(), "y");
+  screen.Locate(5, 1);
+  EXPECT_EQ(Draw(), "\r");
+}
+
+TEST_F(Renderer, ShortGapsAreWrittenAgainLongOnesJumped) {
+  screen.Locate(3, 1);
+  screen.Write("abcdefghijklmnop");
+  Draw();
+  screen.Locate(3, 2);
+  screen.Write("B");
+  screen.Locate(3, 4);
+  screen.Write("D");
+  screen.Locate(3, 14);
+  screen.Write("N");
+  screen.Locate(3, 1);
+  EXPECT_EQ(Draw(), "\x1b[15DBcD\x1b[9CN\r");
+}
+
+TEST_F(Renderer, CodePage437IsSentAsUtf8) {
+  screen.Write(std::string{static_cast<char>(176), static_cast<char>(130), static_cast<char>(1)});
+  screen.Locate(1, 1);
+  EXPECT_EQ(Draw(), "\xe2\x96\x91\xc3\xa9\xe2\x98\xba\r");
+}
+
+TEST_F(Renderer, ClearedRunsAreErasedInOneGo) {
+  screen.Write(std::string(80, 'x'));
+  Draw();
+  screen.Locate(1, 1);
+  screen.Write(std::string(80, ' '));
+  screen.Locate(1, 1);
+  const std::string out = Draw();
+  EXPECT_EQ(out, "\x1b[H\x1b[80X");
+}
+
+struct ColourCase {
+  int foreground, background;
+  std::string sixteen, eight;  // the SGR parameters after grey on black
+};
+
+class Colours : public testing::TestWithParam<ColourCase> {};
+
+TEST_P(Colours, MapToAnsiInPcOrder) {
+  for (ColourDepth depth : {ColourDepth::Sixteen, ColourDepth::Eight}) {
+    Screen screen;
+    ScreenRenderer renderer(depth, CursorShapes::Decscusr);
+    renderer.Render(FrameOf(screen), Exact);
+    screen.SetColour(GetParam().foreground, GetParam().background);
+    screen.Write("A");
+    screen.Locate(1, 1);
+    const std::string& parameters = depth == ColourDepth::Sixteen ? GetParam().sixteen : GetParam().eight;
+    EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\x1b[" + parameters + "mA\r")
+        << GetParam().foreground << " on " << GetParam().background;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PcColours, Colours, testing::Values(
+    ColourCase{1, 0, "34", "34"}, ColourCase{2, 0, "32", "32"}, ColourCase{3, 0, "36", "36"},
+    ColourCase{4, 0, "31", "31"}, ColourCase{5, 0, "35", "35"}, ColourCase{6, 0, "33", "33"},
+    ColourCase{0, 7, "30;47", "30;47"}, ColourCase{8, 0, "90", "1;30"}, ColourCase{9, 0, "94", "1;34"},
+    ColourCase{14, 4, "93;41", "1;33;41"}, ColourCase{15, 1, "97;44", "1;44"},
+    ColourCase{23, 0, "5", "5"}, ColourCase{28, 6, "91;43;5", "1;31;43;5"}));
+
+TEST(RendererColours, BoldIsTakenBackOnEightColours) {
+  Screen screen;
+  ScreenRenderer renderer(ColourDepth::Eight, CursorShapes::Decscusr);
+  renderer.Render(FrameOf(screen), Exact);
+  screen.SetColour(12);
+  screen.Write("a");
+  screen.SetColour(4);
+  screen.Write("b");
+  screen.Locate(1, 1);
+  EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\x1b[1;31ma\x1b[22mb\r");
+}
+
+TEST(RendererRepaint, StartsFromAResetAndDrawsOnlyWhatTheEraseLeftWrong) {
+  Screen screen;
+  screen.SetColour(7, 0, 1);
+  screen.ClearScreen();
+  screen.Write("Hi");
+  ScreenRenderer renderer(ColourDepth::Sixteen, CursorShapes::Decscusr);
+  const std::string out = renderer.Render(FrameOf(screen), Exact);
+  EXPECT_TRUE(out.starts_with("\x1b[0;37;44m\x1b[2J")) << out;  // blue border behind everything
+  EXPECT_NE(out.find("\x1b[40mHi"), std::string::npos) << out;
+  EXPECT_EQ(Count(out, "\x1b[80X"), 24u);  // every other row blank in black
+  renderer.Invalidate();
+  EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), out);
+}
+
+TEST(RendererRepaint, FullPageOfTextStaysSmall) {
+  Screen screen;
+  for (int row = 1; row <= Screen::Rows; ++row) screen.Write(std::string(80, static_cast<char>('a' + row % 26)));
+  ScreenRenderer renderer(ColourDepth::Sixteen, CursorShapes::Decscusr);
+  EXPECT_LT(renderer.Render(FrameOf(screen), Exact).size(), 2000u + 200);
+}
+
+TEST(RendererBorder, LargerTerminalHasItsMarginsPaintedInTheBorderColour) {
+  Screen screen;
+  ScreenRenderer renderer(ColourDepth::Sixteen, CursorShapes::Decscusr);
+  const TerminalSize large{30, 100};
+  renderer.Render(FrameOf(screen), large);
+  screen.SetColour(std::nullopt, std::nullopt, 4);
+  const std::string out = renderer.Render(FrameOf(screen), large);
+  EXPECT_EQ(Count(out, "\x1b[K"), 25u);  // right of each row
+  EXPECT_NE(out.find("\x1b[80C\x1b[41m\x1b[K"), std::string::npos) << out;
+  EXPECT_NE(out.find("\r\n\x1b[J"), std::string::npos) << out;  // below the screen
+  screen.SetColour(std::nullopt, std::nullopt, 12);
+  EXPECT_NE(renderer.Render(FrameOf(screen), large).find("\x1b[101m"), std::string::npos);
+}
+
+TEST(RendererBorder, ExactTerminalHasNoMarginToPaint) {
+  Screen screen;
+  ScreenRenderer renderer(ColourDepth::Sixteen, CursorShapes::Decscusr);
+  renderer.Render(FrameOf(screen), Exact);
+  screen.SetColour(std::nullopt, std::nullopt, 4);
+  EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "");
+}
+
+TEST(RendererSmallTerminal, ShowsOneNoticeUntilItGrowsThenRedrawsAll) {
+  Screen screen;
+  ScreenRenderer renderer(ColourDepth::Sixteen, CursorShapes::Decscusr);
+  const TerminalSize small{24, 80};
+  const std::string notice = renderer.Render(FrameOf(screen), small);
+  EXPECT_NE(notice.find("at least 80x25; this terminal is 80x24."), std::string::npos) << notice;
+  EXPECT_NE(notice.find("\x1b[?25l"), std::string::npos);
+  screen.Write("typed meanwhile");
+  EXPECT_EQ(renderer.Render(FrameOf(screen), small), "");
+  EXPECT_NE(renderer.Render(FrameOf(screen), TerminalSize{20, 70}).find("70x20"), std::string::npos);
+  const std::string grown = renderer.Render(FrameOf(screen), Exact);
+  EXPECT_NE(grown.find("\x1b[2J"), std::string::npos);
+  EXPECT_NE(grown.find("typed meanwhile"), std::string::npos);
+  EXPECT_NE(grown.find("\x1b[?25h"), std::string::npos);
+}
+
+TEST(RendererSmallTerminal, NoticeNeverWrapsOnANarrowTerminal) {
+  Screen screen;
+  ScreenRenderer renderer(ColourDepth::Sixteen, CursorShapes::Decscusr);
+  const std::string out = renderer.Render(FrameOf(screen), TerminalSize{25, 30});
+  EXPECT_EQ(out.substr(out.rfind("J") + 1).size(), 29u);
+}
+
+TEST(RendererCursor, ShapeAndVisibility) {
+  for (CursorShapes shapes : {CursorShapes::Decscusr, CursorShapes::LinuxConsole}) {
+    Screen screen;
+    ScreenRenderer renderer(ColourDepth::Sixteen, shapes);
+    const bool xterm = shapes == CursorShapes::Decscusr;
+    EXPECT_NE(renderer.Render(FrameOf(screen), Exact).find(xterm ? "\x1b[1 q" : "\x1b[?6c"), std::string::npos);
+    screen.Locate(std::nullopt, std::nullopt, std::nullopt, 7, 1);  // the insert shape
+    EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), xterm ? "\x1b[3 q" : "\x1b[?2c");
+    screen.Locate(std::nullopt, std::nullopt, false);
+    EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\x1b[?25l");
+    screen.Locate(9, 3, true);
+    EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\x1b[?25h\x1b[9;3H");
+  }
+}
+
+TEST(RendererOverlay, RowDrawnOverTheScreenIsPutBackAfterwards) {
+  Screen screen;
+  screen.Locate(22, 1);
+  screen.Write("message");
+  screen.Locate(4, 4);
+  ScreenRenderer renderer(ColourDepth::Sixteen, CursorShapes::Decscusr);
+  renderer.Render(FrameOf(screen), Exact);
+  TerminalFrame frame = FrameOf(screen);
+  OverlayRow(frame, 22, "Ctrl-] ", 0x30);
+  EXPECT_EQ(frame.cursor.row, 22);
+  EXPECT_EQ(frame.cursor.col, 8);
+  const std::string shown = renderer.Render(frame, Exact);
+  EXPECT_NE(shown.find("\x1b[30;46mCtrl-]"), std::string::npos) << shown;
+  const std::string restored = renderer.Render(FrameOf(screen), Exact);
+  EXPECT_NE(restored.find("message"), std::string::npos) << restored;
+  EXPECT_TRUE(restored.ends_with("\x1b[4;4H")) << restored;
+}
+
+}  // namespace

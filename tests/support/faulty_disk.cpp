@@ -1,0 +1,100 @@
+#include "support/faulty_disk.h"
+
+#include <algorithm>
+
+#include "frame/error_number.h"
+
+namespace {
+
+class FaultyInputFile : public InputFile {
+ public:
+  FaultyInputFile(FaultyDisk& disk, std::unique_ptr<InputFile> inner) : disk_(disk), inner_(std::move(inner)) {}
+  std::size_t Read(char* buffer, std::size_t size) override {
+    disk_.CheckReady();
+    return inner_->Read(buffer, size);
+  }
+
+ private:
+  FaultyDisk& disk_;
+  std::unique_ptr<InputFile> inner_;
+};
+
+class FaultyOutputFile : public OutputFile {
+ public:
+  FaultyOutputFile(FaultyDisk& disk, std::unique_ptr<OutputFile> inner) : disk_(disk), inner_(std::move(inner)) {}
+  void Write(std::string_view bytes) override {
+    disk_.CheckReady();
+    const std::size_t fits = disk_.Take(bytes.size());
+    inner_->Write(bytes.substr(0, fits));
+    if (fits < bytes.size()) throw ErrorNumber{Errors::DiskFull};
+  }
+  void Commit() override {
+    disk_.CheckReady();
+    if (disk_.Full()) throw ErrorNumber{Errors::DiskFull};
+    inner_->Commit();
+  }
+
+ private:
+  FaultyDisk& disk_;
+  std::unique_ptr<OutputFile> inner_;
+};
+
+}  // namespace
+
+void FaultyDisk::CheckReady() const {
+  if (notReady) throw ErrorNumber{Errors::DiskNotReady};
+}
+
+void FaultyDisk::CheckWritable() const {
+  CheckReady();
+  if (writeProtected) throw ErrorNumber{Errors::WriteProtected};
+}
+
+std::size_t FaultyDisk::Take(std::size_t bytes) {
+  if (!bytesUntilFull) return bytes;
+  const std::size_t fits = std::min(bytes, *bytesUntilFull);
+  *bytesUntilFull -= fits;
+  return fits;
+}
+
+std::unique_ptr<InputFile> FaultyDisk::OpenRead(std::string_view name) {
+  CheckReady();
+  return std::make_unique<FaultyInputFile>(*this, inner_.OpenRead(name));
+}
+
+std::unique_ptr<OutputFile> FaultyDisk::OpenWrite(std::string_view name, WriteMode mode) {
+  CheckWritable();
+  return std::make_unique<FaultyOutputFile>(*this, inner_.OpenWrite(name, mode));
+}
+
+bool FaultyDisk::Exists(std::string_view name) {
+  CheckReady();
+  return inner_.Exists(name);
+}
+
+void FaultyDisk::Delete(std::string_view name) {
+  CheckWritable();
+  inner_.Delete(name);
+}
+
+void FaultyDisk::Rename(std::string_view from, std::string_view to) {
+  CheckWritable();
+  inner_.Rename(from, to);
+}
+
+std::vector<std::string> FaultyDisk::List(std::string_view pattern) {
+  CheckReady();
+  return inner_.List(pattern);
+}
+
+std::string FaultyDisk::ReadRecord(std::string_view name, int number, std::size_t size) {
+  CheckReady();
+  if (!inner_.Exists(name)) CheckWritable();  // reading a missing record file creates it
+  return inner_.ReadRecord(name, number, size);
+}
+
+void FaultyDisk::WriteRecord(std::string_view name, int number, std::string_view record) {
+  CheckWritable();
+  if (Take(record.size()) < record.size()) throw ErrorNumber{Errors::DiskFull};
+  inner_.WriteRecord(name, number, record);
+}

@@ -1,0 +1,70 @@
+#include "support/virtual_console.h"
+
+void VirtualConsole::Push(Key key) {
+  std::lock_guard lock(mutex_);
+  keys_.push_back(key);
+  changed_.notify_all();
+}
+
+void VirtualConsole::Post(std::function<void()> task) {
+  std::lock_guard lock(mutex_);
+  task_ = std::move(task);
+  changed_.notify_all();
+}
+
+bool VirtualConsole::WaitUntilIdle(std::chrono::seconds limit) {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, limit, [&] { return waiting_ && !task_ && (!waitingForKey_ || keys_.empty()); });
+}
+
+void VirtualConsole::Close() {
+  std::lock_guard lock(mutex_);
+  closed_ = true;
+  changed_.notify_all();
+}
+
+std::size_t VirtualConsole::KeysLeft() {
+  std::lock_guard lock(mutex_);
+  return keys_.size();
+}
+
+bool VirtualConsole::WaitFor(std::unique_lock<std::mutex>& lock, bool wantKey) {
+  for (;;) {
+    if (closed_) return false;
+    if (wantKey && !keys_.empty()) return true;
+    if (task_) {
+      auto task = std::move(task_);
+      task_ = nullptr;
+      lock.unlock();
+      task();
+      lock.lock();
+      continue;
+    }
+    waiting_ = true;
+    waitingForKey_ = wantKey;
+    changed_.notify_all();
+    changed_.wait(lock, [&] { return closed_ || task_ || (wantKey && !keys_.empty()); });
+    waiting_ = false;
+  }
+}
+
+void VirtualConsole::Serve() {
+  std::unique_lock lock(mutex_);
+  WaitFor(lock, false);
+}
+
+std::optional<Key> VirtualConsole::PollKey(const Screen&) {
+  std::lock_guard lock(mutex_);
+  if (keys_.empty()) return std::nullopt;
+  const Key key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+Key VirtualConsole::WaitKey(const Screen&) {
+  std::unique_lock lock(mutex_);
+  if (!WaitFor(lock, true)) throw ConsoleClosed{ConsoleClosed::Reason::ScriptEnded};
+  const Key key = keys_.front();
+  keys_.pop_front();
+  return key;
+}

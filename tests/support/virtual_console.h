@@ -1,0 +1,53 @@
+// A console for tests. The editor runs on a thread of its own and blocks for keys as it would
+// on a terminal; the test thread pushes keys by name, waits until the editor has handled them
+// all and is waiting again, and then reads the screen grid and the state. Work posted by the
+// test (a command called directly) runs on the editor's thread while it waits.
+#pragma once
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+
+#include "frame/clock.h"
+#include "frame/console.h"
+
+class VirtualConsole : public Console {
+ public:
+  // The test's side.
+  void Push(Key key);
+  void Post(std::function<void()> task);
+  // Until the editor waits with nothing left to do; false when that takes too long.
+  bool WaitUntilIdle(std::chrono::seconds limit = std::chrono::seconds(20));
+  // From now on every wait for a key ends the run.
+  void Close();
+  std::size_t KeysLeft();
+  int Beeps() const { return beeps_; }
+  int Pauses() const { return pauses_; }
+
+  // The editor thread's own loop while no command runs: the posted work, until Close.
+  void Serve();
+
+  std::optional<Key> PollKey(const Screen&) override;
+  Key WaitKey(const Screen&) override;
+  void Pause(const Screen&, std::chrono::milliseconds) override { ++pauses_; }
+  void Beep() override { ++beeps_; }
+
+ private:
+  // Waits for a key (or, with wantKey false, only for work); runs posted work meanwhile.
+  bool WaitFor(std::unique_lock<std::mutex>& lock, bool wantKey);
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Key> keys_;
+  std::function<void()> task_;
+  bool closed_ = false;
+  bool waiting_ = false, waitingForKey_ = false;
+  int beeps_ = 0, pauses_ = 0;
+};
+
+class FixedClock : public Clock {
+ public:
+  std::string TimeText() override { return "12:34:56"; }
+  std::string DateText() override { return "12-22-2026"; }
+};
