@@ -77,7 +77,13 @@ Next NewDocumentKey(Editor& ed) {
 }
 
 Next WritePresetLine(Editor& ed) {
-  ed.TextLines(ed.TopOffset + 1) = ed.PresetLine;
+  const int line = ed.TopOffset + 1;
+  ed.TextLines(line) = ed.PresetLine;
+  // A per-character line keeps its colours; the preset's further characters are white, so the
+  // line is not erased as broken at the next redraw.
+  std::string& colours = ed.ColourLines(line);
+  if (!colours.empty() && !IsUniform(FirstColourByte(colours)) && colours.size() < ed.PresetLine.size())
+    colours.resize(ed.PresetLine.size(), NewTextColour);
   ed.screen.Locate(1, 1);
   ed.screen.Write(ed.PresetLine);
   ed.screen.Locate(1, PresetColumn);

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr char NewTextColour = 7;  // characters typed past the end of a per-character line
 
 uint8_t ColourAt(const std::string& colours, int col) {
   if (col < 1 || col > static_cast<int>(colours.size())) throw ErrorNumber{Errors::IllegalArgument};

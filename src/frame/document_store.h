@@ -11,6 +11,8 @@ constexpr char VacantMark = static_cast<char>(176);  // the text of a vacant slo
 constexpr int MaxLineLength = 80;
 // A colour string whose first byte is this or more is uniform: the whole line in (byte - 100).
 constexpr int UniformBase = 100;
+// The colour of characters added past the end of a per-character line: white.
+constexpr char NewTextColour = 7;
 
 // A colour code of 100 (a uniform line of colour 0, from a default colour of 0 or a
 // compacted line of colour-0 characters) counts as uniform everywhere, so no such line is

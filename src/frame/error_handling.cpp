@@ -15,7 +15,9 @@ void GeneralErrorHandling(Editor& ed, int16_t number) {
     ed.MessageText = ReadMessage(ed, number);
   } catch (const ErrorNumber&) {
     // The message file itself cannot be read: the number is all there is to show.
-    ed.MessageText = "Error " + std::to_string(number) + ". Hit any key";
+    ed.MessageText = "Error ";
+    ed.MessageText += std::to_string(number);
+    ed.MessageText += ". Hit any key";
   }
   ed.screen.SetColour(12, 0);
   ed.screen.Locate(MessageRow, 1);

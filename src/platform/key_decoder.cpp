@@ -10,7 +10,6 @@ constexpr char Esc = '\x1b';
 constexpr std::string_view PasteEnd = "\x1b[201~";
 // Longer than any key sequence; a run of parameter bytes beyond it is garbage.
 constexpr std::size_t LongestSequence = 48;
-constexpr uint8_t AltO = 24;
 
 std::optional<InputEvent> Typed(std::optional<Key> key) {
   if (!key) return std::nullopt;
@@ -99,7 +98,7 @@ std::optional<Key> SharedFinalKey(char final, Modifiers modifiers) {
 // kitty's codes for the keypad keys, which it reports apart from the main keys.
 std::optional<Key> KittyFunctionalKey(int code, Modifiers modifiers) {
   constexpr int KeypadZero = 57399, KeypadBegin = 57427;
-  if (code >= KeypadZero && code <= KeypadZero + 9) return CharacterKeyCode(U'0' + (code - KeypadZero), modifiers);
+  if (code >= KeypadZero && code <= KeypadZero + 9) return CharacterKeyCode(static_cast<char32_t>('0' + code - KeypadZero), modifiers);
   constexpr std::string_view KeypadCharacters = "./*-+\r=,";
   if (code > KeypadZero + 9 && code <= KeypadZero + 17)
     return CharacterKeyCode(static_cast<char32_t>(KeypadCharacters[static_cast<std::size_t>(code - KeypadZero - 10)]), modifiers);
@@ -156,12 +155,16 @@ std::optional<InputEvent> KeyDecoder::Next(TimePoint now) {
 // The timeout has passed on an unfinished sequence: a lone Esc is the Esc key, Esc O is
 // Alt-O (the same bytes that start an SS3 sequence), anything else is dropped.
 void KeyDecoder::GiveUp() {
-  const bool doubleEsc = pending_.size() >= 2 && pending_[0] == Esc && pending_[1] == Esc;
-  if (!inPaste_) {
-    if (doubleEsc || pending_ == "\x1b") ready_.push_back(*Typed(Key::Character(KeyChars::Esc)));
-    if (pending_ == "\x1bO") ready_.push_back(*Typed(Key::Extended(AltO)));
-  }
   if (static_cast<uint8_t>(pending_[0]) >= 0x80) ready_.push_back({InputEvent::Kind::Unmappable, {}});
+  // A paste comes all at once; one stalled half-way has lost its end marker, so it ends here.
+  if (inPaste_) {
+    inPaste_ = false;
+    pending_.clear();
+    return;
+  }
+  const bool doubleEsc = pending_.size() >= 2 && pending_[0] == Esc && pending_[1] == Esc;
+  if (doubleEsc || pending_ == "\x1b") ready_.push_back(*Typed(Key::Character(KeyChars::Esc)));
+  if (pending_ == "\x1bO") ready_.push_back(*Typed(CharacterKeyCode(U'O', Modifiers{.alt = true})));
   if (doubleEsc) {
     pending_.erase(0, 1);  // the second Esc may still start something
     return;

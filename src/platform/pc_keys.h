@@ -12,7 +12,7 @@ struct Modifiers {
   // xterm, rxvt and kitty send 1 + a bit mask (1 Shift, 2 Alt, 4 Ctrl); the higher bits (Super,
   // Meta, Caps Lock, Num Lock) have no PC counterpart and are ignored.
   static Modifiers FromParameter(int parameter);
-  Modifiers WithAlt(bool alt) const { return {shift, this->alt || alt, ctrl}; }
+  Modifiers WithAlt(bool held) const { return {shift, alt || held, ctrl}; }
 };
 
 enum class NavigationKey { Home, Up, PgUp, Left, Right, End, Down, PgDn, Ins, Del };

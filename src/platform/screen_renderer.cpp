@@ -66,6 +66,9 @@ std::string ScreenRenderer::Render(const TerminalFrame& frame, TerminalSize size
     if (!noticeShown_) ShowSmallNotice(out);
     return out;
   }
+  cursorTarget_.reset();
+  if (frame.cursor.visible) cursorTarget_ = Position{frame.cursor.row - 1, frame.cursor.col - 1};
+  saved_.reset();
   if (!shown_) {
     Repaint(frame, out);
   } else {
@@ -125,6 +128,12 @@ void ScreenRenderer::DrawRow(int row, const Row& cells, const Row* before, std::
 
 void ScreenRenderer::MoveTo(Position to, const Row* cells, std::string& out) {
   if (at_ == to) return;
+  // Leaving the cursor's final place for another row: saving it (DECSC, which keeps the
+  // colours too) makes the way back two bytes.
+  if (cursorTarget_ && at_ == cursorTarget_ && to.row != cursorTarget_->row && !saved_) {
+    out += "\x1b" "7";
+    saved_ = Saved{*cursorTarget_, pen_};
+  }
   std::string best = CursorPosition(to.row, to.col);
   if (at_) {
     const Position from = *at_;
@@ -225,7 +234,15 @@ void ScreenRenderer::PlaceCursor(const Cursor& cursor, std::string& out) {
   }
   if (!look_ || look_->visible != look.visible) out += look.visible ? "\x1b[?25h" : "\x1b[?25l";
   look_ = look;
-  if (look.visible) MoveTo({cursor.row - 1, cursor.col - 1}, nullptr, out);
+  if (!look.visible) return;
+  const Position to{cursor.row - 1, cursor.col - 1};
+  if (saved_ && saved_->at == to && at_ != to) {
+    out += "\x1b" "8";
+    at_ = to;
+    pen_ = saved_->pen;
+  } else {
+    MoveTo(to, nullptr, out);
+  }
 }
 
 void ScreenRenderer::ShowSmallNotice(std::string& out) {

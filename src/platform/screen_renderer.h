@@ -55,4 +55,11 @@ class ScreenRenderer {
   std::optional<Pen> pen_;
   std::optional<Position> at_;
   std::optional<CursorLook> look_;
+  // For one Render: where the cursor ends, and what DECSC saved on the way.
+  struct Saved {
+    Position at;
+    std::optional<Pen> pen;
+  };
+  std::optional<Position> cursorTarget_;
+  std::optional<Saved> saved_;
 };

@@ -80,7 +80,8 @@ void TerminalConsole::Gather(std::optional<SteadyClock::duration> timeout) {
   pollfd fds[2] = {{tty_.InputFd(), POLLIN, 0}, {signals_.WakeFd(), POLLIN, 0}};
   const int ready = poll(fds, 2, milliseconds);
   if (ready < 0 && errno != EINTR) Close(ConsoleClosed::Reason::HangUp);
-  HandleSignals();
+  // A handler always writes to the pipe, so the flags need looking at only when it is readable.
+  if (ready < 0 || fds[1].revents != 0) HandleSignals();
   if (ready > 0 && fds[0].revents != 0) ReadInput();
   TakeEvents();
 }

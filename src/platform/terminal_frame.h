@@ -14,7 +14,6 @@ struct TerminalFrame {
   Screen::Page cells{};
   Cursor cursor;
   int border = 0;
-  friend bool operator==(const TerminalFrame&, const TerminalFrame&) = default;
 };
 
 TerminalFrame FrameOf(const Screen& screen);

@@ -67,7 +67,7 @@ TerminalSignals::TerminalSignals() {
   wakeWrite = fds[1];
   for (std::size_t i = 0; i < FlagSignals.size(); ++i) Install(FlagSignals[i], OnSignal, SA_RESTART, &previousFlagActions_[i]);
   for (std::size_t i = 0; i < FatalSignals.size(); ++i)
-    Install(FatalSignals[i], OnFatalSignal, SA_RESETHAND | SA_NODEFER, &previousFatalActions_[i]);
+    Install(FatalSignals[i], OnFatalSignal, static_cast<int>(SA_RESETHAND | SA_NODEFER), &previousFatalActions_[i]);
   previousTerminate_ = std::set_terminate(OnTerminate);
   chainedTerminate = previousTerminate_;
 }

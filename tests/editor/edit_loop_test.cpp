@@ -106,6 +106,14 @@ TEST_F(EditLoop, AltF7WritesThePresetLineAtTheTopOfThePage) {
   EXPECT_EQ(s.console.Beeps(), before + 1);
 }
 
+TEST_F(EditLoop, AltF7OnAShortPerCharacterLineKeepsThePresetThroughTheNextRedraw) {
+  s.SetLine(1, "ab", PerCharacter({4, 5}));
+  s.Press({"Alt-F7", "PgUp"});
+  EXPECT_EQ(s.ed.TextLines(1), s.ed.PresetLine);
+  EXPECT_EQ(s.Colour(1, 1), 4);
+  EXPECT_EQ(s.Colour(1, 3), 7);
+}
+
 TEST_F(EditLoop, ShiftF4KeepsTheCurrentLine) {
   s.SetLine(1, "kept", PerCharacter({1, 2, 3, 4}));
   s.Press({"Shift-F4"});

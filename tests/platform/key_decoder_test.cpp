@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,11 @@ struct KeyCase {
 };
 
 void PrintTo(const KeyCase& c, std::ostream* os) {
-  for (unsigned char b : c.bytes) *os << (b < 0x20 || b >= 0x7F ? "\\x" + std::to_string(b) : std::string(1, static_cast<char>(b)));
+  for (unsigned char b : c.bytes) {
+    char shown[8];
+    std::snprintf(shown, sizeof shown, b < 0x20 || b >= 0x7F ? "<%02X>" : "%c", b);
+    *os << shown;
+  }
 }
 
 class OneKey : public testing::TestWithParam<KeyCase> {};
@@ -209,6 +214,14 @@ TEST(KeyDecoder, PasteEndSplitAcrossReads) {
   EXPECT_EQ(Drain(decoder, Start), (std::vector{Pasted(Key::Character('a')), Pasted(Key::Character('b'))}));
   decoder.Feed("1~c", Start + 10ms);
   EXPECT_EQ(Drain(decoder, Start + 10ms), std::vector{Typed(Key::Character('c'))});
+}
+
+TEST(KeyDecoder, PasteThatStallsWithoutItsEndEndsAtTheTimeout) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1b[200~ab\x1b[20", Start);
+  EXPECT_EQ(Drain(decoder, Start + Later), (std::vector{Pasted(Key::Character('a')), Pasted(Key::Character('b'))}));
+  decoder.Feed("x\x1b[A", Start + Later);
+  EXPECT_EQ(Drain(decoder, Start + Later), (std::vector{Typed(Key::Character('x')), Typed(Named("Up"))}));
 }
 
 }  // namespace

@@ -37,6 +37,11 @@ struct PrefixCase {
   std::string gives;
 };
 
+void PrintTo(const PrefixCase& c, std::ostream* os) {
+  *os << "Ctrl-]";
+  for (const std::string& name : c.after) *os << " " << name;
+}
+
 class SecondWayIn : public testing::TestWithParam<PrefixCase> {};
 
 TEST_P(SecondWayIn, GivesTheKey) {

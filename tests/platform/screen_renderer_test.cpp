@@ -36,6 +36,19 @@ TEST_F(Renderer, TypingSendsTheCellAndMovesOnlyWhenItMust) {
   EXPECT_EQ(Draw(), "\r");
 }
 
+TEST_F(Renderer, CursorPlaceIsSavedAndRestoredAroundAFarChange) {
+  screen.Locate(5, 10);
+  screen.Write("x");
+  screen.Locate(24, 9);
+  screen.SetColour(15);
+  screen.Write("9");
+  screen.SetColour(7);
+  screen.Locate(5, 11);
+  EXPECT_EQ(Draw(), "\x1b[5;10Hx\x1b" "7\x1b[24;9H\x1b[97m9\x1b" "8");
+  screen.Write("y");
+  EXPECT_EQ(Draw(), "y");  // the restore took the grey back too
+}
+
 TEST_F(Renderer, ShortGapsAreWrittenAgainLongOnesJumped) {
   screen.Locate(3, 1);
   screen.Write("abcdefghijklmnop");
@@ -70,6 +83,8 @@ struct ColourCase {
   int foreground, background;
   std::string sixteen, eight;  // the SGR parameters after grey on black
 };
+
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.foreground << " on " << c.background; }
 
 class Colours : public testing::TestWithParam<ColourCase> {};
 

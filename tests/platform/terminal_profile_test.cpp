@@ -12,6 +12,8 @@ struct ProfileCase {
   bool linuxConsole, vtShifted;
 };
 
+void PrintTo(const ProfileCase& c, std::ostream* os) { *os << "TERM=" << c.term << " COLORTERM=" << c.colorTerm; }
+
 class Profiles : public testing::TestWithParam<ProfileCase> {};
 
 TEST_P(Profiles, FollowTermAndColorTerm) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -53,7 +54,7 @@ class TmuxSession : public testing::Test {
     folder_ = folder;
     work_ = folder_ / "work";
     fs::create_directory(work_);
-    socket_ = "quillbright-test-" + std::to_string(getpid()) + "-" + fs::path(folder).filename().string();
+    socket_ = (folder_ / "tmux.socket").string();  // a private server, gone with the folder
     // The shell marks its own screen, and tells after the program how it left the terminal.
     std::ofstream(folder_ / "run.sh") << "ulimit -c 0\n"
                                       << "echo SHELL SCREEN\n"
@@ -66,12 +67,20 @@ class TmuxSession : public testing::Test {
   }
 
   void TearDown() override {
-    if (!socket_.empty()) Tmux("kill-server");
-    if (!folder_.empty()) fs::remove_all(folder_);
+    if (socket_.empty()) return;  // skipped before anything started
+    // Killed outright first: a hang-up from the server would have it write a rescue pair
+    // into the folder while the folder is being removed.
+    if (const auto pid = ProgramPid()) {
+      kill(*pid, SIGKILL);
+      WaitFor([&] { return !fs::exists("/proc/" + std::to_string(*pid)) || ReadFile(StatPath(*pid)).find(") Z") != std::string::npos; });
+    }
+    Tmux("kill-server");
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
   }
 
   std::string Tmux(const std::string& arguments) {
-    return Output("env -u TMUX tmux -L " + socket_ + " -f /dev/null " + arguments + " 2>/dev/null");
+    return Output("env -u TMUX tmux -S '" + socket_ + "' -f /dev/null " + arguments + " 2>/dev/null");
   }
 
   std::vector<std::string> Rows() {
@@ -120,12 +129,22 @@ class TmuxSession : public testing::Test {
   void Keys(const std::string& keys) { Tmux("send-keys -t qb " + keys); }
   void Type(const std::string& text) { Tmux("send-keys -t qb -l '" + text + "'"); }
 
-  void Signal(int signal) {
+  static std::string StatPath(int pid) { return "/proc/" + std::to_string(pid) + "/stat"; }
+
+  // The program: the one child of the pane's shell.
+  std::optional<int> ProgramPid() {
     const std::string shell = Tmux("display-message -p -t qb '#{pane_pid}'");
-    const std::string children = ReadFile("/proc/" + std::to_string(std::stoi(shell)) + "/task/" +
-                                          std::to_string(std::stoi(shell)) + "/children");
-    ASSERT_FALSE(children.empty()) << "the program is not running";
-    ASSERT_EQ(kill(std::stoi(children), signal), 0);
+    if (shell.empty()) return std::nullopt;
+    const std::string pid = std::to_string(std::stoi(shell));
+    const std::string children = ReadFile("/proc/" + pid + "/task/" + pid + "/children");
+    if (children.empty()) return std::nullopt;
+    return std::stoi(children);
+  }
+
+  void Signal(int signal) {
+    const auto pid = ProgramPid();
+    ASSERT_TRUE(pid) << "the program is not running";
+    ASSERT_EQ(kill(*pid, signal), 0);
   }
 
   std::string Dump() {
