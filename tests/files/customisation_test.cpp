@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/error_of.h"
+
 #include "frame/error_number.h"
 #include "support/editor_test.h"
 
@@ -25,13 +27,8 @@ class Customisation : public testing::Test {
     s.WriteFile("CUST.QZ", bytes + "\x1a");
     ReadCustomisation(s.ed);
   }
-  int16_t ErrorOf(const std::map<int, std::string>& changes) {
-    try {
-      Read(changes);
-    } catch (const ErrorNumber& error) {
-      return error.number;
-    }
-    return 0;
+  int16_t ErrorOfReading(const std::map<int, std::string>& changes) {
+    return ErrorOf([&] { Read(changes); });
   }
   Session s;
 };
@@ -74,9 +71,9 @@ TEST_F(Customisation, NumbersAreReadLikeBasicAndRoundedToTheNearestWhole) {
 
 TEST_F(Customisation, ANumberOutsideSixteenBitsIsAnOverflow) {
   for (const char* line : {"40000", "-32769", "32767.5", "1e9", "-1e400"})
-    EXPECT_EQ(ErrorOf({{8, line}}), Errors::Overflow) << line;
-  EXPECT_EQ(ErrorOf({{15, "40000"}}), Errors::Overflow);  // a line read but not used
-  EXPECT_EQ(ErrorOf({{19, "40000"}, {35, "40000"}}), 0);  // lines that are not settings
+    EXPECT_EQ(ErrorOfReading({{8, line}}), Errors::Overflow) << line;
+  EXPECT_EQ(ErrorOfReading({{15, "40000"}}), Errors::Overflow);  // a line read but not used
+  EXPECT_EQ(ErrorOfReading({{19, "40000"}, {35, "40000"}}), 0);  // lines that are not settings
 }
 
 TEST_F(Customisation, LinesOneToSevenAreNeverSettings) {
@@ -135,12 +132,7 @@ TEST_F(Customisation, TheFileIsFoundInTheWorkingFolderOrTheDataFolder) {
   EXPECT_EQ(s.ed.AutoSaveLimit, 123);
 
   Session bare(std::filesystem::path(QUILLBRIGHT_SOURCE_DIR) / "no-such-data-folder");
-  try {
-    ReadCustomisation(bare.ed);
-    FAIL() << "read a customisation that is nowhere";
-  } catch (const ErrorNumber& error) {
-    EXPECT_EQ(error.number, Errors::FileNotFound);
-  }
+  EXPECT_EQ(ErrorOf([&] { ReadCustomisation(bare.ed); }), Errors::FileNotFound);
 }
 
 }  // namespace

@@ -2,21 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/error_of.h"
+
 #include "files/line_file.h"
 #include "frame/error_number.h"
 #include "support/editor_test.h"
 
 namespace {
-
-template <typename Action>
-int16_t ErrorOf(Action action) {
-  try {
-    action();
-  } catch (const ErrorNumber& error) {
-    return error.number;
-  }
-  return 0;
-}
 
 class DocumentPair : public testing::Test {
  protected:

@@ -3,16 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "frame/error_number.h"
+#include "support/error_of.h"
 
 namespace {
 
-int16_t ErrorOf(std::string_view text, bool pattern = false) {
-  try {
-    pattern ? ParseShortNamePattern(text) : ParseShortName(text);
-  } catch (const ErrorNumber& error) {
-    return error.number;
-  }
-  return 0;
+int16_t NameError(std::string_view text, bool pattern = false) {
+  return ErrorOf([&] { pattern ? ParseShortNamePattern(text) : ParseShortName(text); });
 }
 
 TEST(ShortName, ValidNamesFoldToUpperCaseWithTheirDrive) {
@@ -41,14 +37,14 @@ TEST(ShortName, AnythingElseIsABadFileName) {
        {"",     "..",   ".",   "../x", "a/b", "a\\b", "A B",  " A",   "TOOLONGNAME", "X.ABCD", "A.B.C",
         ".AT4", "X.",   "*",   "?.X",  "E:X", "1:X",  "::X",  "A:",   "C:a/b",       "a\tb",   "a\x7f",
         "\xb0", "\x01", "a,b", "a;b",  "a+b", "a=b",  "a[b]", "a\"b", "a<b",         "a|b"})
-    EXPECT_EQ(ErrorOf(text), Errors::BadFileName) << '"' << text << '"';
-  EXPECT_EQ(ErrorOf(std::string_view("A\0B", 3)), Errors::BadFileName);
+    EXPECT_EQ(NameError(text), Errors::BadFileName) << '"' << text << '"';
+  EXPECT_EQ(NameError(std::string_view("A\0B", 3)), Errors::BadFileName);
 }
 
 TEST(ShortName, PatternsAlsoAllowWildcards) {
-  for (const char* text : {"*.*", "b:*.*", "LET?ER.*", "*", "A*.T?T"}) EXPECT_EQ(ErrorOf(text, true), 0) << text;
+  for (const char* text : {"*.*", "b:*.*", "LET?ER.*", "*", "A*.T?T"}) EXPECT_EQ(NameError(text, true), 0) << text;
   for (const char* text : {"../*", "*.*.*", "E:*.*", "", "a/*"})
-    EXPECT_EQ(ErrorOf(text, true), Errors::BadFileName) << text;
+    EXPECT_EQ(NameError(text, true), Errors::BadFileName) << text;
   EXPECT_FALSE(IsShortName("*.*"));
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/editor.h"
-#include "frame/error_number.h"
+#include "support/error_of.h"
 #include "support/editor_test.h"
 
 using DocumentStore = BootedEditor;
@@ -29,12 +29,5 @@ TEST_F(DocumentStore, SpreadUniformColour) {
 TEST(LineSlots, ASlotOutsideTheStoreIsError9) {
   LineSlots slots;
   EXPECT_NO_THROW(slots(1249));
-  for (int n : {-1, 1250}) {
-    try {
-      slots(n);
-      FAIL() << n;
-    } catch (const ErrorNumber& e) {
-      EXPECT_EQ(e.number, 9);
-    }
-  }
+  for (int n : {-1, 1250}) EXPECT_EQ(ErrorOf([&] { slots(n); }), 9) << n;
 }

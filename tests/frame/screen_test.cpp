@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/error_number.h"
+#include "support/error_of.h"
 
 TEST(Screen, WritingInColumn80MovesTheCursorToTheNextRow) {
   Screen screen;
@@ -26,14 +26,8 @@ TEST(Screen, WriteLineEndingInColumn80MovesDownOnce) {
 TEST(Screen, ColoursOutOfRangeRaiseError5AndChangeNothing) {
   Screen screen;
   screen.SetColour(12, 3, 9);
-  for (auto [fg, bg, border] : {std::tuple{32, 0, 0}, {-1, 0, 0}, {7, 8, 0}, {7, 0, 16}}) {
-    try {
-      screen.SetColour(fg, bg, border);
-      FAIL() << fg << " " << bg << " " << border;
-    } catch (const ErrorNumber& e) {
-      EXPECT_EQ(e.number, 5);
-    }
-  }
+  for (auto [fg, bg, border] : {std::tuple{32, 0, 0}, {-1, 0, 0}, {7, 8, 0}, {7, 0, 16}})
+    EXPECT_EQ(ErrorOf([&] { screen.SetColour(fg, bg, border); }), 5) << fg << " " << bg << " " << border;
   EXPECT_EQ(screen.Foreground(), 12);
   EXPECT_EQ(screen.Background(), 3);
   EXPECT_EQ(screen.Border(), 9);

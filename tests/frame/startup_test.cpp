@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/error_number.h"
+#include "support/error_of.h"
 #include "frame/message_file.h"
 #include "support/editor_test.h"
 
@@ -77,10 +77,5 @@ TEST(StartUp, WithoutACustomisationFileAnywhereItStops) {
   const auto empty = std::filesystem::temp_directory_path() / "quillbright-no-data";
   std::filesystem::create_directories(empty);
   Session s(empty);
-  try {
-    s.Call([&] { StartUp(s.ed); });
-    FAIL();
-  } catch (const ErrorNumber& e) {
-    EXPECT_EQ(e.number, 53);
-  }
+  EXPECT_EQ(ErrorOf([&] { s.Call([&] { StartUp(s.ed); }); }), 53);
 }

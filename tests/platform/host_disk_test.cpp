@@ -1,6 +1,8 @@
 #include "platform/host_disk.h"
 
 #include <gtest/gtest.h>
+
+#include "support/error_of.h"
 #include <sys/mount.h>
 
 #include <fstream>
@@ -40,16 +42,6 @@ std::vector<std::string> Entries(const fs::path& folder) {
     names.push_back(entry.path().filename().string() + (entry.is_directory() ? "/" : ""));
   std::sort(names.begin(), names.end());
   return names;
-}
-
-template <typename Action>
-int16_t ErrorOf(Action action) {
-  try {
-    action();
-  } catch (const ErrorNumber& error) {
-    return error.number;
-  }
-  return 0;
 }
 
 using Names = std::vector<std::string>;
