@@ -16,8 +16,6 @@ namespace {
 
 constexpr const char* DemonstrationMarker = "!DSKTYPE";
 
-bool IsVacant(const std::string& text) { return text.size() == 1 && text[0] == VacantMark; }
-
 // Used lines from `first` on, up to the first vacant one, looking at no more than `limit`.
 int CountUsedLines(Editor& ed, int first, int limit) {
   int n = 0;
@@ -65,7 +63,7 @@ bool OpenLineBelowInner(Editor& ed) {
 Next OpenLineBelow(Editor& ed) {
   const bool pageMoves = ed.CursorRow == LastEditRow;
   if (!OpenLineBelowInner(ed)) return Next::Home;
-  ed.TextLines(ed.CurrentLine + 1) = " ";
+  ed.TextLines(ed.CurrentLine + 1) = BlankLine;
   ed.ColourLines(ed.CurrentLine + 1) = UniformColour(ed.DefaultColourCode);
   RedrawScreen(ed);
   ed.screen.Locate(pageMoves ? 1 : ed.CursorRow + 1, 1, true);

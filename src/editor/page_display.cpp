@@ -26,7 +26,7 @@ void PaintLine(Editor& ed, int row) {
   ed.LineLength = static_cast<int16_t>(text.size());
   const int code = FirstColourByte(colours);
   ed.screen.Locate(row, 1, false);
-  if (text.size() == 1 && text[0] == VacantMark) text = " ";
+  if (IsVacant(text)) text = BlankLine;
   if (IsUniform(code)) {
     ed.screen.SetColour(code - UniformBase);
     ed.screen.Write(text);

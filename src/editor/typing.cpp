@@ -85,7 +85,7 @@ Next EraseToEnd(Editor& ed) {
   std::string& text = ed.TextLines(ed.CurrentLine);
   std::string& colours = ed.ColourLines(ed.CurrentLine);
   if (ed.CursorCol == 1) {
-    text.assign(1, ' ');
+    text = BlankLine;
     colours = UniformColour(ed.DefaultColourCode);
     return Next::WaitForKeys;
   }

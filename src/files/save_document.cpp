@@ -10,8 +10,6 @@
 
 namespace {
 
-bool IsVacant(const std::string& text) { return text.size() == 1 && text[0] == VacantMark; }
-
 void WriteUsedSlots(Editor& ed, LineWriter& writer, int first, int last, SlotPart part) {
   for (int i = first; i <= last; ++i) {
     if (IsVacant(ed.TextLines(i))) continue;

@@ -8,6 +8,8 @@
 constexpr int SlotCount = 1250;
 constexpr int MaxCapacity = SlotCount - 1;
 constexpr char VacantMark = static_cast<char>(176);  // the text of a vacant slot
+inline const std::string BlankLine = " ";           // the text of a blank line
+inline bool IsVacant(const std::string& text) { return text.size() == 1 && text[0] == VacantMark; }
 constexpr int MaxLineLength = 80;
 // A colour string whose first byte is this or more is uniform: the whole line in (byte - 100).
 constexpr int UniformBase = 100;

@@ -14,14 +14,13 @@ void ClearDocument(Editor& ed) {
 }
 
 void FindLastLine(Editor& ed) {
-  const std::string vacant(1, VacantMark);
   int slot = ed.Capacity - 1;
-  while (slot >= 1 && ed.TextLines(slot) == vacant) --slot;
+  while (slot >= 1 && IsVacant(ed.TextLines(slot))) --slot;
   // A store of vacant slots only keeps the results of the last call.
   if (slot < 1) return;
   ed.LastSlot = static_cast<int16_t>(slot);
   for (int i = slot; i >= 1; --i) {
-    if (ed.TextLines(i) != " ") {
+    if (ed.TextLines(i) != BlankLine) {
       ed.LastLine = static_cast<int16_t>(i);
       break;
     }

@@ -19,8 +19,8 @@ class Disk;
 constexpr int LastEditRow = 21;   // the page is rows 1..21
 constexpr int MessageRow = LastEditRow + 1;
 constexpr int StatusRow = 24;
-const std::string PersonalNames = "DO|PHONE|CAL|BUY|CHECK|ARC|";
-const std::string AutoSaveName = "AS";
+inline const std::string PersonalNames = "DO|PHONE|CAL|BUY|CHECK|ARC|";
+inline const std::string AutoSaveName = "AS";
 
 struct Editor {
   Editor(Console& console, Disk& disk, Clock& clock);
