@@ -1,0 +1,55 @@
+// key_check: which keys does this terminal deliver? Run in the terminal to be tried, it shows
+// the name of every key it receives, as the editor gets it (the same terminal back end, the
+// Ctrl-] codes included), with its PC code and how many keys have come so far. Alt-F10 ends it.
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "frame/key_names.h"
+#include "frame/screen.h"
+#include "platform/terminal_console.h"
+
+namespace {
+
+constexpr int KeyRow = 3, CodeRow = 4, CountRow = 5;
+constexpr int FieldWidth = 40;  // wider than any line below, so a shorter one covers a longer
+constexpr Key Quit = Key::Extended(ScanCodes::AltF1 + 9);
+
+void Show(Screen& screen, int row, const std::string& text) {
+  screen.Locate(row, 1);
+  screen.Write(text + std::string(FieldWidth - text.size(), ' '));
+}
+
+// As the PC keyboard delivers it: the character code, or 0 and the scan code.
+std::string CodeOf(Key key) {
+  return key.IsExtended() ? "0 " + std::to_string(key.Scan) : std::to_string(key.Char);
+}
+
+void Run(TerminalConsole& console) {
+  Screen screen;
+  screen.Locate(1, 1, false);
+  screen.Write("Quillbright key check: each key as the editor gets it. Alt-F10 ends.");
+  Show(screen, KeyRow, "key: (none yet)");
+  for (int count = 1;; ++count) {
+    const Key key = console.WaitKey(screen);
+    if (key == Quit) return;
+    Show(screen, KeyRow, "key: " + KeyName(key));
+    Show(screen, CodeRow, "code: " + CodeOf(key));
+    Show(screen, CountRow, "keys: " + std::to_string(count));
+  }
+}
+
+}  // namespace
+
+int main() {
+  try {
+    TerminalConsole console;
+    Run(console);
+  } catch (const ConsoleClosed&) {
+    // The terminal has gone: nobody is left to tell.
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "key_check: %s\n", failure.what());
+    return 1;
+  }
+  return 0;
+}
