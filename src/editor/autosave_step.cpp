@@ -1,5 +1,6 @@
 #include "editor/autosave_step.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "files/save_document.h"
@@ -7,7 +8,8 @@
 
 Next AutoSaveStep(Editor& ed) {
   if (ed.AutoSaveCount < INT16_MAX) ++ed.AutoSaveCount;
-  if (ed.AutoSaveCount > ed.AutoSaveLimit) {
+  // The key typed again after an AutoSave counts 1: a limit below 1 would AutoSave it again, for ever.
+  if (ed.AutoSaveCount > std::max<int16_t>(ed.AutoSaveLimit, 1)) {
     ed.CurrentName = AutoSaveName;
     ed.AutoSaveDue = 1;
     ed.SavedBlockStart = ed.BlockStart;

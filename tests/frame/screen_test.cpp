@@ -26,8 +26,12 @@ TEST(Screen, WriteLineEndingInColumn80MovesDownOnce) {
 TEST(Screen, ColoursOutOfRangeRaiseError5AndChangeNothing) {
   Screen screen;
   screen.SetColour(12, 3, 9);
-  for (auto [fg, bg, border] : {std::tuple{32, 0, 0}, {-1, 0, 0}, {7, 8, 0}, {7, 0, 16}})
-    EXPECT_EQ(ErrorOf([&] { screen.SetColour(fg, bg, border); }), 5) << fg << " " << bg << " " << border;
+  struct Colours {
+    int foreground, background, border;
+  };
+  for (Colours c : {Colours{32, 0, 0}, {-1, 0, 0}, {7, 8, 0}, {7, 0, 16}})
+    EXPECT_EQ(ErrorOf([&] { screen.SetColour(c.foreground, c.background, c.border); }), 5)
+        << c.foreground << " " << c.background << " " << c.border;
   EXPECT_EQ(screen.Foreground(), 12);
   EXPECT_EQ(screen.Background(), 3);
   EXPECT_EQ(screen.Border(), 9);

@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include "support/session.h"
+
+// Each AutoSave hands its key back to be typed once more, which counts 1 towards the next;
+// with a limit below 1 that second typing must not start another AutoSave.
+TEST(AutoSaveStep, ALimitBelowOneSavesEverySecondCharacterAndGoesOn) {
+  for (const char* limit : {"0", "-10"}) {
+    Session s;
+    s.Customise({{8, limit}});
+    s.Boot();
+    EXPECT_EQ(s.ed.AutoSaveLimit, std::stoi(limit));  // the setting itself is kept as it came
+    s.Type("a");
+    EXPECT_EQ(s.ed.AutoSaveCount, 1) << limit;
+    s.Type("bc");
+    EXPECT_EQ(s.ed.TextLines(1), "abc") << limit;
+    EXPECT_EQ(s.ReadFile("AS"), "abc\r\n\x1a") << limit;
+    EXPECT_EQ(s.ed.AutoSaveCount, 1) << limit;
+    EXPECT_EQ(s.CursorCol(), 4) << limit;
+  }
+}
