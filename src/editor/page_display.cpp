@@ -1,5 +1,6 @@
 #include "editor/page_display.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -32,16 +33,7 @@ void PaintLine(Editor& ed, int row) {
     ed.screen.Write(text);
     return;
   }
-  int shown = -1;
-  for (std::size_t j = 0; j < text.size(); ++j) {
-    if (j >= colours.size()) throw ErrorNumber{Errors::IllegalArgument};
-    const int colour = static_cast<uint8_t>(colours[j]);
-    if (colour != shown) {
-      ed.screen.SetColour(colour, 0);
-      shown = colour;
-    }
-    ed.screen.Write(std::string_view(&text[j], 1));
-  }
+  ed.screen.WriteColoured(text, colours, 0);
 }
 
 }  // namespace
@@ -113,11 +105,11 @@ void SetLineColour(Editor& ed) {
 }
 
 void RepaintTail(Editor& ed) {
-  const std::string& text = ed.TextLines(ed.CurrentLine);
-  const std::string& colours = ed.ColourLines(ed.CurrentLine);
-  for (int col = ed.CursorCol; col <= ed.LineLength && col <= static_cast<int>(text.size()); ++col) {
-    if (col > static_cast<int>(colours.size())) throw ErrorNumber{Errors::IllegalArgument};
-    ed.screen.SetColour(static_cast<uint8_t>(colours[static_cast<std::size_t>(col - 1)]));
-    ed.screen.Write(std::string_view(&text[static_cast<std::size_t>(col - 1)], 1));
-  }
+  const std::string_view text = ed.TextLines(ed.CurrentLine);
+  const std::string_view colours = ed.ColourLines(ed.CurrentLine);
+  const int last = std::min<int>(ed.LineLength, static_cast<int>(text.size()));
+  if (ed.CursorCol > last) return;
+  const auto from = static_cast<std::size_t>(ed.CursorCol - 1);
+  ed.screen.WriteColoured(text.substr(from, static_cast<std::size_t>(last) - from),
+                          colours.substr(std::min(from, colours.size())), ed.screen.Background());
 }

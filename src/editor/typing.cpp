@@ -27,12 +27,12 @@ void ClearInsertMark(Editor& ed) {
 
 // From the column where the character went in to the end of the lengthened line.
 void RepaintFromCursor(Editor& ed, int oldLength) {
-  const std::string& text = ed.TextLines(ed.CurrentLine);
-  const std::string& colours = ed.ColourLines(ed.CurrentLine);
-  for (int col = ed.CursorCol - 1; col <= oldLength + 1; ++col) {
-    ed.screen.SetColour(ColourAt(colours, col));
-    WriteChar(ed, text[static_cast<std::size_t>(col - 1)]);
-  }
+  const std::string_view text = ed.TextLines(ed.CurrentLine);
+  const std::string_view colours = ed.ColourLines(ed.CurrentLine);
+  const auto from = static_cast<std::size_t>(ed.CursorCol - 2);
+  const auto count = static_cast<std::size_t>(oldLength + 1) - from;
+  ed.screen.WriteColoured(text.substr(from, count), colours.substr(std::min(from, colours.size()), count),
+                          ed.screen.Background());
 }
 
 // The line has grown past 80 characters: the part from the cursor on moves to a new line

@@ -2,15 +2,7 @@
 
 #include "frame/error_number.h"
 
-std::string& LineSlots::operator()(int n) {
-  if (n < 0 || n >= SlotCount) throw ErrorNumber{Errors::BadLineNumber};
-  return slots_[static_cast<std::size_t>(n)];
-}
-
-const std::string& LineSlots::operator()(int n) const {
-  if (n < 0 || n >= SlotCount) throw ErrorNumber{Errors::BadLineNumber};
-  return slots_[static_cast<std::size_t>(n)];
-}
+void LineSlots::OutsideTheStore() { throw ErrorNumber{Errors::BadLineNumber}; }
 
 int FirstColourByte(const std::string& colours) {
   if (colours.empty()) throw ErrorNumber{Errors::IllegalArgument};

@@ -25,10 +25,16 @@ constexpr bool IsUniform(int firstColourByte) { return firstColourByte >= Unifor
 class LineSlots {
  public:
   LineSlots() : slots_(SlotCount) {}
-  std::string& operator()(int n);
-  const std::string& operator()(int n) const;
+  std::string& operator()(int n) { return slots_[Index(n)]; }
+  const std::string& operator()(int n) const { return slots_[Index(n)]; }
 
  private:
+  static std::size_t Index(int n) {
+    if (n < 0 || n >= SlotCount) OutsideTheStore();
+    return static_cast<std::size_t>(n);
+  }
+  [[noreturn]] static void OutsideTheStore();
+
   std::vector<std::string> slots_;
 };
 

@@ -8,6 +8,10 @@ void RequireRange(std::optional<int> value, int low, int high) {
   if (value && (*value < low || *value > high)) throw ErrorNumber{Errors::IllegalArgument};
 }
 
+uint8_t AttributeOf(int foreground, int background) {
+  return static_cast<uint8_t>((foreground & 0x0F) | (background << 4) | (foreground >= 16 ? 0x80 : 0));
+}
+
 }  // namespace
 
 void Screen::SetColour(std::optional<int> foreground, std::optional<int> background, std::optional<int> border) {
@@ -32,20 +36,33 @@ void Screen::Locate(std::optional<int> row, std::optional<int> col, std::optiona
   if (stop) cursor_.stop = *stop;
 }
 
-uint8_t Screen::Attribute() const {
-  return static_cast<uint8_t>((foreground_ & 0x0F) | (background_ << 4) | (foreground_ >= 16 ? 0x80 : 0));
-}
+uint8_t Screen::Attribute() const { return AttributeOf(foreground_, background_); }
 
 void Screen::Write(std::string_view text) {
   Page& page = pages_[writtenPage_];
   const uint8_t attr = Attribute();
-  for (char c : text) {
-    page[cursor_.row - 1][cursor_.col - 1] = Cell{static_cast<uint8_t>(c), attr};
-    if (++cursor_.col > Cols) {
-      cursor_.col = 1;
-      // The bottom row does not scroll: the cursor stays on it.
-      if (cursor_.row < Rows) ++cursor_.row;
-    }
+  for (char c : text) Put(page, static_cast<uint8_t>(c), attr);
+}
+
+void Screen::WriteColoured(std::string_view text, std::string_view colours, int background) {
+  RequireRange(background, 0, 7);
+  background_ = background;
+  Page& page = pages_[writtenPage_];
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i >= colours.size()) throw ErrorNumber{Errors::IllegalArgument};
+    const int colour = static_cast<uint8_t>(colours[i]);
+    RequireRange(colour, 0, 31);
+    foreground_ = colour;
+    Put(page, static_cast<uint8_t>(text[i]), AttributeOf(colour, background));
+  }
+}
+
+void Screen::Put(Page& page, uint8_t ch, uint8_t attr) {
+  page[cursor_.row - 1][cursor_.col - 1] = Cell{ch, attr};
+  if (++cursor_.col > Cols) {
+    cursor_.col = 1;
+    // The bottom row does not scroll: the cursor stays on it.
+    if (cursor_.row < Rows) ++cursor_.row;
   }
 }
 

@@ -40,6 +40,10 @@ class Screen {
   // Puts the bytes at the cursor; after column 80 the cursor goes to column 1 of the next row.
   void Write(std::string_view text);
   void WriteLine(std::string_view text);
+  // Write with a foreground of its own for each character (colours[i] for text[i], 0..31) on
+  // `background`, as if the colour were set before each one; the last stays current. A missing
+  // or invalid colour raises error 5 at that character.
+  void WriteColoured(std::string_view text, std::string_view colours, int background);
   void ClearScreen();
   int ScreenRow() const { return cursor_.row; }
   int ScreenCol() const { return cursor_.col; }
@@ -57,6 +61,8 @@ class Screen {
 
  private:
   uint8_t Attribute() const;
+  // One cell at the cursor, and the cursor on: after column 80 to the next row.
+  void Put(Page& page, uint8_t ch, uint8_t attr);
 
   std::array<Page, PageCount> pages_{};
   int writtenPage_ = 0, shownPage_ = 0;

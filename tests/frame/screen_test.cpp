@@ -47,3 +47,15 @@ TEST(Screen, BlinkingForegroundIsStoredInTheAttribute) {
   EXPECT_EQ(cell.ForegroundCode(), 20);
   EXPECT_EQ(cell.Background(), 1);
 }
+
+TEST(Screen, WriteColouredGivesEachCharacterItsColourAndStopsAtABadOne) {
+  Screen screen;
+  screen.Locate(2, 79);
+  screen.WriteColoured("abc", std::string("\x01\x1f\x0c", 3), 0);
+  EXPECT_EQ(screen.At(2, 79).ForegroundCode(), 1);
+  EXPECT_EQ(screen.At(2, 80).ForegroundCode(), 31);
+  EXPECT_EQ(screen.At(3, 1).ch, 'c');
+  EXPECT_EQ(screen.Foreground(), 12);  // the last colour stays current
+  for (const std::string& colours : {std::string("\x01"), std::string("\x01\x20")})
+    EXPECT_EQ(ErrorOf([&] { screen.WriteColoured("xy", colours, 0); }), 5) << colours.size();
+}
