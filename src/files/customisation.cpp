@@ -1,6 +1,7 @@
 #include "files/customisation.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -21,6 +22,7 @@ class SettingLines {
 
   // A missing line reads as the empty text.
   std::string Text(int line) const { return line <= count_ ? ed_.TextLines(line) : std::string(); }
+  int Count() const { return count_; }
 
   // The number the line begins with, to the nearest whole number (halves to even).
   int16_t Number(int line) const {
@@ -35,6 +37,24 @@ class SettingLines {
 };
 
 bool Within(int value, int low, int high) { return value >= low && value <= high; }
+
+constexpr int LastNumberedLine = 35;
+
+// "NAME=VALUE" lines after the numbered settings; any other line there is a remark.
+void ReadExtraSettings(Editor& ed, const SettingLines& lines) {
+  ed.ExtraSettings.clear();
+  for (int line = LastNumberedLine + 1; line <= lines.Count(); ++line) {
+    const std::string text = lines.Text(line);
+    const std::size_t equals = text.find('=');
+    if (equals == 0 || equals == std::string::npos) continue;
+    std::string name = text.substr(0, equals);
+    if (!std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c); })) continue;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+    std::string value = text.substr(equals + 1);
+    while (!value.empty() && value.back() == ' ') value.pop_back();
+    ed.ExtraSettings[name] = value;
+  }
+}
 
 }  // namespace
 
@@ -69,4 +89,5 @@ void ReadCustomisation(Editor& ed) {
   ed.MarkColour = lines.Number(25);
   if (!Within(ed.MarkColour, 0, 31)) ed.MarkColour = ed.DefaultColour;  // a marked line must stay paintable
   ed.DemoPause = std::max<int16_t>(lines.Number(34), 0);                // a pause is never negative
+  ReadExtraSettings(ed, lines);
 }

@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -70,6 +71,8 @@ struct Editor {
   int16_t PageStep = 0, PageSize = 0, FlashDelay = 0, MaintLevel = 0, DemoPause = 0;
   int16_t ReformatRightMargin = 0, ReformatJustify = 0;
   std::string TabRuler, PrintTitle;
+  // NAME=VALUE lines after the numbered settings (printer destinations, palette); NAME in upper case.
+  std::map<std::string, std::string> ExtraSettings;
 
   // Key-help rows: records 43..49 of the message file, read at start-up.
   int16_t KeyHelpSet = 1;

@@ -136,3 +136,14 @@ TEST_F(Customisation, TheFileIsFoundInTheWorkingFolderOrTheDataFolder) {
 }
 
 }  // namespace
+
+TEST(CustomisationExtras, NameValueLinesAfterTheSettingsAreKeptByUpperCaseName) {
+  Session s;
+  std::string bytes;
+  for (int n = 1; n <= 35; ++n) bytes += (n == 9 ? "200" : "7") + std::string("\r\n");
+  bytes += "lpt1=|lp -o raw  \r\nA remark = not a setting\r\n=nothing\r\nPALETTE=PC\r\n\x1a";
+  s.WriteFile("CUST.QZ", bytes);
+  ReadCustomisation(s.ed);
+  const std::map<std::string, std::string> expected{{"LPT1", "|lp -o raw"}, {"PALETTE", "PC"}};
+  EXPECT_EQ(s.ed.ExtraSettings, expected);
+}
