@@ -8,10 +8,10 @@
 
 #include <unistd.h>
 
-#include "editor/edit_loop.h"
+#include "app/edit_loop.h"
 #include "frame/error_number.h"
 #include "frame/key_names.h"
-#include "frame/startup.h"
+#include "app/startup.h"
 #include "support/session.h"
 
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "editor/page_display.h"
-#include "files/disk.h"
+#include "frame/disk.h"
 #include "files/document_pair.h"
 #include "files/line_file.h"
 #include "files/number_text.h"

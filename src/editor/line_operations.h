@@ -2,7 +2,7 @@
 // page keys and starting a new document. Lines move by shifting the slots of text and
 // colours together; the used part of the document ends at the first vacant slot.
 #pragma once
-#include "editor/next.h"
+#include "frame/next.h"
 
 struct Editor;
 

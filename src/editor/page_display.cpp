@@ -6,7 +6,7 @@
 
 #include "frame/editor.h"
 #include "frame/error_number.h"
-#include "help/key_help.h"
+#include "editor/key_help.h"
 
 namespace {
 

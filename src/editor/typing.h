@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "editor/next.h"
+#include "frame/next.h"
 
 struct Editor;
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "files/disk.h"
+#include "frame/disk.h"
 #include "files/document_pair.h"
 #include "files/save_document.h"
 #include "frame/editor.h"

@@ -1,6 +1,6 @@
-#include "editor/edit_loop.h"
+#include "app/edit_loop.h"
 
-#include "editor/key_table.h"
+#include "app/key_table.h"
 #include "editor/page_display.h"
 #include "frame/editor.h"
 #include "frame/error_handling.h"

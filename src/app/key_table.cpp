@@ -1,4 +1,4 @@
-#include "editor/key_table.h"
+#include "app/key_table.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +13,7 @@
 #include "files/save_document.h"
 #include "frame/editor.h"
 #include "frame/message_ops.h"
-#include "help/key_help.h"
+#include "editor/key_help.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "help/key_help.h"
+#include "editor/key_help.h"
 
 #include "frame/editor.h"
 
