@@ -1,6 +1,6 @@
 #include "app/edit_loop.h"
 
-#include "app/key_table.h"
+#include "app/key_dispatch.h"
 #include "editor/page_display.h"
 #include "frame/editor.h"
 #include "frame/error_handling.h"
@@ -47,9 +47,8 @@ Next DispatchKey(Editor& ed) {
   }
   ed.LineLength = static_cast<int16_t>(ed.TextLines(ed.CurrentLine).size());
   ed.LineColourCode = static_cast<int16_t>(FirstColourByte(ed.ColourLines(ed.CurrentLine)));
-  if (!ed.LastKey->IsExtended()) return DispatchCharacter(ed, ed.LastKey->Char);
-  ed.ScanCode = ed.LastKey->Scan;
-  return DispatchExtended(ed);
+  if (ed.LastKey->IsExtended()) ed.ScanCode = ed.LastKey->Scan;
+  return DispatchTableKey(ed);
 }
 
 void RunEditLoop(Editor& ed, Next entry) {

@@ -16,3 +16,8 @@ void ShowKeyHelp(Editor& ed) {
   ed.screen.Write(ed.KeyHelpLines[pair + 1]);
   ed.screen.Locate(ed.CursorRow, ed.CursorCol);
 }
+
+Next NextKeyHelp(Editor& ed) {
+  ShowKeyHelp(ed);
+  return Next::WaitForKeys;
+}

@@ -27,3 +27,5 @@ Next GoToBookmark(Editor& ed);
 // A cleared document named "AS"; decides on the demonstration; at start-up waits for the
 // key that ends the start-up screen.
 Next NewDocument(Editor& ed, bool waitForKey);
+// Alt-F6: a new document once the user confirms.
+Next ConfirmNewDocument(Editor& ed);

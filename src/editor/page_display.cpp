@@ -113,3 +113,10 @@ void RepaintTail(Editor& ed) {
   ed.screen.WriteColoured(text.substr(from, static_cast<std::size_t>(last) - from),
                           colours.substr(std::min(from, colours.size())), ed.screen.Background());
 }
+
+Next RepaintPage(Editor& ed) {
+  ed.screen.ClearScreen();
+  PaintPage(ed);
+  ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+  return Next::WaitForKeys;
+}

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/autosave_step.h"
 #include "editor/line_operations.h"
 #include "editor/page_display.h"
 #include "frame/editor.h"
@@ -123,6 +124,26 @@ Next DeleteChar(Editor& ed) {
   ed.screen.Write(" ");
   ed.screen.Locate(ed.CursorRow, ed.CursorCol, true);
   return Next::WaitForKeys;
+}
+
+Next TypeCharacterKey(Editor& ed) {
+  TypeChar(ed, ed.LastKey->Char);
+  return AutoSaveStep(ed);
+}
+
+Next RefuseUnstorableByte(Editor& ed) {
+  ed.Beep();
+  return Next::WaitForKeys;
+}
+
+Next InsertKey(Editor& ed) {
+  constexpr int InsertMarkColour = 23;  // blinking white
+  ed.screen.Locate(StatusRow, InsertMarkColumn);
+  ed.screen.SetColour(InsertMarkColour);
+  ed.screen.Write("i");
+  ed.screen.SetColour(ed.ScreenColour);
+  ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+  return InsertMode(ed);
 }
 
 Next InsertMode(Editor& ed) {
