@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/key_dispatch.h"
+#include "commands/block_marks.h"
 #include "commands/end_program.h"
 #include "commands/line_stores.h"
 #include "editor/cursor_keys.h"
@@ -38,8 +39,8 @@ const auto Table = std::to_array<KeyCommand>({
     {{Ext(Scan::Down)}, CursorDown, "cursor down"},
     {{Ext(Scan::Left)}, CursorLeft, "cursor left"},
     {{Ext(Scan::Right)}, CursorRight, "cursor right"},
-    {{Fn(1)}, NotBuiltYet, "mark block start"},
-    {{Fn(2)}, NotBuiltYet, "mark block end"},
+    {{Fn(1)}, MarkBlockStart, "mark block start"},
+    {{Fn(2)}, MarkBlockEnd, "mark block end"},
     {{Fn(3)}, OpenLineBelow, "open a line"},
     {{Fn(4)}, DeleteLine, "delete the line"},
     {{Fn(5)}, NotBuiltYet, "print"},
