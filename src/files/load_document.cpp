@@ -19,7 +19,7 @@ void ReadIntoSlots(Editor& ed, LineReader& reader, StoreLine store) {
 
 Next LoadDocument(Editor& ed) {
   // A personal file being edited (or a document without a name) cannot be replaced.
-  if (PersonalNames.find(ed.CurrentName) != std::string::npos) return Next::WaitForKeys;
+  if (IsPersonalName(ed.CurrentName)) return Next::WaitForKeys;
   ed.ConfirmText = "Load";
   Confirm(ed);
   if (!ed.Confirmed) return Next::WaitForKeys;

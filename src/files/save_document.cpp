@@ -67,7 +67,7 @@ void WriteUsedSlots(Editor& ed, std::string_view name, int first, int last, Slot
 }
 
 Next SaveDocument(Editor& ed) {
-  if (PersonalNames.find(ed.CurrentName) != std::string::npos) return Next::WaitForKeys;
+  if (IsPersonalName(ed.CurrentName)) return Next::WaitForKeys;
   ed.ConfirmText = "Save";
   Confirm(ed);
   if (!ed.Confirmed) return Next::WaitForKeys;
