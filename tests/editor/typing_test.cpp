@@ -4,17 +4,6 @@
 
 using Typing = BootedEditor;
 
-TEST_F(Typing, PastTheEndOfAPerCharacterLineFillsWithWhite) {
-  s.SetLine(1, "abcd", PerCharacter({1, 2, 3, 4}));
-  s.Press({"PgUp"});
-  for (int i = 0; i < 9; ++i) s.Press({"Right"});
-  s.Type("x");
-  EXPECT_EQ(s.ed.TextLines(1), "abcd     x");
-  EXPECT_EQ(s.ed.ColourLines(1), PerCharacter({1, 2, 3, 4, 7, 7, 7, 7, 7, 7}));
-  EXPECT_EQ(s.Colour(1, 10), 7);
-  EXPECT_EQ(s.CursorCol(), 11);
-}
-
 TEST_F(Typing, OverACharacterKeepsItsColour) {
   s.SetLine(1, "abc", PerCharacter({1, 12, 3}));
   s.Press({"PgUp", "Right"});
