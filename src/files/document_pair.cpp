@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <utility>
 
 #include "files/line_file.h"
 #include "frame/editor.h"
+#include "frame/error_number.h"
 
 namespace {
 
@@ -48,6 +50,19 @@ void WriteSlots(Editor& ed, LineWriter& writer, int first, int last, VacantSlots
 }  // namespace
 
 std::string ColourFileName(std::string_view name) { return std::string(name.substr(0, name.find('.'))) + ".AT4"; }
+
+void CheckPairName(std::string_view name) {
+  const auto upper = [](std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::toupper(c); });
+    return out;
+  };
+  const std::string text = upper(name);
+  const std::string withoutDrive = text.size() >= 2 && text[1] == ':' ? text.substr(2) : text;
+  const bool hasColourFile = !withoutDrive.starts_with('!');
+  if ((hasColourFile && upper(ColourFileName(name)) == text) || withoutDrive == "EMSG")
+    throw ErrorNumber{Errors::BadFileName};
+}
 
 std::string EncodeColourLine(std::string_view colours) { return Translate(colours, EncodeTable); }
 

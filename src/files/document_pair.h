@@ -13,6 +13,9 @@ struct Editor;
 // The part of the name before its first dot (all of it without one) followed by ".AT4";
 // "LETTER.TXT" and "LETTER" share "LETTER.AT4", and "A:NOTE" gives "A:NOTE.AT4".
 std::string ColourFileName(std::string_view name);
+// Before a pair is written: error 64 for a name whose colour file would be the text file
+// itself ("NOTE.AT4") and for the message file's own name, which only Alt-W writes.
+void CheckPairName(std::string_view name);
 // Colour bytes 10, 13 and 26 stored as "<", "?" and "=", which no colour string holds.
 std::string EncodeColourLine(std::string_view colours);
 std::string DecodeColourLine(std::string_view line);

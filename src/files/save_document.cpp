@@ -18,30 +18,36 @@ bool PartialSaveWanted(Editor& ed) {
 }
 
 // From the point where F8 and the AutoSave meet: CurrentName is the name to write under.
+// The range written is the block or the whole document; the marks change only once the
+// pair is written, so a failed save leaves them as they were.
 Next WriteDocument(Editor& ed) {
+  CheckPairName(ed.CurrentName);
   FindLastLine(ed);
   LineWriter text(ed.disk, ed.CurrentName, WriteMode::Create);
+  int first = ed.BlockStart, last = ed.BlockEnd;
   if (ed.BlockStart == 0 || ed.BlockEnd == 0 || !PartialSaveWanted(ed)) {
-    ed.BlockStart = 1;
-    ed.BlockEnd = ed.LastLine;
+    first = 1;
+    last = ed.LastLine;
   }
-  WriteTextLines(ed, text, ed.BlockStart, ed.BlockEnd, VacantSlots::Skipped);
+  WriteTextLines(ed, text, first, last, VacantSlots::Skipped);
+  // A document saved under a name beginning with "!" has no colour file.
+  if (ed.CurrentName.front() != '!') {
+    LineWriter colours(ed.disk, ColourFileName(ed.CurrentName), WriteMode::Create);
+    WriteColourLines(ed, colours, first, last, VacantSlots::Skipped);
+  }
   ed.AutoSaveCount = 0;
   ed.Beep();
   ClearMessageRow(ed);
   ed.screen.Write("Your work was saved in  " + ed.CurrentName);
-  // A document saved under a name beginning with "!" has no colour file.
-  if (ed.CurrentName.front() != '!') {
-    LineWriter colours(ed.disk, ColourFileName(ed.CurrentName), WriteMode::Create);
-    WriteColourLines(ed, colours, ed.BlockStart, ed.BlockEnd, VacantSlots::Skipped);
-  }
   ed.BlockStart = 0;
   ed.BlockEnd = 0;
-  ed.AutoSaveCount = 0;
   if (ed.AutoSaveDue == 1) ed.screen.Write(" (AutoSave). In case of problems, load AS. Now go on");
   ed.screen.Locate(ed.CursorRow, ed.CursorCol, true);
   ed.screen.SetColour(7, 0);
-  if (ed.AutoSaveDue != 1) return Next::Restart;
+  if (ed.AutoSaveDue != 1) {
+    ed.KeptNotice = "Your work was saved in  " + ed.CurrentName;
+    return Next::Restart;
+  }
   ed.AutoSaveDue = 0;
   ed.BlockStart = ed.SavedBlockStart;
   ed.BlockEnd = ed.SavedBlockEnd;

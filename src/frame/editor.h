@@ -82,6 +82,8 @@ struct Editor {
 
   // Message operations.
   std::string MessageText, ConfirmText;
+  // A notice for the message row that outlasts the redraw after its command (row 22 text).
+  std::string KeptNotice;
   int16_t MessageNumber = 0, PromptColumn = 1;
   bool Confirmed = false, BlockValid = false;
 
