@@ -14,13 +14,15 @@ Next LoadDocument(Editor& ed) {
   Confirm(ed);
   if (!ed.Confirmed) return Next::WaitForKeys;
   ed.screen.ClearScreen();
-  ed.CurrentName.clear();
   ShowMessage(ed, LoadPromptRecord);
   ed.screen.SetColour(14);
-  ed.CurrentName = ReadLine(ed);
-  if (ed.CurrentName.empty()) throw ErrorNumber{Errors::FileNotFound};
+  const std::optional<std::string> name = ReadAnswer(ed);
+  if (!name) return Next::Restart;  // Esc: the document stays as it is
+  if (name->empty()) throw ErrorNumber{Errors::FileNotFound};
   {
-    LineReader text(ed.disk, ed.CurrentName);
+    // A name that cannot be opened leaves the document and its name as they were.
+    LineReader text(ed.disk, *name);
+    ed.CurrentName = *name;
     ClearDocument(ed);
     // Up to the store's last line before the reserve, each line at most 80 characters.
     const int count = ReadTextLines(ed, text, ed.Capacity - 3);

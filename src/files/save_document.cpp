@@ -5,6 +5,7 @@
 #include "files/document_pair.h"
 #include "files/line_file.h"
 #include "frame/editor.h"
+#include "frame/error_number.h"
 #include "frame/line_input.h"
 #include "frame/message_ops.h"
 
@@ -63,9 +64,16 @@ Next SaveDocument(Editor& ed) {
   if (!ed.Confirmed) return Next::WaitForKeys;
   ShowMessage(ed, SavePromptRecord);
   ed.screen.Write(ed.LoadedName + " ");
-  const std::string typed = ReadLine(ed);
-  ed.CurrentName = typed.empty() ? ed.LoadedName : typed;
-  return WriteDocument(ed);
+  const std::optional<std::string> typed = ReadAnswer(ed);
+  if (!typed) return Next::Restart;  // Esc: nothing saved, nothing changed
+  const std::string previousName = ed.CurrentName;
+  ed.CurrentName = typed->empty() ? ed.LoadedName : *typed;
+  try {
+    return WriteDocument(ed);
+  } catch (const ErrorNumber&) {
+    ed.CurrentName = previousName;  // the document is still the one it was
+    throw;
+  }
 }
 
 Next AutoSave(Editor& ed) { return WriteDocument(ed); }
