@@ -24,18 +24,13 @@ bool PartialSaveWanted(Editor& ed) {
 Next WriteDocument(Editor& ed) {
   CheckPairName(ed.CurrentName);
   FindLastLine(ed);
-  LineWriter text(ed.disk, ed.CurrentName, WriteMode::Create);
   int first = ed.BlockStart, last = ed.BlockEnd;
   if (ed.BlockStart == 0 || ed.BlockEnd == 0 || !PartialSaveWanted(ed)) {
     first = 1;
     last = ed.LastLine;
   }
-  WriteTextLines(ed, text, first, last, VacantSlots::Skipped);
   // A document saved under a name beginning with "!" has no colour file.
-  if (ed.CurrentName.front() != '!') {
-    LineWriter colours(ed.disk, ColourFileName(ed.CurrentName), WriteMode::Create);
-    WriteColourLines(ed, colours, first, last, VacantSlots::Skipped);
-  }
+  WritePair(ed, ed.CurrentName, first, last, VacantSlots::Skipped);
   ed.AutoSaveCount = 0;
   ed.Beep();
   ClearMessageRow(ed);
