@@ -71,6 +71,7 @@ Farewell Run(TerminalConsole& console) {
   } catch (const ConsoleClosed&) {
     return {RescueReport(ed), 0};
   }
+  if (!ed.FarewellNote.empty()) return {"Quillbright: " + ed.FarewellNote + "\n", 0};
   return {};
 }
 

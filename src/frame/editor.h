@@ -84,6 +84,8 @@ struct Editor {
   std::string MessageText, ConfirmText;
   // A notice for the message row that outlasts the redraw after its command (row 22 text).
   std::string KeptNotice;
+  // Said on the terminal once the program has ended and the terminal is restored.
+  std::string FarewellNote;
   int16_t MessageNumber = 0, PromptColumn = 1;
   bool Confirmed = false, BlockValid = false;
 
