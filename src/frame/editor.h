@@ -68,6 +68,11 @@ struct Editor {
   // Document names.
   std::string CurrentName = AutoSaveName;
   std::string LoadedName = AutoSaveName;
+  // What the last load could not take in: lines beyond the store, lines cut at 80.
+  struct LoadLoss {
+    std::string name;
+    int leftOut = 0, cut = 0;
+  } LastLoadLoss;
 
   // Settings from the customisation file.
   int16_t PageStep = 0, PageSize = 0, FlashDelay = 0, MaintLevel = 0, DemoPause = 0;
