@@ -92,6 +92,7 @@ class Printer {
       }
     }
     earlierAt_.push_back(newestAt_[spot]);
+    spotOf_.push_back(spot);
     newestAt_[spot] = static_cast<int>(sheet.glyphs.size());
     sheet.glyphs.push_back({code, LeftMargin + column_ * PointsPerUnit, line_ * LineStep, pitch, doubleWidth_, ink_});
   }
@@ -107,8 +108,9 @@ class Printer {
     ++sheet_;
     line_ = 0;
     column_ = 0;
-    std::fill(newestAt_.begin(), newestAt_.end(), -1);
+    for (const int spot : spotOf_) newestAt_[spot] = -1;
     earlierAt_.clear();
+    spotOf_.clear();
   }
 
   PrintedStream& out_;
@@ -118,6 +120,7 @@ class Printer {
   Ink ink_ = Ink::Black;
   std::vector<int> newestAt_;   // per spot of the sheet: the glyph struck there last, -1 none
   std::vector<int> earlierAt_;  // per glyph of the sheet: the one struck before it at its spot
+  std::vector<int> spotOf_;     // per glyph of the sheet: its spot
 };
 
 }  // namespace
