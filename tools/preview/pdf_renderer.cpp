@@ -34,7 +34,7 @@ using FontFace = std::unique_ptr<cairo_font_face_t, Deleter<cairo_font_face_t, c
 using ScaledFont = std::unique_ptr<cairo_scaled_font_t, Deleter<cairo_scaled_font_t, cairo_scaled_font_destroy>>;
 using FontOptions = std::unique_ptr<cairo_font_options_t, Deleter<cairo_font_options_t, cairo_font_options_destroy>>;
 
-// One weight of the font, scaled to any cell width at the height of a line.
+// One weight of the font, and the sizes it has been scaled to.
 class Typeface {
  public:
   explicit Typeface(cairo_font_weight_t weight)
@@ -57,11 +57,10 @@ class Typeface {
     return extents;
   }
 
-  void SetEmHeight(double emHeight) { emHeight_ = emHeight; }
-
-  cairo_scaled_font_t* ForCell(double cellWidth) {
-    ScaledFont& font = byWidth_[cellWidth];
-    if (!font) font = Scale(cellWidth / Extents('M').x_advance, emHeight_);
+  // The font stretched or squeezed so that each character fills a cell of that size.
+  cairo_scaled_font_t* ForCell(double cellWidth, double emHeight) {
+    ScaledFont& font = bySize_[{cellWidth, emHeight}];
+    if (!font) font = Scale(cellWidth / Extents('M').x_advance, emHeight);
     return font.get();
   }
 
@@ -90,8 +89,7 @@ class Typeface {
   FontFace face_;
   FontOptions options_;
   ScaledFont measuring_;
-  double emHeight_ = LineStep;
-  std::map<double, ScaledFont> byWidth_;
+  std::map<std::pair<double, double>, ScaledFont> bySize_;
   std::array<long, 256> glyphs_;
 };
 
@@ -156,10 +154,7 @@ class PdfFile {
 
 class SheetPainter {
  public:
-  SheetPainter() : regular_(CAIRO_FONT_WEIGHT_NORMAL), bold_(CAIRO_FONT_WEIGHT_BOLD), line_(MeasureLine(regular_)) {
-    regular_.SetEmHeight(line_.emHeight);
-    bold_.SetEmHeight(line_.emHeight);
-  }
+  SheetPainter() : regular_(CAIRO_FONT_WEIGHT_NORMAL), bold_(CAIRO_FONT_WEIGHT_BOLD), line_(MeasureLine(regular_)) {}
 
   void Paint(cairo_t* cairo, const PrintedSheet& sheet) {
     // Glyphs of one weight, cell width and ink go to cairo in one call.
@@ -174,7 +169,7 @@ class SheetPainter {
     for (const auto& [key, glyphs] : runs) {
       const auto& [bold, width, ink] = key;
       SetInk(cairo, ink);
-      cairo_set_scaled_font(cairo, (bold ? bold_ : regular_).ForCell(width));
+      cairo_set_scaled_font(cairo, (bold ? bold_ : regular_).ForCell(width, line_.emHeight));
       cairo_show_glyphs(cairo, glyphs.data(), static_cast<int>(glyphs.size()));
     }
     for (const auto& [ink, glyphs] : underlined) {
