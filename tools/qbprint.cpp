@@ -97,11 +97,13 @@ int main(int argc, char** argv) {
   if (!ReadStream(argv[1], bytes)) return 1;
   const PrintedStream printed = InterpretPrinterStream(bytes);
   Warn(printed);
+  int status = 0;
   try {
     WritePreviewPdf(printed, argv[2]);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "qbprint: %s\n", failure.what());
-    return 1;
+    status = 1;
   }
-  return 0;
+  ReleaseFontCaches();
+  return status;
 }

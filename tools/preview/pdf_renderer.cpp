@@ -235,3 +235,8 @@ void WritePreviewPdf(const PrintedStream& printed, const std::string& path) {
   }
   pdf.Close(status);
 }
+
+void ReleaseFontCaches() {
+  cairo_debug_reset_static_data();
+  FcFini();
+}
