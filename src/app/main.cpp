@@ -56,6 +56,7 @@ std::string RescueReport(Editor& ed) {
 
 Farewell Run(TerminalConsole& console) {
   HostDisk disk(std::filesystem::current_path(), QUILLBRIGHT_DATA_DIR);
+  disk.TidyInterruptedWrites();
   SystemClock clock;
   Editor ed(console, disk, clock);
   std::optional<Next> entry;

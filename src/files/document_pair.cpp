@@ -97,8 +97,7 @@ void WritePair(Editor& ed, std::string_view name, int first, int last, VacantSlo
   LineWriter colours(ed.disk, ColourFileName(name), WriteMode::Create);
   WriteSlotsUnfinished(ed, colours, first, last, vacant, [&](int i) { return EncodedColoursOf(ed, i); });
   colours.Finish();
-  text.Close();
-  colours.Close();
+  CloseTogether(text, colours);
 }
 
 int ReadTextLines(Editor& ed, LineReader& reader, int lastSlot) {

@@ -32,8 +32,9 @@ void WriteTextLines(Editor& ed, LineWriter& writer, int first, int last, VacantS
 void WriteColourLines(Editor& ed, LineWriter& writer, int first, int last, VacantSlots vacant = VacantSlots::Written);
 
 // Writes slots first..last as the pair `name` + its colour file (none for a name beginning
-// with "!"): both files are written and flushed before either replaces its old file, so a
-// failure (a full disk) leaves both old files as they were.
+// with "!"): both files are written and flushed before either replaces its old file, and then
+// both replace them as one change, so a failure (a full disk, or the program stopped part-way)
+// leaves both old files as they were or puts both new ones in place.
 void WritePair(Editor& ed, std::string_view name, int first, int last, VacantSlots vacant);
 
 // Reads the file's lines into the slots from 1 on, up to lastSlot (the store's last slot when

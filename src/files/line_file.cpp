@@ -44,7 +44,7 @@ std::string LineReader::ReadLine() {
   return line;
 }
 
-LineWriter::LineWriter(Disk& disk, std::string_view name, WriteMode mode) : file_(disk.OpenWrite(name, mode)) {}
+LineWriter::LineWriter(Disk& disk, std::string_view name, WriteMode mode) : disk_(disk), file_(disk.OpenWrite(name, mode)) {}
 
 void LineWriter::WriteLine(std::string_view bytes) {
   if (!file_ || finished_) throw ErrorNumber{Errors::BadFileNumber};
@@ -66,6 +66,14 @@ void LineWriter::Close() {
   Finish();
   file_->Commit();
   file_.reset();
+}
+
+void CloseTogether(LineWriter& first, LineWriter& second) {
+  first.Finish();
+  second.Finish();
+  first.disk_.CommitTogether({first.file_.get(), second.file_.get()});
+  first.file_.reset();
+  second.file_.reset();
 }
 
 void LineWriter::Flush() {

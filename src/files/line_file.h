@@ -44,10 +44,13 @@ class LineWriter {
   void Finish();
   // Finishes the file if that is still to do and puts it in place of the old one.
   void Close();
+  // Closes both as one change: both old files stay, or both are replaced.
+  friend void CloseTogether(LineWriter& first, LineWriter& second);
 
  private:
   void Flush();
 
+  Disk& disk_;
   std::unique_ptr<OutputFile> file_;
   std::string pending_;
   bool finished_ = false;

@@ -26,7 +26,7 @@ class OutputFile {
   virtual ~OutputFile() = default;
   virtual void Write(std::string_view bytes) = 0;
   // Flushes the bytes to the disk: a disk that fills up says so here at the latest, and only
-  // the rename is left for Commit. Two files finished first are replaced together.
+  // the rename is left for Commit.
   virtual void Finish() = 0;
   // Finishes the file if that is still to do, then puts it in place of the old one.
   virtual void Commit() = 0;
@@ -53,4 +53,7 @@ class Disk {
   // fills the records before it with blanks.
   virtual std::string ReadRecord(std::string_view name, int number, std::size_t size) = 0;
   virtual void WriteRecord(std::string_view name, int number, std::string_view record) = 0;
+  // Commits files opened on this disk as one change: either every old file stays or, even when
+  // the program is stopped part-way, every one is replaced (a pair is never half old, half new).
+  virtual void CommitTogether(const std::vector<OutputFile*>& files) = 0;
 };

@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "frame/error_number.h"
+#include "platform/commit_journal.h"
+#include "platform/host_files.h"
 
 namespace {
 
@@ -20,89 +22,6 @@ constexpr char EndOfFile = 26;
 constexpr std::size_t CopyChunk = 64 * 1024;
 const std::array<std::string_view, 8> ShippedNames = {"CUST.QZ", "EMSG",     "FRONT", "FRONT.AT4",
                                                       "BACK",    "BACK.AT4", "DEMO",  "DEMO.AT4"};
-
-int16_t ErrorNumberOf(int error) {
-  switch (error) {
-    case ENOENT:
-      return Errors::FileNotFound;
-    case EEXIST:
-      return Errors::FileAlreadyExists;
-    case ENOSPC:
-    case EDQUOT:
-      return Errors::DiskFull;
-    case ENAMETOOLONG:
-    case EISDIR:  // a folder stands where the file should be
-    case ENOTDIR:
-      return Errors::BadFileName;
-    case EMFILE:
-    case ENFILE:
-      return Errors::TooManyFiles;
-    case EROFS:
-    case EACCES:
-    case EPERM:
-      return Errors::WriteProtected;
-    default:
-      return Errors::DiskMediaError;
-  }
-}
-
-[[noreturn]] void FailWith(int error) { throw ErrorNumber{ErrorNumberOf(error)}; }
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  FileDescriptor& operator=(FileDescriptor&&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  // Closes now, so that a late write error (some file systems report them here) is seen.
-  void Close() {
-    const int fd = std::exchange(fd_, -1);
-    if (::close(fd) != 0) FailWith(errno);
-  }
-
- private:
-  int fd_;
-};
-
-FileDescriptor Open(const fs::path& path, int flags) {
-  const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
-  if (fd < 0) FailWith(errno);
-  return FileDescriptor(fd);
-}
-
-std::size_t ReadSome(int fd, char* buffer, std::size_t size) {
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, size);
-    if (got >= 0) return static_cast<std::size_t>(got);
-    if (errno != EINTR) FailWith(errno);
-  }
-}
-
-void WriteAt(int fd, std::string_view bytes, off_t offset) {
-  while (!bytes.empty()) {
-    const ssize_t put = ::pwrite(fd, bytes.data(), bytes.size(), offset);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      FailWith(errno);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(put));
-    offset += put;
-  }
-}
-
-void WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      FailWith(errno);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(put));
-  }
-}
 
 enum class EntryKind { File, Folder, Other };
 
@@ -154,21 +73,24 @@ class HostInputFile : public InputFile {
   FileDescriptor fd_;
 };
 
-// Bytes go to a hidden temporary file beside the target (its leading dot keeps it from ever
-// being a short name); Commit flushes it and renames it over the target.
+off_t RecordOffset(int number, std::size_t size) {
+  off_t offset = 0;
+  if (__builtin_mul_overflow(static_cast<off_t>(number - 1), size, &offset)) throw ErrorNumber{Errors::BadRecordNumber};
+  return offset;
+}
+
+}  // namespace
+
+// Bytes go to a hidden temporary file beside the target; the disk puts it in place.
 class HostOutputFile : public OutputFile {
  public:
-  HostOutputFile(fs::path folder, fs::path temporary, FileDescriptor fd, std::string name, bool sync)
-      : folder_(std::move(folder)),
-        temporary_(std::move(temporary)),
-        fd_(std::move(fd)),
-        name_(std::move(name)),
-        sync_(sync) {}
+  HostOutputFile(HostDisk& disk, fs::path folder, TemporaryFile temporary, std::string name, bool sync)
+      : disk_(disk), folder_(std::move(folder)), temporary_(std::move(temporary)), name_(std::move(name)), sync_(sync) {}
   ~HostOutputFile() override {
-    if (!committed_) ::unlink(temporary_.c_str());
+    if (!replaced_) ::unlink(temporary_.path.c_str());
   }
 
-  void Write(std::string_view bytes) override { WriteAll(fd_.get(), bytes); }
+  void Write(std::string_view bytes) override { WriteAll(temporary_.fd.get(), bytes); }
 
   // The bytes of a host file, up to its first byte 26 when `toEndMark`.
   void CopyFrom(const fs::path& source, bool toEndMark) {
@@ -187,54 +109,36 @@ class HostOutputFile : public OutputFile {
     if (const std::optional<fs::path> old = FindFile(folder_, name_)) {
       struct stat status;
       // The replacement keeps the old file's permissions; where it cannot, the default ones do.
-      if (::stat(old->c_str(), &status) == 0) ::fchmod(fd_.get(), status.st_mode & 07777);
+      if (::stat(old->c_str(), &status) == 0) ::fchmod(temporary_.fd.get(), status.st_mode & 07777);
     }
-    if (sync_ && ::fsync(fd_.get()) != 0) FailWith(errno);
-    fd_.Close();
+    if (sync_ && ::fsync(temporary_.fd.get()) != 0) FailWith(errno);
+    temporary_.fd.Close();
     finished_ = true;
   }
 
-  void Commit() override {
-    Finish();
+  void Commit() override { disk_.CommitTogether({this}); }
+
+  const std::string& Name() const { return name_; }
+  // Where the file goes: the old file of its name, else a new upper-case one. A folder in the
+  // way is refused before anything is replaced.
+  Replacement Planned() const {
     const fs::path target = FindFile(folder_, name_).value_or(folder_ / name_);
-    if (::rename(temporary_.c_str(), target.c_str()) != 0) FailWith(errno);
-    committed_ = true;
-    if (sync_) SyncFolder();
+    struct stat status;
+    if (::lstat(target.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) FailWith(EISDIR);
+    return {temporary_.path, target};
   }
+  // The temporary is in place, or a journal now speaks for it: it is no longer removed.
+  void Replaced() { replaced_ = true; }
 
  private:
-  // Makes the rename itself durable; a file system that cannot sync a folder loses nothing.
-  void SyncFolder() const {
-    const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-  }
-
-  fs::path folder_, temporary_;
-  FileDescriptor fd_;
+  HostDisk& disk_;
+  fs::path folder_;
+  TemporaryFile temporary_;
   std::string name_;
   bool sync_;
-  bool finished_ = false, committed_ = false;
+  bool finished_ = false, replaced_ = false;
 };
 
-std::unique_ptr<HostOutputFile> NewOutputFile(const fs::path& folder, const std::string& name, bool sync,
-                                              unsigned& count) {
-  for (;;) {
-    const fs::path temporary = folder / (".qb-" + std::to_string(::getpid()) + "-" + std::to_string(++count) + ".tmp");
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) return std::make_unique<HostOutputFile>(folder, temporary, FileDescriptor(fd), name, sync);
-    if (errno != EEXIST) FailWith(errno);  // a left-over of an earlier run: try the next name
-  }
-}
-
-off_t RecordOffset(int number, std::size_t size) {
-  off_t offset = 0;
-  if (__builtin_mul_overflow(static_cast<off_t>(number - 1), size, &offset)) throw ErrorNumber{Errors::BadRecordNumber};
-  return offset;
-}
-
-}  // namespace
 
 HostDisk::HostDisk(std::filesystem::path workingFolder, std::filesystem::path dataFolder, bool syncOnCommit)
     : working_(std::move(workingFolder)), data_(std::move(dataFolder)), syncOnCommit_(syncOnCommit) {}
@@ -263,9 +167,73 @@ std::unique_ptr<InputFile> HostDisk::OpenRead(std::string_view name) {
   return std::make_unique<HostInputFile>(Open(*path, O_RDONLY));
 }
 
+std::unique_ptr<HostOutputFile> HostDisk::NewOutputFile(const fs::path& folder, const std::string& name) {
+  return std::make_unique<HostOutputFile>(*this, folder, NewTemporaryFile(folder, temporaryCount_), name, syncOnCommit_);
+}
+
+void HostDisk::CommitTogether(const std::vector<OutputFile*>& files) {
+  CompleteUnfinished();
+  std::vector<HostOutputFile*> own;
+  std::vector<Replacement> replacements;
+  for (OutputFile* file : files) {
+    own.push_back(&dynamic_cast<HostOutputFile&>(*file));
+    own.back()->Finish();
+    replacements.push_back(own.back()->Planned());
+  }
+  const std::optional<fs::path> journal =
+      own.size() > 1 ? std::optional(WriteJournal(replacements, temporaryCount_, syncOnCommit_)) : std::nullopt;
+  if (journal) Step("journal written");
+  std::size_t replaced = 0;
+  try {
+    for (; replaced < own.size(); ++replaced) {
+      ReplaceTarget(replacements[replaced]);
+      own[replaced]->Replaced();
+      Step("replaced " + own[replaced]->Name());
+    }
+  } catch (const ErrorNumber&) {
+    if (!journal) throw;
+    if (replaced == 0) {  // nothing replaced yet: every old file stays
+      ::unlink(journal->c_str());
+      throw;
+    }
+    for (HostOutputFile* file : own) file->Replaced();  // the journal speaks for the rest now
+    unfinished_.push_back(*journal);
+    CompleteUnfinished();
+    return;
+  }
+  if (journal) {
+    RemoveJournal(*journal, syncOnCommit_);
+    Step("journal removed");
+  } else if (syncOnCommit_) {
+    SyncFolder(replacements.front().target.parent_path());
+  }
+}
+
+void HostDisk::CompleteUnfinished() {
+  while (!unfinished_.empty()) {
+    CompleteJournal(unfinished_.back(), syncOnCommit_);
+    unfinished_.pop_back();
+  }
+}
+
+void HostDisk::Step(const std::string& step) const {
+  if (commitStep) commitStep(step);
+}
+
+void HostDisk::TidyInterruptedWrites() {
+  TidyFolder(working_);
+  for (char drive : {'A', 'B', 'D'}) {
+    try {
+      TidyFolder(DriveFolder(drive));
+    } catch (const ErrorNumber&) {
+      // No such drive.
+    }
+  }
+}
+
 std::unique_ptr<OutputFile> HostDisk::OpenWrite(std::string_view name, WriteMode mode) {
   const ShortName shortName = ParseShortName(name);
-  auto file = NewOutputFile(DriveFolder(shortName.drive), shortName.name, syncOnCommit_, temporaryCount_);
+  auto file = NewOutputFile(DriveFolder(shortName.drive), shortName.name);
   if (mode == WriteMode::Append)
     if (const auto old = FindForReading(shortName)) file->CopyFrom(*old, true);
   return file;
@@ -330,7 +298,7 @@ void HostDisk::WriteRecord(std::string_view name, int number, std::string_view r
   std::optional<fs::path> path = FindFile(folder, shortName.name);
   // The first change to a shipped file works on a copy of it in the working folder.
   if (const auto shipped = path ? std::nullopt : FindShipped(shortName)) {
-    auto copy = NewOutputFile(folder, shortName.name, syncOnCommit_, temporaryCount_);
+    auto copy = NewOutputFile(folder, shortName.name);
     copy->CopyFrom(*shipped, false);
     copy->Commit();
     path = FindFile(folder, shortName.name);

@@ -6,7 +6,9 @@
 // written there. Every host failure is turned into the system's error number here.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "frame/disk.h"
 #include "frame/short_name.h"
@@ -24,8 +26,25 @@ class HostDisk : public Disk {
   std::vector<std::string> List(std::string_view pattern) override;
   std::string ReadRecord(std::string_view name, int number, std::size_t size) override;
   void WriteRecord(std::string_view name, int number, std::string_view record) override;
+  // Through a journal when there are several (platform/commit_journal.h): should the program be
+  // stopped part-way, the next start completes the change.
+  void CommitTogether(const std::vector<OutputFile*>& files) override;
+
+  // At the start of the program: completes the changes that a program stopped while writing
+  // left unfinished in the drives' folders, and removes its temporary files.
+  void TidyInterruptedWrites();
+
+  // For the crash tests: called at each step of putting files in place ("journal written",
+  // "replaced NAME", "journal removed"), where a test may end the process.
+  std::function<void(const std::string& step)> commitStep;
 
  private:
+  std::unique_ptr<class HostOutputFile> NewOutputFile(const std::filesystem::path& folder, const std::string& name);
+  // A change whose completion failed part-way is completed before any other file is replaced,
+  // so that no later change is undone by it at the next start.
+  void CompleteUnfinished();
+  void Step(const std::string& step) const;
+
   // The folder of a drive; error 71 when a drive's folder does not exist.
   std::filesystem::path DriveFolder(char drive) const;
   // The data folder's copy of a shipped file; none for other names or without a data folder.
@@ -36,4 +55,5 @@ class HostDisk : public Disk {
   std::filesystem::path working_, data_;
   bool syncOnCommit_;
   unsigned temporaryCount_ = 0;
+  std::vector<std::filesystem::path> unfinished_;
 };

@@ -160,6 +160,40 @@ TEST_F(HostDiskTest, AnUncommittedFileLeavesTheOldOneWhole) {
   EXPECT_EQ(Get(work / "LETTER"), "old\r\n\x1a");
 }
 
+// Two files replaced as one change: a journal stands while they are renamed, and goes after.
+TEST_F(HostDiskTest, FilesCommittedTogetherAreReplacedThroughAJournal) {
+  Put(work / "PAIR", "old");
+  Put(work / "PAIR.AT4", "old colours");
+  std::vector<std::string> steps;
+  disk.commitStep = [&](const std::string& step) {
+    steps.push_back(step + (step == "journal written" ? " " + std::to_string(Entries(work).size()) : ""));
+  };
+  auto text = disk.OpenWrite("PAIR", WriteMode::Create);
+  auto colours = disk.OpenWrite("pair.at4", WriteMode::Create);
+  text->Write("new");
+  colours->Write("new colours");
+  disk.CommitTogether({text.get(), colours.get()});
+  // PAIR, PAIR.AT4, their two temporaries and the journal while the renames are to come.
+  EXPECT_EQ(steps, (Names{"journal written 5", "replaced PAIR", "replaced PAIR.AT4", "journal removed"}));
+  EXPECT_EQ(Entries(work), (Names{"PAIR", "PAIR.AT4"}));
+  EXPECT_EQ(Get(work / "PAIR"), "new");
+  EXPECT_EQ(Get(work / "PAIR.AT4"), "new colours");
+}
+
+// A folder where the second file should go is found before the first is replaced.
+TEST_F(HostDiskTest, AFolderInTheWayOfOneFileReplacesNeither) {
+  Put(work / "PAIR", "old");
+  fs::create_directory(work / "PAIR.AT4");
+  auto text = disk.OpenWrite("PAIR", WriteMode::Create);
+  auto colours = disk.OpenWrite("PAIR.AT4", WriteMode::Create);
+  text->Write("new");
+  EXPECT_EQ(ErrorOf([&] { disk.CommitTogether({text.get(), colours.get()}); }), Errors::BadFileName);
+  text.reset();
+  colours.reset();
+  EXPECT_EQ(Entries(work), (Names{"PAIR", "PAIR.AT4/"}));
+  EXPECT_EQ(Get(work / "PAIR"), "old");
+}
+
 TEST_F(HostDiskTest, AppendingKeepsTheBytesBeforeTheFirst26) {
   const std::pair<const char*, const char*> cases[] = {
       {"one\r\n\x1atwo\r\n\x1a", "one\r\n+"}, {"one\r\n", "one\r\n+"}, {"\x1a", "+"}, {"", "+"}};

@@ -19,31 +19,42 @@ class FaultyInputFile : public InputFile {
   std::unique_ptr<InputFile> inner_;
 };
 
+}  // namespace
+
 class FaultyOutputFile : public OutputFile {
  public:
-  FaultyOutputFile(FaultyDisk& disk, std::unique_ptr<OutputFile> inner) : disk_(disk), inner_(std::move(inner)) {}
+  FaultyOutputFile(FaultyDisk& disk, std::unique_ptr<OutputFile> inner, std::string_view name)
+      : disk_(disk), inner_(std::move(inner)), name_(name) {
+    disk_.Step("opened " + name_);
+  }
   void Write(std::string_view bytes) override {
     disk_.CheckReady();
     const std::size_t fits = disk_.Take(bytes.size());
-    inner_->Write(bytes.substr(0, fits));
+    const std::size_t half = fits / 2;
+    inner_->Write(bytes.substr(0, half));
+    disk_.Step("half written " + name_);
+    inner_->Write(bytes.substr(half, fits - half));
     if (fits < bytes.size()) throw ErrorNumber{Errors::DiskFull};
+    disk_.Step("written " + name_);
   }
   void Finish() override {
     disk_.CheckReady();
     if (disk_.Full()) throw ErrorNumber{Errors::DiskFull};
     inner_->Finish();
+    disk_.Step("finished " + name_);
   }
-  void Commit() override {
-    Finish();
-    inner_->Commit();
-  }
+  void Commit() override { disk_.CommitTogether({this}); }
+  OutputFile& Inner() { return *inner_; }
 
  private:
   FaultyDisk& disk_;
   std::unique_ptr<OutputFile> inner_;
+  std::string name_;
 };
 
-}  // namespace
+void FaultyDisk::Step(const std::string& step) const {
+  if (onStep) onStep(step);
+}
 
 void FaultyDisk::CheckReady() const {
   if (notReady) throw ErrorNumber{Errors::DiskNotReady};
@@ -68,7 +79,7 @@ std::unique_ptr<InputFile> FaultyDisk::OpenRead(std::string_view name) {
 
 std::unique_ptr<OutputFile> FaultyDisk::OpenWrite(std::string_view name, WriteMode mode) {
   CheckWritable();
-  return std::make_unique<FaultyOutputFile>(*this, inner_.OpenWrite(name, mode));
+  return std::make_unique<FaultyOutputFile>(*this, inner_.OpenWrite(name, mode), name);
 }
 
 bool FaultyDisk::Exists(std::string_view name) {
@@ -101,4 +112,15 @@ void FaultyDisk::WriteRecord(std::string_view name, int number, std::string_view
   CheckWritable();
   if (Take(record.size()) < record.size()) throw ErrorNumber{Errors::DiskFull};
   inner_.WriteRecord(name, number, record);
+}
+
+void FaultyDisk::CommitTogether(const std::vector<OutputFile*>& files) {
+  std::vector<OutputFile*> inner;
+  for (OutputFile* file : files) {
+    auto& faulty = dynamic_cast<FaultyOutputFile&>(*file);
+    faulty.Finish();
+    inner.push_back(&faulty.Inner());
+  }
+  CheckWritable();
+  inner_.CommitTogether(inner);
 }

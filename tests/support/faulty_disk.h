@@ -1,7 +1,10 @@
 // A Disk that passes everything on to another one, with faults that a test switches on:
-// a disk that fills up, a write-protected disk and a drive that is not ready.
+// a disk that fills up, a write-protected disk and a drive that is not ready; and a watch on
+// each step of writing a file, where a crash test can end the process.
 #pragma once
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "frame/disk.h"
 
@@ -16,6 +19,9 @@ class FaultyDisk : public Disk {
   bool writeProtected = false;
   // 71 from everything, open files included.
   bool notReady = false;
+  // Called at each step of writing a file: "opened NAME", "half written NAME" (in the middle of
+  // each write), "written NAME", "finished NAME" (flushed, not yet in place).
+  std::function<void(const std::string& step)> onStep;
 
   std::unique_ptr<InputFile> OpenRead(std::string_view name) override;
   std::unique_ptr<OutputFile> OpenWrite(std::string_view name, WriteMode mode) override;
@@ -25,12 +31,14 @@ class FaultyDisk : public Disk {
   std::vector<std::string> List(std::string_view pattern) override;
   std::string ReadRecord(std::string_view name, int number, std::size_t size) override;
   void WriteRecord(std::string_view name, int number, std::string_view record) override;
+  void CommitTogether(const std::vector<OutputFile*>& files) override;
 
   // Raises 71 when not ready; for the files this disk opened.
   void CheckReady() const;
   // Takes `bytes` from what is left before the disk is full; how many of them still fit.
   std::size_t Take(std::size_t bytes);
   bool Full() const { return bytesUntilFull == std::size_t{0}; }
+  void Step(const std::string& step) const;
 
  private:
   void CheckWritable() const;

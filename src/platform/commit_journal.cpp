@@ -1,0 +1,149 @@
+#include "platform/commit_journal.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "frame/error_number.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view Prefix = ".qb-", TemporaryEnd = ".tmp", JournalEnd = ".pair";
+constexpr char Separator = '/';  // between a temporary's name and its target's: in neither
+
+std::string HiddenName(long pid, unsigned number, std::string_view end) {
+  return std::string(Prefix) + std::to_string(pid) + "-" + std::to_string(number) + std::string(end);
+}
+
+// The process id in a name ".qb-PID-N" followed by `end`; nothing for any other name.
+std::optional<long> OwnerOf(std::string_view name, std::string_view end) {
+  if (!name.starts_with(Prefix) || !name.ends_with(end)) return std::nullopt;
+  name = name.substr(Prefix.size(), name.size() - Prefix.size() - end.size());
+  const std::size_t dash = name.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == name.size()) return std::nullopt;
+  long pid = 0;
+  const auto [pidEnd, pidError] = std::from_chars(name.data(), name.data() + dash, pid);
+  unsigned number = 0;
+  const auto [numberEnd, numberError] = std::from_chars(name.data() + dash + 1, name.data() + name.size(), number);
+  if (pidError != std::errc() || pidEnd != name.data() + dash || numberError != std::errc() ||
+      numberEnd != name.data() + name.size() || pid <= 0)
+    return std::nullopt;
+  return pid;
+}
+
+bool Running(long pid) {
+  if (pid == ::getpid()) return true;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+std::string ReadWhole(const fs::path& path) {
+  const FileDescriptor fd = Open(path, O_RDONLY);
+  std::string bytes;
+  char chunk[4096];
+  while (const std::size_t got = ReadSome(fd.get(), chunk, sizeof chunk)) bytes.append(chunk, got);
+  return bytes;
+}
+
+void Sync(const FileDescriptor& fd, bool sync) {
+  if (sync && ::fsync(fd.get()) != 0) FailWith(errno);
+}
+
+}  // namespace
+
+TemporaryFile NewTemporaryFile(const fs::path& folder, unsigned& count) {
+  for (;;) {
+    const fs::path path = folder / HiddenName(::getpid(), ++count, TemporaryEnd);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) return {path, FileDescriptor(fd)};
+    if (errno != EEXIST) FailWith(errno);  // a left-over of an earlier run: try the next name
+  }
+}
+
+fs::path WriteJournal(const std::vector<Replacement>& replacements, unsigned& count, bool sync) {
+  const fs::path folder = replacements.front().target.parent_path();
+  std::string lines;
+  for (const Replacement& replacement : replacements) {
+    if (replacement.temporary.parent_path() != folder || replacement.target.parent_path() != folder)
+      throw ErrorNumber{Errors::BadFileName};  // one journal speaks for one folder
+    lines += replacement.temporary.filename().string() + Separator + replacement.target.filename().string() + "\n";
+  }
+  TemporaryFile file = NewTemporaryFile(folder, count);
+  struct Unlink {
+    const fs::path& path;
+    bool armed = true;
+    ~Unlink() {
+      if (armed) ::unlink(path.c_str());
+    }
+  } unlinkOnFailure{file.path};
+  WriteAll(file.fd.get(), lines);
+  Sync(file.fd, sync);
+  file.fd.Close();
+  std::string journalName = file.path.filename().string();
+  journalName.replace(journalName.size() - TemporaryEnd.size(), TemporaryEnd.size(), JournalEnd);
+  const fs::path journal = folder / journalName;
+  if (::rename(file.path.c_str(), journal.c_str()) != 0) FailWith(errno);
+  unlinkOnFailure.armed = false;
+  if (sync) SyncFolder(folder);
+  return journal;
+}
+
+void CompleteJournal(const fs::path& journal, bool sync) {
+  const fs::path folder = journal.parent_path();
+  const std::string lines = ReadWhole(journal);
+  for (std::size_t start = 0, end; (end = lines.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string_view line = std::string_view(lines).substr(start, end - start);
+    const std::size_t separator = line.find(Separator);
+    if (separator == std::string_view::npos) continue;
+    const fs::path temporary = folder / line.substr(0, separator), target = folder / line.substr(separator + 1);
+    // A temporary that is gone has already replaced its target.
+    if (::rename(temporary.c_str(), target.c_str()) != 0 && errno != ENOENT) FailWith(errno);
+  }
+  RemoveJournal(journal, sync);
+}
+
+void ReplaceTarget(const Replacement& replacement) {
+  if (::rename(replacement.temporary.c_str(), replacement.target.c_str()) != 0) FailWith(errno);
+}
+
+void RemoveJournal(const fs::path& journal, bool sync) {
+  const fs::path folder = journal.parent_path();
+  if (sync) SyncFolder(folder);
+  if (::unlink(journal.c_str()) != 0 && errno != ENOENT) FailWith(errno);
+  // Gone for good: a journal that came back could name the temporaries of a later process.
+  if (sync) SyncFolder(folder);
+}
+
+void TidyFolder(const fs::path& folder) {
+  std::error_code failed;
+  std::vector<fs::path> journals, temporaries;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, failed)) {
+    const std::string name = entry.path().filename().string();
+    if (const auto pid = OwnerOf(name, JournalEnd); pid && !Running(*pid)) journals.push_back(entry.path());
+    if (const auto pid = OwnerOf(name, TemporaryEnd); pid && !Running(*pid)) temporaries.push_back(entry.path());
+  }
+  std::set<long> unfinished;  // a process whose journal could not be completed keeps its temporaries
+  for (const fs::path& journal : journals) {
+    try {
+      CompleteJournal(journal, true);
+    } catch (const ErrorNumber&) {
+      unfinished.insert(*OwnerOf(journal.filename().string(), JournalEnd));
+    }
+  }
+  for (const fs::path& temporary : temporaries)
+    if (!unfinished.contains(*OwnerOf(temporary.filename().string(), TemporaryEnd))) ::unlink(temporary.c_str());
+}
+
+void SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}

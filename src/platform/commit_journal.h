@@ -1,0 +1,43 @@
+// Replacing several files as one change, and tidying up after a program that was stopped while
+// it wrote. Each new file is written whole and flushed under a hidden temporary name beside its
+// target; then a journal naming every temporary and its target is put in place, the temporaries
+// are renamed over their targets one by one, and the journal is removed. A program stopped
+// between the renames leaves its journal behind, and the next start renames the temporaries
+// still there: every target ends with its old contents or every one with its new.
+// Temporaries and journals carry the id of the process that made them; only those of processes
+// no longer running are ever completed or removed.
+#pragma once
+#include <filesystem>
+#include <vector>
+
+#include "platform/host_files.h"
+
+// A temporary file and the file it is to replace, in one folder.
+struct Replacement {
+  std::filesystem::path temporary, target;
+};
+
+// A new hidden file ".qb-PID-N.tmp" in the folder (its leading dot keeps it from ever being a
+// short name), with N the next free number after `count`.
+struct TemporaryFile {
+  std::filesystem::path path;
+  FileDescriptor fd;
+};
+TemporaryFile NewTemporaryFile(const std::filesystem::path& folder, unsigned& count);
+
+// Puts the journal of the replacements in place in their folder, whole (flushed when `sync`).
+std::filesystem::path WriteJournal(const std::vector<Replacement>& replacements, unsigned& count, bool sync);
+// Renames the temporary over its target.
+void ReplaceTarget(const Replacement& replacement);
+// The change is complete: its journal goes (for good, when `sync`).
+void RemoveJournal(const std::filesystem::path& journal, bool sync);
+// Renames each temporary the journal names that is still there over its target, then removes
+// the journal. A rename that fails leaves the journal for a later try.
+void CompleteJournal(const std::filesystem::path& journal, bool sync);
+
+// Completes the journals that processes no longer running left in the folder, then removes
+// their temporaries. Whatever cannot be done now is left for the next start.
+void TidyFolder(const std::filesystem::path& folder);
+
+// Makes renames in the folder durable; a file system that cannot sync a folder loses nothing.
+void SyncFolder(const std::filesystem::path& folder);

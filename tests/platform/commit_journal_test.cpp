@@ -1,0 +1,85 @@
+#include "platform/commit_journal.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Get(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void Put(const fs::path& path, std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::vector<std::string> Entries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The id of a process that has ended (and been waited for).
+long EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+class TidyFolderTest : public testing::Test {
+ protected:
+  TidyFolderTest() {
+    std::random_device random;
+    folder = fs::temp_directory_path() / ("quillbright-tidy-" + std::to_string(random()) + std::to_string(random()));
+    fs::create_directories(folder);
+  }
+  ~TidyFolderTest() override { fs::remove_all(folder); }
+
+  std::string Hidden(long pid, int number, const char* end) {
+    return ".qb-" + std::to_string(pid) + "-" + std::to_string(number) + end;
+  }
+
+  fs::path folder;
+  const long ended = EndedProcess();
+};
+
+// A program stopped between the renames of a pair: the next start puts the rest in place.
+TEST_F(TidyFolderTest, AJournalOfAnEndedProcessIsCompleted) {
+  Put(folder / "PAIR", "new text");                        // renamed before the stop
+  Put(folder / Hidden(ended, 2, ".tmp"), "new colours");  // still to go
+  Put(folder / "PAIR.AT4", "old colours");
+  Put(folder / Hidden(ended, 3, ".pair"),
+      Hidden(ended, 1, ".tmp") + "/PAIR\n" + Hidden(ended, 2, ".tmp") + "/PAIR.AT4\n");
+  TidyFolder(folder);
+  EXPECT_EQ(Entries(folder), (std::vector<std::string>{"PAIR", "PAIR.AT4"}));
+  EXPECT_EQ(Get(folder / "PAIR"), "new text");
+  EXPECT_EQ(Get(folder / "PAIR.AT4"), "new colours");
+}
+
+// Left-overs of ended processes go; those of running ones (this one, pid 1) and files that
+// only look alike stay.
+TEST_F(TidyFolderTest, OnlyTheFilesOfEndedProcessesGo) {
+  const std::vector<std::string> kept = {
+      Hidden(getpid(), 1, ".tmp"), Hidden(1, 1, ".tmp"), Hidden(1, 2, ".pair"), ".qb-12.tmp", ".qb--3.tmp",
+      ".qb-x-1.tmp", Hidden(ended, 1, ".tmp.bak"), "NOTE.tmp", "qb-" + std::to_string(ended) + "-1.tmp"};
+  for (const std::string& name : kept) Put(folder / name, "x");
+  Put(folder / Hidden(ended, 1, ".tmp"), "half written");
+  Put(folder / Hidden(ended, 9, ".tmp"), "a journal not yet in place");
+  TidyFolder(folder);
+  std::vector<std::string> sorted = kept;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(Entries(folder), sorted);
+}
+
+}  // namespace
