@@ -47,6 +47,12 @@ void ScanFolder(const fs::path& folder, Visit visit) {
 // The host entry of the given kind whose name is `upperName` without regard to case; of
 // several, the one spelt in upper case, else the first in byte order.
 std::optional<fs::path> FindEntry(const fs::path& folder, const std::string& upperName, EntryKind wanted) {
+  // The name spelt in upper case wins over every other spelling: no need to read the folder.
+  struct stat status;
+  const fs::path upper = folder / upperName;
+  if (::stat(upper.c_str(), &status) == 0 &&
+      (S_ISREG(status.st_mode) ? EntryKind::File : S_ISDIR(status.st_mode) ? EntryKind::Folder : EntryKind::Other) == wanted)
+    return upper;
   std::optional<std::string> found;
   ScanFolder(folder, [&](std::string_view host, EntryKind kind) {
     if (kind != wanted || host.size() != upperName.size() || UpperCase(host) != upperName) return;
