@@ -38,9 +38,24 @@ void RepaintFromCursor(Editor& ed, int oldLength) {
 
 // The line has grown past 80 characters: the part from the cursor on moves to a new line
 // below, one column to the left of where it stood.
+// No room for the line that a split or a push needs: the character inserted last, in
+// `column`, is taken out again, so the line keeps its 80 characters and nothing is lost.
+Next TakeBackInsertion(Editor& ed, int column) {
+  const auto at = static_cast<std::size_t>(column - 1);
+  ed.TextLines(ed.CurrentLine).erase(at, 1);
+  std::string& colours = ed.ColourLines(ed.CurrentLine);
+  if (IsUniform(FirstColourByte(colours)))
+    colours.resize(1);
+  else if (colours.size() > at)
+    colours.erase(at, 1);
+  ClearInsertMark(ed);
+  ed.screen.Locate(std::nullopt, std::nullopt, true, 1, 7);
+  return Next::Home;
+}
+
 Next SplitLongLine(Editor& ed, Key pending) {
   const int16_t topBefore = ed.TopOffset;
-  if (!OpenLineBelowInner(ed)) return Next::Home;
+  if (!OpenLineBelowInner(ed)) return TakeBackInsertion(ed, ed.CursorCol - 1);
   // On the last page row the insertion moved the page on; the split keeps it, so the cursor
   // stays on the shortened line as on every other row.
   ed.TopOffset = topBefore;
@@ -60,16 +75,18 @@ Next SplitLongLine(Editor& ed, Key pending) {
 // column to go on to. Insert mode ends with the cursor on that character; what the insertion
 // pushed past column 80 moves to a new line below, as a split does, unless it is only blanks.
 Next EndInsertInLastColumn(Editor& ed, bool perCharacter) {
+  const std::string pushed = ed.TextLines(ed.CurrentLine).substr(MaxLineLength);
+  const bool movesDown = pushed.find_first_not_of(' ') != std::string::npos;
+  const int16_t topBefore = ed.TopOffset;
+  if (movesDown && !OpenLineBelowInner(ed)) return TakeBackInsertion(ed, MaxLineLength);
+  ed.TopOffset = topBefore;
   std::string& colours = ed.ColourLines(ed.CurrentLine);
   colours.resize(perCharacter ? std::min<std::size_t>(colours.size(), MaxLineLength) : 1);
-  const std::string pushed = ed.TextLines(ed.CurrentLine).substr(MaxLineLength);
   ed.TextLines(ed.CurrentLine).resize(MaxLineLength);
-  if (pushed.find_first_not_of(' ') != std::string::npos) {
-    const int16_t topBefore = ed.TopOffset;
-    if (!OpenLineBelowInner(ed)) return Next::Home;
-    ed.TopOffset = topBefore;
+  if (movesDown) {
     // One column to the left of where it would have stood: from column 80 on.
     ed.TextLines(ed.CurrentLine + 1) = std::string(MaxLineLength - 1, ' ') + pushed.substr(0, 1);
+    ed.ColourLines(ed.CurrentLine + 1) = colours;
   }
   ClearInsertMark(ed);
   RedrawScreen(ed);

@@ -177,3 +177,37 @@ TEST_F(Typing, InsertingIntoColumn80MovesAPushedCharacterToTheLineBelow) {
   EXPECT_EQ(s.CursorRow(), 1);
   EXPECT_EQ(s.CursorCol(), 80);
 }
+
+// A store with no room below line 1: the split (or the push past column 80) that insert mode
+// needs cannot be made, so the last insertion is taken back and no line grows past 80.
+TEST(TypingWithoutRoom, InsertModeTakesTheInsertionBackInsteadOfMakingALineOf81) {
+  std::string digits;
+  for (int i = 0; i < 80; ++i) digits += static_cast<char>('0' + i % 10);
+  struct Case {
+    const char* what;
+    std::string line;
+    int column;
+    std::string keys, kept;
+  };
+  const Case cases[] = {
+      {"split at the next key", digits, 10, "AB", digits},
+      {"push from column 80", digits.substr(0, 79), 79, "AB", digits.substr(0, 78) + "A8"},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    s.Customise({{9, "24"}});
+    s.Boot();
+    for (int n = 2; n <= 22; ++n) s.SetLine(n, "used", Uniform(7));
+    s.SetLine(1, c.line, std::string(c.line.size(), '\x05'));
+    s.Press({"PgUp"});
+    for (int i = 1; i < c.column; ++i) s.Press({"Right"});
+    s.Press({"Ins"});
+    s.Type(c.keys);
+    EXPECT_EQ(s.ed.TextLines(1), c.kept) << c.what;
+    EXPECT_EQ(s.ed.ColourLines(1), std::string(80, '\x05')) << c.what;
+    EXPECT_EQ(s.Text(22, 1, 14), "INSERT:NO ROOM") << c.what;
+    EXPECT_NE(s.Text(24, 45, 1), "i") << c.what;
+    s.Type("z");  // typing goes on in overwrite mode, at home
+    EXPECT_EQ(s.ed.TextLines(1), "z" + c.kept.substr(1)) << c.what;
+  }
+}
