@@ -1,8 +1,13 @@
 # The two everyday commands: `make run` starts the editor, `make test` runs every test.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# `make soak`: the random-key soak, long, in a Release build of its own (no sanitizers).
+SOAK_BUILD ?= build-release
+KEYS ?= 10000000
+SOAK_JOBS ?= 1
+SEED ?=
 
-.PHONY: build run test bench clean
+.PHONY: build run test soak bench clean
 
 build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -19,5 +24,11 @@ run:
 test: build
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
+# Prints keys per second; on a failure, the seed and the shortest failing keys it found.
+soak:
+	cmake -S . -B $(SOAK_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build $(SOAK_BUILD) -j $(JOBS) --target soak
+	$(SOAK_BUILD)/soak --keys $(KEYS) --jobs $(SOAK_JOBS) $(if $(SEED),--seed $(SEED))
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SOAK_BUILD)

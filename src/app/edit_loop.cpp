@@ -51,10 +51,12 @@ Next DispatchKey(Editor& ed) {
   return DispatchTableKey(ed);
 }
 
-void RunEditLoop(Editor& ed, Next entry) {
-  Next next = entry;
+void RunEditLoop(Editor& ed, Next entry, const KeyWaitWatch& watch) {
+  Next next = entry, previous = entry;
   while (next != Next::EndOfProgram) {
+    if (watch && next == Next::WaitForKeys) watch(previous);
     const bool restarting = next == Next::Restart;
+    previous = next;
     try {
       next = Step(ed, next);
     } catch (const ErrorNumber& error) {

@@ -2,11 +2,17 @@
 // cursor is, and hands the key to its command; each command comes back at a re-entry point.
 // A numbered error raised by any command is reported here, and the editor restarts.
 #pragma once
+#include <functional>
+
 #include "frame/next.h"
 
 struct Editor;
 
+// Called each time the loop is about to wait for the next key, with the re-entry point that
+// led there (the soak checks the editor between keys with it).
+using KeyWaitWatch = std::function<void(Next cameFrom)>;
+
 // Runs from `entry` until a command ends the program. ConsoleClosed passes through.
-void RunEditLoop(Editor& ed, Next entry);
+void RunEditLoop(Editor& ed, Next entry, const KeyWaitWatch& watch = {});
 // Handles the key in LastKey.
 Next DispatchKey(Editor& ed);

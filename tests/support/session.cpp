@@ -10,6 +10,7 @@
 #include "app/edit_loop.h"
 #include "frame/key_names.h"
 #include "app/startup.h"
+#include "support/scripted_editor.h"
 
 namespace {
 
@@ -49,22 +50,7 @@ Session::~Session() {
   std::filesystem::remove_all(folder, ignored);
 }
 
-void Session::Customise(const std::map<int, std::string>& lines) {
-  std::vector<std::string> file;
-  std::istringstream shipped(ReadHostFile(ShippedDataFolder() / "CUST.QZ"));
-  for (std::string line; std::getline(shipped, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line == "\x1a") break;
-    file.push_back(line);
-  }
-  for (const auto& [number, text] : lines) {
-    if (file.size() < static_cast<std::size_t>(number)) file.resize(static_cast<std::size_t>(number));
-    file[static_cast<std::size_t>(number - 1)] = text;
-  }
-  std::string bytes;
-  for (const auto& line : file) bytes += line + "\r\n";
-  WriteFile("CUST.QZ", bytes + "\x1a");
-}
+void Session::Customise(const std::map<int, std::string>& lines) { WriteFile("CUST.QZ", CustomisedSettings(lines)); }
 
 void Session::Boot(Key firstKey) {
   console.Push(firstKey);

@@ -1,0 +1,172 @@
+#include "soak/episode.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <sstream>
+
+#include "app/key_table.h"
+#include "frame/error_number.h"
+#include "soak/invariants.h"
+#include "soak/key_draw.h"
+#include "soak/shadow_disk.h"
+#include "support/scripted_editor.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The commands that may leave a line longer than 80 (merged lines stay whole).
+constexpr std::array<std::string_view, 1> LongLineCommands = {"merge a document"};
+
+constexpr std::size_t WholeStoreEvery = 32;
+
+struct Broken {
+  std::string what;
+};
+
+// Which keys start a command that may leave a line longer than 80, by key code.
+class LongLineKeys {
+ public:
+  LongLineKeys() {
+    for (const KeyCommand& row : KeyTable())
+      if (std::find(LongLineCommands.begin(), LongLineCommands.end(), row.name) != LongLineCommands.end())
+        for (Key key : row.keys) makes_[Index(key)] = true;
+  }
+  bool operator()(Key key) const { return makes_[Index(key)]; }
+
+ private:
+  static std::size_t Index(Key key) { return key.IsExtended() ? 256u + key.Scan : key.Char; }
+  std::array<bool, 512> makes_{};
+};
+
+// The faults of the disk as the steps switch them.
+class Faults {
+ public:
+  explicit Faults(ScriptedEditor& se) : se_(se) {}
+
+  void Apply(const std::string& fault) {
+    std::istringstream words(fault);
+    std::string kind, argument;
+    words >> kind >> argument;
+    if (kind == "full") {
+      se_.disk.bytesUntilFull = std::stoul(argument);
+    } else if (kind == "protect") {
+      se_.disk.writeProtected = true;
+    } else if (kind == "notready") {
+      se_.disk.notReady = true;
+    } else if (kind == "folder") {
+      const fs::path place = se_.folder / argument;
+      std::error_code failed;
+      if (!fs::exists(place, failed) && fs::create_directory(place, failed)) folders_.push_back(place);
+    } else if (kind == "clear") {
+      Clear();
+    } else if (kind != "set") {
+      throw std::invalid_argument("no disk change {" + fault + "}");
+    }
+  }
+
+  void Clear() {
+    se_.disk.bytesUntilFull.reset();
+    se_.disk.writeProtected = false;
+    se_.disk.notReady = false;
+    std::error_code failed;
+    for (const fs::path& folder : folders_) fs::remove(folder, failed);
+    folders_.clear();
+  }
+
+ private:
+  ScriptedEditor& se_;
+  std::vector<fs::path> folders_;
+};
+
+}  // namespace
+
+std::vector<ScriptStep> EpisodeSteps(uint64_t seed, uint64_t number, std::size_t keys) {
+  std::mt19937_64 random(seed * 0x9E3779B97F4A7C15ull + number);
+  const auto pick = [&](auto list) { return list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(random)]; };
+  std::vector<ScriptStep> steps;
+  const auto set = [&](int line, int value) { steps.push_back({std::nullopt, "set " + std::to_string(line) + " " + std::to_string(value)}); };
+  // The AutoSave limit: now and then one that saves at nearly every key, which is slow.
+  const int autoSaveLimit = pick(std::array{500, 500, 500, 500, 500, 500, 3000, 3000, 3000, 20});
+  set(8, std::uniform_int_distribution<int>(0, 49)(random) == 0 ? 1 : autoSaveLimit);
+  set(9, pick(std::array{24, 40, 190, 190, 500, 1249}));                      // Capacity
+  set(12, pick(std::array{21, 21, 5, 100}));                                  // PgUp/PgDn step
+  set(13, pick(std::array{7, 7, 1}));                                         // screen colour
+  set(14, pick(std::array{7, 7, 14, 28}));                                    // colour of new lines
+  set(20, pick(std::array{0, 5}));                                            // maintenance level
+  std::vector<ScriptStep> drawn = DrawSteps(random(), keys);
+  steps.insert(steps.end(), drawn.begin(), drawn.end());
+  return steps;
+}
+
+std::string RuleOf(const std::string& what) { return what.substr(0, what.find(':')); }
+
+EpisodeResult RunEpisode(const std::vector<ScriptStep>& steps, bool everyKey) {
+  std::map<int, std::string> settings;
+  std::vector<Key> keys;
+  std::vector<std::size_t> stepOfKey;
+  std::vector<std::pair<std::size_t, std::string>> faults;  // applied once so many keys are taken
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    if (steps[i].key) {
+      keys.push_back(*steps[i].key);
+      stepOfKey.push_back(i);
+    } else if (steps[i].fault.starts_with("set ")) {
+      std::istringstream words(steps[i].fault.substr(4));
+      int line = 0;
+      std::string value;
+      words >> line >> value;
+      settings[line] = value;
+    } else {
+      faults.emplace_back(keys.size(), steps[i].fault);
+    }
+  }
+
+  ScriptedEditor se(settings);
+  ShadowDisk shadow(se.disk, se.hostDisk);
+  se.front = &shadow;
+  Faults disk(se);
+  se.console.Load(keys);
+  std::optional<OutsideSlots> outside;
+  std::size_t nextFault = 0, commandKey = 0, waits = 0;
+  bool longLinesAllowed = false;
+  static const LongLineKeys makesLongLines;
+  const auto taken = [&] { return keys.size() - se.console.KeysLeft(); };
+
+  const KeyWaitWatch watch = [&](Next cameFrom) {
+    const Editor& ed = se.ed();
+    if (!outside) outside.emplace(ed);
+    if (commandKey < keys.size() && makesLongLines(keys[commandKey])) longLinesAllowed = true;
+    if (longLinesAllowed && !HasLongLine(ed)) longLinesAllowed = false;
+    const bool wholeStore = everyKey || ++waits % WholeStoreEvery == 0 || se.console.KeysLeft() == 0;
+    std::string broken = CheckBetweenKeys(ed, *outside, cameFrom, longLinesAllowed, wholeStore);
+    if (broken.empty()) broken = shadow.Check();
+    if (!broken.empty()) throw Broken{broken};
+    for (; nextFault < faults.size() && faults[nextFault].first <= taken(); ++nextFault) disk.Apply(faults[nextFault].second);
+    commandKey = taken();
+  };
+
+  EpisodeResult result;
+  const auto fail = [&](std::string what) {
+    const std::size_t count = taken();
+    result.failure = SoakFailure{std::move(what), count == 0 ? 0 : stepOfKey[count - 1] + 1};
+  };
+  try {
+    while (se.Run(watch)) {
+      disk.Clear();
+      outside.reset();
+      commandKey = taken();
+    }
+  } catch (const Broken& broken) {
+    fail(broken.what);
+  } catch (const ErrorNumber& error) {
+    fail("start-up: error " + std::to_string(error.number) + " " + error.where);
+  } catch (const std::exception& error) {
+    fail(std::string("exception: ") + error.what());
+  }
+  result.keys = taken();
+  return result;
+}

@@ -1,0 +1,118 @@
+#include "soak/invariants.h"
+
+#include <algorithm>
+
+#include "editor/page_display.h"
+
+namespace {
+
+constexpr int LastColour = 31, LastUniformCode = UniformBase + LastColour;
+
+// Every byte a colour 0..31; one pass without branches, which the compiler vectorises.
+bool AllColours(std::string_view colours) {
+  unsigned above = 0;
+  for (char c : colours) above |= static_cast<uint8_t>(c) & ~static_cast<unsigned>(LastColour);
+  return above == 0;
+}
+
+std::string Slot(int n) { return "slot " + std::to_string(n); }
+
+std::string CheckLine(const Editor& ed, int n, bool longLinesAllowed) {
+  const std::string& text = ed.TextLines(n);
+  const std::string& colours = ed.ColourLines(n);
+  if (colours.empty()) return "colours: " + Slot(n) + " has no colour string";
+  const auto first = static_cast<uint8_t>(colours[0]);
+  if (IsUniform(first)) {
+    if (first > LastUniformCode) return "paint: " + Slot(n) + " has the uniform code " + std::to_string(first);
+  } else {
+    if (colours.size() < text.size()) return "colours: " + Slot(n) + " has fewer colours than characters";
+    if (!AllColours(std::string_view(colours).substr(0, text.size())))
+      return "paint: " + Slot(n) + " has a colour above " + std::to_string(LastColour);
+  }
+  if (text.size() > MaxLineLength && !longLinesAllowed)
+    return "length: " + Slot(n) + " has " + std::to_string(text.size()) + " characters";
+  return "";
+}
+
+std::string CheckStore(const Editor& ed, const OutsideSlots& outside, bool longLinesAllowed, bool wholeStore) {
+  if (ed.Capacity != outside.capacity) return "store: Capacity changed";
+  if (!wholeStore) {
+    // The lines a key changes most: those on the page, and the current one.
+    for (int n = std::max(ed.TopOffset + 1, 1); n <= std::min(ed.TopOffset + LastEditRow, static_cast<int>(ed.Capacity)); ++n)
+      if (std::string broken = CheckLine(ed, n, longLinesAllowed); !broken.empty()) return broken;
+    if (ed.CurrentLine < 1 || ed.CurrentLine > ed.Capacity) return "";
+    return CheckLine(ed, ed.CurrentLine, longLinesAllowed);
+  }
+  for (int n = 0; n < SlotCount; n = n == 0 ? ed.Capacity + 1 : n + 1) {
+    const std::size_t at = n == 0 ? 0 : static_cast<std::size_t>(n - ed.Capacity);
+    if (ed.TextLines(n) != outside.texts[at] || ed.ColourLines(n) != outside.colours[at])
+      return "store: " + Slot(n) + ", outside the document, changed";
+  }
+  for (int n = 1; n <= ed.Capacity; ++n)
+    if (std::string broken = CheckLine(ed, n, longLinesAllowed); !broken.empty()) return broken;
+  return "";
+}
+
+std::string CheckView(const Editor& ed) {
+  if (ed.TopOffset < 0 || ed.TopOffset > ed.Capacity - LastEditRow)
+    return "view: TopOffset " + std::to_string(ed.TopOffset) + " lies outside the store";
+  const int row = ed.screen.ScreenRow(), col = ed.screen.ScreenCol();
+  if (row > LastEditRow && !(row == MessageRow && col == 1))
+    return "cursor: at row " + std::to_string(row) + ", column " + std::to_string(col) + " while keys are awaited";
+  return "";
+}
+
+// A number right-aligned in four places and a space, as row 24 shows the line and column.
+std::string Field(int number) {
+  std::string digits = std::to_string(number);
+  return std::string(digits.size() < 4 ? 4 - digits.size() : 0, ' ') + digits + " ";
+}
+
+std::string RowText(const Editor& ed, int row, int col, int length) {
+  std::string text;
+  for (int c = col; c < col + length && c <= Screen::Cols; ++c)
+    text += static_cast<char>(ed.screen.Shown()[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(c - 1)].ch);
+  return text;
+}
+
+std::string CheckStatus(const Editor& ed, Next cameFrom) {
+  if (cameFrom != Next::StatusRefresh && cameFrom != Next::Home && cameFrom != Next::Restart) return "";
+  const int row = ed.screen.ScreenRow(), col = ed.screen.ScreenCol();
+  const std::string figures = Field(ed.TopOffset + row) + Field(col);
+  if (ed.CurrentLine != ed.TopOffset + row || RowText(ed, StatusRow, 1, 10) != figures)
+    return "status: row 24 shows \"" + RowText(ed, StatusRow, 1, 10) + "\" at line " +
+           std::to_string(ed.TopOffset + row) + ", column " + std::to_string(col);
+  if (RowText(ed, StatusRow, 40, 8) != ed.clock.TimeText()) return "status: row 24 does not show the time";
+  if (cameFrom != Next::Restart) return "";
+  const std::string name = ("file=" + ed.CurrentName + " " + std::to_string(FreeMemory(ed)) + " ").substr(0, 28);
+  if (RowText(ed, StatusRow, 12, static_cast<int>(name.size())) != name)
+    return "status: row 24 does not show the name " + ed.CurrentName + " after a redraw";
+  if (RowText(ed, StatusRow, 50, 21) != std::string(Editor::ProgramTitle) + ed.ModeLabel)
+    return "status: row 24 does not show the title and mode after a redraw";
+  return "";
+}
+
+}  // namespace
+
+OutsideSlots::OutsideSlots(const Editor& ed) : capacity(ed.Capacity) {
+  texts.push_back(ed.TextLines(0));
+  colours.push_back(ed.ColourLines(0));
+  for (int n = ed.Capacity + 1; n < SlotCount; ++n) {
+    texts.push_back(ed.TextLines(n));
+    colours.push_back(ed.ColourLines(n));
+  }
+}
+
+std::string CheckBetweenKeys(const Editor& ed, const OutsideSlots& outside, Next cameFrom, bool longLinesAllowed,
+                             bool wholeStore) {
+  std::string broken = CheckStore(ed, outside, longLinesAllowed, wholeStore);
+  if (broken.empty()) broken = CheckView(ed);
+  if (broken.empty()) broken = CheckStatus(ed, cameFrom);
+  return broken;
+}
+
+bool HasLongLine(const Editor& ed) {
+  for (int n = 1; n <= ed.Capacity; ++n)
+    if (ed.TextLines(n).size() > MaxLineLength) return true;
+  return false;
+}

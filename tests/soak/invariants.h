@@ -1,0 +1,29 @@
+// What the soak holds true of the editor each time it waits for a key. A check gives "" when
+// everything holds, else an account of what broke, headed by the name of the rule (the shrinker
+// keeps a run failing by the same rule).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "frame/editor.h"
+#include "frame/next.h"
+
+// The slots no command may touch: slot 0 and those above Capacity, as start-up left them.
+struct OutsideSlots {
+  explicit OutsideSlots(const Editor& ed);
+  std::vector<std::string> texts, colours;
+  int capacity;
+};
+
+// The store: only slots 1..Capacity change; every colour string is there, a per-character one
+// at least as long as its text, its colours ones the page can show; no line is longer than 80
+// (unless `longLinesAllowed`: a command that may make them has run). Without `wholeStore` only
+// the lines on the page and the current line are looked at, which is quicker. The view: TopOffset
+// inside the store, the cursor on the page (or just below it, in column 1, after typing in
+// column 80 of its last row). Row 24, when the loop comes from a status refresh: the line,
+// the column and the time of the state, and after a restart the name and the title.
+std::string CheckBetweenKeys(const Editor& ed, const OutsideSlots& outside, Next cameFrom, bool longLinesAllowed,
+                             bool wholeStore);
+
+// True when some line of the document is longer than 80.
+bool HasLongLine(const Editor& ed);

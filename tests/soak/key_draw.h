@@ -1,0 +1,12 @@
+// The soak's random stream: keys drawn over every row of the key table (so that each command
+// joins as soon as its row names it), typed characters, answers to the questions commands ask
+// (Y/N, short names, numbers, texts, Esc), keys without a meaning, and changes of the faulty
+// disk at random moments. The same seed always gives the same stream.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "support/key_script.h"
+
+// At least `keys` keys, with the disk changes among them.
+std::vector<ScriptStep> DrawSteps(uint64_t seed, std::size_t keys);

@@ -1,0 +1,134 @@
+#include "soak/shadow_disk.h"
+
+#include "frame/error_number.h"
+#include "frame/short_name.h"
+
+namespace {
+
+constexpr char EndOfFile = 26;
+
+}  // namespace
+
+// Keeps the bytes written, to know the file's contents once it is committed.
+class ShadowOutputFile : public OutputFile {
+ public:
+  ShadowOutputFile(ShadowDisk& disk, std::unique_ptr<OutputFile> inner, std::string key, std::string kept)
+      : disk_(disk), inner_(std::move(inner)), key_(std::move(key)), contents_(std::move(kept)) {}
+  void Write(std::string_view bytes) override {
+    inner_->Write(bytes);
+    contents_.append(bytes);
+  }
+  void Finish() override { inner_->Finish(); }
+  void Commit() override { disk_.CommitTogether({this}); }
+
+  OutputFile& Inner() { return *inner_; }
+  void Committed() { disk_.Expected(key_) = contents_; }
+
+ private:
+  ShadowDisk& disk_;
+  std::unique_ptr<OutputFile> inner_;
+  std::string key_, contents_;
+};
+
+std::optional<std::string> ShadowDisk::Key(std::string_view name) {
+  try {
+    const ShortName parsed = ParseShortName(name);
+    return std::string(1, parsed.drive) + ":" + parsed.name;
+  } catch (const ErrorNumber&) {
+    return std::nullopt;
+  }
+}
+
+ShadowDisk::Contents ShadowDisk::Read(const std::string& key) {
+  try {
+    if (!truth_.Exists(key)) return std::nullopt;
+    const auto file = truth_.OpenRead(key);
+    std::string bytes;
+    char chunk[65536];
+    while (const std::size_t got = file->Read(chunk, sizeof chunk)) bytes.append(chunk, got);
+    return bytes;
+  } catch (const ErrorNumber&) {
+    return std::nullopt;  // a drive that is not there holds no file
+  }
+}
+
+ShadowDisk::Contents& ShadowDisk::Expected(const std::string& key) {
+  touched_.insert(key);
+  auto known = expected_.find(key);
+  if (known == expected_.end()) known = expected_.emplace(key, Read(key)).first;
+  return known->second;
+}
+
+std::unique_ptr<OutputFile> ShadowDisk::OpenWrite(std::string_view name, WriteMode mode) {
+  const auto key = Key(name);
+  if (!key) return inner_.OpenWrite(name, mode);
+  const Contents old = Expected(*key);
+  std::string kept;
+  if (mode == WriteMode::Append && old) kept = old->substr(0, old->find(EndOfFile));
+  return std::make_unique<ShadowOutputFile>(*this, inner_.OpenWrite(name, mode), *key, std::move(kept));
+}
+
+void ShadowDisk::CommitTogether(const std::vector<OutputFile*>& files) {
+  std::vector<ShadowOutputFile*> own;
+  std::vector<OutputFile*> inner;
+  for (OutputFile* file : files) {
+    auto* shadow = dynamic_cast<ShadowOutputFile*>(file);
+    own.push_back(shadow);
+    inner.push_back(shadow ? &shadow->Inner() : file);
+  }
+  inner_.CommitTogether(inner);
+  for (ShadowOutputFile* shadow : own)
+    if (shadow) shadow->Committed();
+}
+
+void ShadowDisk::Delete(std::string_view name) {
+  const auto key = Key(name);
+  if (key) Expected(*key);
+  inner_.Delete(name);
+  if (key) Expected(*key) = std::nullopt;
+}
+
+void ShadowDisk::Rename(std::string_view from, std::string_view to) {
+  const auto fromKey = Key(from), toKey = Key(to);
+  if (fromKey && toKey) {
+    Expected(*fromKey);
+    Expected(*toKey);
+  }
+  inner_.Rename(from, to);
+  if (fromKey && toKey) {
+    Expected(*toKey) = Expected(*fromKey);
+    Expected(*fromKey) = std::nullopt;
+  }
+}
+
+std::string ShadowDisk::ReadRecord(std::string_view name, int number, std::size_t size) {
+  const auto key = Key(name);
+  if (key) Expected(*key);
+  std::string record = inner_.ReadRecord(name, number, size);
+  if (key && !Expected(*key)) Expected(*key) = "";  // a missing record file is made empty
+  return record;
+}
+
+void ShadowDisk::WriteRecord(std::string_view name, int number, std::string_view record) {
+  const auto key = Key(name);
+  if (key) Expected(*key);
+  inner_.WriteRecord(name, number, record);
+  if (!key) return;
+  Contents& contents = Expected(*key);
+  std::string bytes = contents.value_or("");
+  const std::size_t at = static_cast<std::size_t>(number - 1) * record.size();
+  if (bytes.size() < at + record.size()) bytes.resize(std::max(bytes.size(), at), ' ');
+  bytes.replace(at, record.size(), record);
+  contents = bytes;
+}
+
+std::string ShadowDisk::Check() {
+  std::string broken;
+  for (const std::string& key : touched_) {
+    if (Read(key) == expected_.at(key)) continue;
+    broken = "files: " + key + " holds neither its old contents nor the whole of what was last written to it";
+    break;
+  }
+  touched_.clear();
+  return broken;
+}

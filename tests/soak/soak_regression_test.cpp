@@ -1,0 +1,27 @@
+// The runs the soak found failing, shrunk to one line each, replayed with every check after
+// every key. A new failure of the soak is fixed at its cause and its line added here.
+#include <gtest/gtest.h>
+
+#include "soak/episode.h"
+
+namespace {
+
+struct Found {
+  const char* fault;
+  const char* line;
+};
+
+const Found Regressions[] = {
+    {"a split without room left a line of 81 characters", R"({set 9 40} "\x16" PgDn Alt-F7 Ins "A:ME")"},
+    {"the same, ended by a command key",
+     R"({set 9 24} "\xf5" Enter Enter Enter Shift-F6 Alt-F7 Ctrl-PgUp Enter Enter Enter Ins "/VY" Shift-F8)"},
+};
+
+TEST(SoakRegressions, EveryRunTheSoakFoundNowHolds) {
+  for (const Found& found : Regressions) {
+    const EpisodeResult result = RunEpisode(ParseKeyScript(found.line), true);
+    EXPECT_FALSE(result.failure) << found.fault << ": " << result.failure->what;
+  }
+}
+
+}  // namespace
