@@ -10,6 +10,7 @@
 #include "app/edit_loop.h"
 #include "frame/key_names.h"
 #include "app/startup.h"
+#include "support/key_script.h"
 #include "support/scripted_editor.h"
 
 namespace {
@@ -92,6 +93,11 @@ void Session::Press(std::initializer_list<std::string_view> keys) {
 
 void Session::Type(std::string_view text) {
   for (char c : text) console.Push(Key::Character(static_cast<uint8_t>(c)));
+  Settle();
+}
+
+void Session::Play(std::string_view line) {
+  for (Key key : ScriptKeys(line)) console.Push(key);
   Settle();
 }
 

@@ -37,6 +37,8 @@ class Session {
   void Press(std::initializer_list<std::string_view> keys);
   // Each character of the text as a key.
   void Type(std::string_view text);
+  // The keys of a line in the form of support/key_script.h ("F8 \"yNOTE\" Enter").
+  void Play(std::string_view line);
   // Keys that the editor handles in turn, without waiting for it.
   void Queue(std::initializer_list<std::string_view> keys);
   // Runs a piece of the editor on its own thread (a command called directly) with these keys

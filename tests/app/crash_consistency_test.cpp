@@ -1,0 +1,127 @@
+// Every write stopped dead at each of its steps: a child process makes the write and is killed
+// (SIGKILL) at step k of it, for every k. Each file is then whole, its old contents or its new;
+// the next start completes what a journal says, so a pair is both old or both new; and that
+// start leaves no temporary file behind.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "support/key_script.h"
+#include "support/scripted_editor.h"
+#include "support/writers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Contents = std::optional<std::string>;
+
+Contents Read(const fs::path& path) {
+  if (!fs::exists(path)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// The hidden files a write works with, in the folder and its drive folder A.
+std::vector<std::string> LeftOvers(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const fs::path& place : {folder, folder / "A"})
+    for (const auto& entry : fs::directory_iterator(place))
+      if (entry.path().filename().string().starts_with(".qb-")) names.push_back(entry.path().filename().string());
+  return names;
+}
+
+// A fresh editor with the writer's old files, its document typed.
+class WriterRun {
+ public:
+  explicit WriterRun(const Writer& writer) : writer_(writer), se(writer.settings) {
+    if (!writer.makesNewFiles)
+      for (const std::string& file : writer.files) se.WriteFile(file, OldContents(file));
+    se.Run(ScriptKeys("Enter " + std::string(writer.document)));
+  }
+
+  // Makes the write, counting its steps, and kills the process at step `killAt` (0: never).
+  std::vector<std::string> Write(int killAt) {
+    std::vector<std::string> steps;
+    const auto step = [&](const std::string& name) {
+      steps.push_back(name);
+      if (static_cast<int>(steps.size()) == killAt) raise(SIGKILL);
+    };
+    se.disk.onStep = step;
+    se.hostDisk.commitStep = step;
+    se.Run(ScriptKeys(writer_.write));
+    if (writer_.afterKeys) writer_.afterKeys(se.ed());
+    se.disk.onStep = nullptr;
+    se.hostDisk.commitStep = nullptr;
+    return steps;
+  }
+
+  std::vector<Contents> Files() const {
+    std::vector<Contents> contents;
+    for (const std::string& file : writer_.files) contents.push_back(Read(se.folder / file));
+    return contents;
+  }
+
+ private:
+  const Writer& writer_;
+
+ public:
+  ScriptedEditor se;
+};
+
+std::string Kind(const std::string& step) {
+  for (const char* kind : {"opened", "half written", "written", "finished", "journal written", "replaced", "journal removed"})
+    if (step.starts_with(kind)) return kind;
+  return step;
+}
+
+TEST(CrashConsistency, EveryWriteKilledAtEachOfItsSteps) {
+  for (const Writer& writer : Writers()) {
+    SCOPED_TRACE(writer.name);
+    std::vector<Contents> old, written;
+    std::vector<std::string> steps;
+    {
+      WriterRun reference(writer);
+      old = reference.Files();
+      steps = reference.Write(0);
+      written = reference.Files();
+    }
+    std::set<std::string> kinds;
+    for (const std::string& step : steps) kinds.insert(Kind(step));
+    EXPECT_EQ(kinds, (std::set<std::string>{"opened", "half written", "written", "finished", "journal written",
+                                             "replaced", "journal removed"}));
+    for (std::size_t i = 0; i < written.size(); ++i) ASSERT_NE(written[i], old[i]) << "the write changes nothing";
+
+    for (int k = 1; k <= static_cast<int>(steps.size()); ++k) {
+      SCOPED_TRACE("killed at " + steps[static_cast<std::size_t>(k - 1)]);
+      WriterRun run(writer);
+      const pid_t child = fork();
+      if (child == 0) {
+        run.Write(k);
+        _exit(0);
+      }
+      int status = 0;
+      waitpid(child, &status, 0);
+      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+      const auto wholeOldOrNew = [&](const std::vector<Contents>& files) {
+        for (std::size_t i = 0; i < files.size(); ++i) EXPECT_TRUE(files[i] == old[i] || files[i] == written[i]) << i;
+      };
+      wholeOldOrNew(run.Files());
+      run.se.hostDisk.TidyInterruptedWrites();  // what the next start does first
+      const std::vector<Contents> after = run.Files();
+      wholeOldOrNew(after);
+      EXPECT_TRUE(after == old || after == written) << "one file of the pair old, the other new";
+      EXPECT_EQ(LeftOvers(run.se.folder), std::vector<std::string>{});
+    }
+  }
+}
+
+}  // namespace
