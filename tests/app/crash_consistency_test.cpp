@@ -14,12 +14,14 @@
 #include <sstream>
 
 #include "support/key_script.h"
+#include "support/pty_session.h"
 #include "support/scripted_editor.h"
 #include "support/writers.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using Contents = std::optional<std::string>;
 
 Contents Read(const fs::path& path) {
@@ -122,6 +124,35 @@ TEST(CrashConsistency, EveryWriteKilledAtEachOfItsSteps) {
       EXPECT_EQ(LeftOvers(run.se.folder), std::vector<std::string>{});
     }
   }
+}
+
+// The program itself, started where a program was killed between the renames of a pair and
+// another left a temporary file: it completes the pair, and removes only what a process no
+// longer running left (this test is running).
+TEST(CrashConsistency, TheNextStartCompletesThePairAndTidiesUp) {
+  const fs::path binary = fs::path(QUILLBRIGHT_BINARY_DIR) / "quillbright";
+  if (!fs::exists(binary)) GTEST_SKIP() << binary << " is not built";
+  ScriptedEditor folder;  // only for its fresh folder
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const auto hidden = [](long pid, int n, const char* end) {
+    return ".qb-" + std::to_string(pid) + "-" + std::to_string(n) + end;
+  };
+  folder.WriteFile("NOTE", "new\r\n\x1a");
+  folder.WriteFile("NOTE.AT4", "k\r\n\x1a");
+  folder.WriteFile(hidden(ended, 2, ".tmp"), "n\r\n\x1a");
+  folder.WriteFile(hidden(ended, 3, ".pair"), hidden(ended, 1, ".tmp") + "/NOTE\n" + hidden(ended, 2, ".tmp") + "/NOTE.AT4\n");
+  folder.WriteFile(hidden(ended, 7, ".tmp"), "half a file");
+  folder.WriteFile("A/" + hidden(ended, 8, ".tmp"), "half a file on drive A:");
+  folder.WriteFile(hidden(getpid(), 1, ".tmp"), "a running program's");
+
+  PtySession program(binary, folder.folder, 100, 30);
+  ASSERT_TRUE(program.WaitForOutput("Proudly made in", 10s));
+  EXPECT_EQ(folder.ReadFile("NOTE.AT4"), "n\r\n\x1a");
+  EXPECT_EQ(LeftOvers(folder.folder), std::vector<std::string>{hidden(getpid(), 1, ".tmp")});
+  program.Signal(SIGTERM);
+  EXPECT_TRUE(program.Wait(10s));
 }
 
 }  // namespace
