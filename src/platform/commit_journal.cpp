@@ -11,6 +11,7 @@
 #include <string>
 
 #include "frame/error_number.h"
+#include "frame/short_name.h"
 
 namespace {
 
@@ -97,14 +98,20 @@ fs::path WriteJournal(const std::vector<Replacement>& replacements, unsigned& co
 
 void CompleteJournal(const fs::path& journal, bool sync) {
   const fs::path folder = journal.parent_path();
+  const auto owner = OwnerOf(journal.filename().string(), JournalEnd);
   const std::string lines = ReadWhole(journal);
   for (std::size_t start = 0, end; (end = lines.find('\n', start)) != std::string::npos; start = end + 1) {
     const std::string_view line = std::string_view(lines).substr(start, end - start);
     const std::size_t separator = line.find(Separator);
     if (separator == std::string_view::npos) continue;
-    const fs::path temporary = folder / line.substr(0, separator), target = folder / line.substr(separator + 1);
-    // A temporary that is gone has already replaced its target.
-    if (::rename(temporary.c_str(), target.c_str()) != 0 && errno != ENOENT) FailWith(errno);
+    const std::string_view temporary = line.substr(0, separator), target = line.substr(separator + 1);
+    // Only a temporary of the journal's own process goes, and only over a short name in this
+    // folder: a journal put there by anyone else moves nothing anywhere else.
+    if (!owner || OwnerOf(temporary, TemporaryEnd) != owner || !IsShortName(target)) continue;
+    // A temporary that is gone has already replaced its target; a folder put in a target's
+    // place since will not go away by itself.
+    if (::rename((folder / temporary).c_str(), (folder / target).c_str()) != 0 && errno != ENOENT && errno != EISDIR)
+      FailWith(errno);
   }
   RemoveJournal(journal, sync);
 }

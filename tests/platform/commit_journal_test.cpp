@@ -67,6 +67,22 @@ TEST_F(TidyFolderTest, AJournalOfAnEndedProcessIsCompleted) {
   EXPECT_EQ(Get(folder / "PAIR.AT4"), "new colours");
 }
 
+// Anything a journal names but the temporaries of its own process and short names in its own
+// folder stays where it is.
+TEST_F(TidyFolderTest, AJournalMovesOnlyItsOwnTemporariesOntoShortNames) {
+  fs::create_directory(folder / "sub");
+  Put(folder / "sub" / "KEEP", "kept");
+  Put(folder / "KEEP2", "kept too");
+  Put(folder / Hidden(ended, 1, ".tmp"), "mine");
+  Put(folder / Hidden(ended, 9, ".pair"), "sub/KEEP/" + Hidden(ended, 1, ".tmp") + "\n" + "KEEP2/../OUT\n" +
+                                              Hidden(1, 1, ".tmp") + "/NOTE\n" + Hidden(ended, 1, ".tmp") + "/../OUT\n" +
+                                              Hidden(ended, 1, ".tmp") + "/sub\n");
+  TidyFolder(folder);
+  EXPECT_EQ(Entries(folder), (std::vector<std::string>{"KEEP2", "sub"}));
+  EXPECT_EQ(Get(folder / "sub" / "KEEP"), "kept");
+  EXPECT_FALSE(fs::exists(folder.parent_path() / "OUT"));
+}
+
 // Left-overs of ended processes go; those of running ones (this one, pid 1) and files that
 // only look alike stay.
 TEST_F(TidyFolderTest, OnlyTheFilesOfEndedProcessesGo) {
