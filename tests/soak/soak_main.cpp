@@ -91,6 +91,7 @@ int Failed(const Options& options, uint64_t episode, const SoakFailure& failure)
 int Soak(const Options& options) {
   const auto start = std::chrono::steady_clock::now();
   struct Running {
+    Running(uint64_t number, IsolatedRun child) : episode(number), run(std::move(child)) {}
     uint64_t episode;
     IsolatedRun run;
   };
