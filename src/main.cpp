@@ -25,19 +25,9 @@ struct Farewell {
   int status = 0;
 };
 
-// A report of the message file without its closing "Hit any key", which no key answers here.
-std::string PlainReport(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  if (const auto hint = text.rfind(" Hit any key"); hint != std::string::npos && hint + 12 == text.size()) text.resize(hint);
-  return text;
-}
-
 std::string StartUpReport(Editor& ed, int16_t number) {
   std::string report = "Quillbright could not start: error " + std::to_string(number);
-  try {
-    if (const std::string record = PlainReport(ReadMessage(ed, number)); !record.empty()) report += ": " + Cp437ToUtf8(record);
-  } catch (const ErrorNumber&) {
-  }
+  if (const std::string record = PlainMessage(ed, number); !record.empty()) report += ": " + Cp437ToUtf8(record);
   return report + "\n";
 }
 

@@ -27,7 +27,12 @@ Next LoadDocument(Editor& ed) {
   ed.CurrentName.clear();
   ShowMessage(ed, LoadPromptRecord);
   ed.screen.SetColour(14);
-  ed.CurrentName = ReadLine(ed);
+  LoadNamedDocument(ed, ReadLine(ed));
+  return Next::Restart;
+}
+
+void LoadNamedDocument(Editor& ed, std::string_view name) {
+  ed.CurrentName = name;
   if (ed.CurrentName.empty()) throw ErrorNumber{Errors::FileNotFound};
   {
     LineReader text(ed.disk, ed.CurrentName);
@@ -47,5 +52,4 @@ Next LoadDocument(Editor& ed) {
     ReadIntoSlots(ed, colours, [&](int i, std::string line) { ed.ColourLines(i) = DecodeColourLine(line); });
   } catch (const ErrorNumber&) {
   }
-  return Next::Restart;
 }

@@ -4,11 +4,10 @@
 #include <array>
 
 #include "platform/cp437.h"
+#include "platform/pc_palette.h"
 
 namespace {
 
-// PC colour order (black, blue, green, cyan, red, magenta, brown, grey) to ANSI's.
-constexpr std::array<int, 8> AnsiColour{0, 4, 2, 6, 1, 5, 3, 7};
 // A run of at least this many blank cells is erased (ECH) rather than written.
 constexpr int ShortestErasedRun = 8;
 // Unchanged cells up to this many are written again rather than jumped over.
