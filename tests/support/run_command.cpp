@@ -1,14 +1,13 @@
 #include "support/run_command.h"
 
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
+
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -30,13 +29,9 @@ std::string Quoted(const std::string& word) {
 }
 
 CommandRun RunCommand(const std::string& commandLine) {
-  char folder[] = "/tmp/quillbright-run-XXXXXX";
-  if (mkdtemp(folder) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-  const fs::path out = fs::path(folder) / "out", err = fs::path(folder) / "err";
+  const TemporaryFolder folder("quillbright-run");
+  const fs::path out = folder / "out", err = folder / "err";
   const std::string command = "(" + commandLine + ") >" + Quoted(out.string()) + " 2>" + Quoted(err.string());
   const int status = std::system(command.c_str());
-  CommandRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
-  std::error_code ignored;
-  fs::remove_all(folder, ignored);
-  return run;
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
 }

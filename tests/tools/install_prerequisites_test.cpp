@@ -11,6 +11,7 @@
 #include <string>
 
 #include "support/run_command.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -35,9 +36,6 @@ std::string PackagesExcept(const std::string& names = "") {
 class InstallPrerequisites : public testing::Test {
  protected:
   void SetUp() override {
-    char folder[] = "/tmp/quillbright-prereq-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    folder_ = folder;
     bin_ = folder_ / "bin";
     fs::create_directory(bin_);
     for (const char* tool : {"grep", "env"}) {
@@ -51,7 +49,6 @@ class InstallPrerequisites : public testing::Test {
     Stub("apt-get", "echo \"$DEBIAN_FRONTEND apt-get $*\" >>" + log);
     std::ofstream(folder_ / "installed");
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
   void Stub(const std::string& name, const std::string& body) {
     const fs::path path = bin_ / name;
@@ -71,7 +68,8 @@ class InstallPrerequisites : public testing::Test {
     return text.str();
   }
 
-  fs::path folder_, bin_;
+  TemporaryFolder folder_{"quillbright-prereq"};
+  fs::path bin_;
 };
 
 TEST_F(InstallPrerequisites, ListsEveryPackageTheBuildTestsAndToolsNeed) {
