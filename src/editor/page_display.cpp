@@ -6,7 +6,7 @@
 
 #include "frame/editor.h"
 #include "frame/error_number.h"
-#include "help/key_help.h"
+#include "editor/key_help.h"
 
 namespace {
 
@@ -112,4 +112,11 @@ void RepaintTail(Editor& ed) {
   const auto from = static_cast<std::size_t>(ed.CursorCol - 1);
   ed.screen.WriteColoured(text.substr(from, static_cast<std::size_t>(last) - from),
                           colours.substr(std::min(from, colours.size())), ed.screen.Background());
+}
+
+Next RepaintPage(Editor& ed) {
+  ed.screen.ClearScreen();
+  PaintPage(ed);
+  ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+  return Next::WaitForKeys;
 }

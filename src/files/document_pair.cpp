@@ -30,18 +30,18 @@ std::string Translate(std::string_view bytes, const ByteTable& table) {
   return out;
 }
 
-// Reads lines into slots 1.. of one set until the file or the store ends.
+// Reads lines into slots 1..lastSlot of one set until the file or those slots end.
 template <typename Store>
-int ReadSlots(Editor& ed, std::string_view name, Store store) {
-  LineReader reader(ed.disk, name);
+int ReadSlots(LineReader& reader, int lastSlot, Store store) {
   int count = 0;
-  while (count < MaxCapacity && !reader.Ended()) store(++count, reader.ReadLine());
+  while (count < lastSlot && !reader.Ended()) store(++count, reader.ReadLine());
   return count;
 }
 
 template <typename LineOf>
-void WriteSlots(LineWriter& writer, int first, int last, LineOf lineOf) {
-  for (int i = first; i <= last; ++i) writer.WriteLine(lineOf(i));
+void WriteSlots(Editor& ed, LineWriter& writer, int first, int last, VacantSlots vacant, LineOf lineOf) {
+  for (int i = first; i <= last; ++i)
+    if (vacant == VacantSlots::Written || !IsVacant(ed.TextLines(i))) writer.WriteLine(lineOf(i));
   writer.Close();
 }
 
@@ -55,18 +55,28 @@ std::string DecodeColourLine(std::string_view line) { return Translate(line, Dec
 
 void EnsureFileExists(Disk& disk, std::string_view name) { LineWriter(disk, name, WriteMode::Append).Close(); }
 
-void WriteTextLines(Editor& ed, LineWriter& writer, int first, int last) {
-  WriteSlots(writer, first, last, [&](int i) -> const std::string& { return ed.TextLines(i); });
+void WriteTextLines(Editor& ed, LineWriter& writer, int first, int last, VacantSlots vacant) {
+  WriteSlots(ed, writer, first, last, vacant, [&](int i) -> const std::string& { return ed.TextLines(i); });
 }
 
-void WriteColourLines(Editor& ed, LineWriter& writer, int first, int last) {
-  WriteSlots(writer, first, last, [&](int i) { return EncodeColourLine(ed.ColourLines(i)); });
+void WriteColourLines(Editor& ed, LineWriter& writer, int first, int last, VacantSlots vacant) {
+  WriteSlots(ed, writer, first, last, vacant, [&](int i) { return EncodeColourLine(ed.ColourLines(i)); });
+}
+
+int ReadTextLines(Editor& ed, LineReader& reader, int lastSlot) {
+  return ReadSlots(reader, lastSlot, [&](int i, std::string line) { ed.TextLines(i) = std::move(line); });
+}
+
+int ReadColourLines(Editor& ed, LineReader& reader, int lastSlot) {
+  return ReadSlots(reader, lastSlot, [&](int i, const std::string& line) { ed.ColourLines(i) = DecodeColourLine(line); });
 }
 
 int ReadTextLines(Editor& ed, std::string_view name) {
-  return ReadSlots(ed, name, [&](int i, std::string line) { ed.TextLines(i) = std::move(line); });
+  LineReader reader(ed.disk, name);
+  return ReadTextLines(ed, reader, MaxCapacity);
 }
 
 int ReadColourLines(Editor& ed, std::string_view name) {
-  return ReadSlots(ed, name, [&](int i, const std::string& line) { ed.ColourLines(i) = DecodeColourLine(line); });
+  LineReader reader(ed.disk, name);
+  return ReadColourLines(ed, reader, MaxCapacity);
 }

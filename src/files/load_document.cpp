@@ -7,19 +7,9 @@
 #include "frame/line_input.h"
 #include "frame/message_ops.h"
 
-namespace {
-
-// Reads up to the store's last line before the reserve into one set of slots.
-template <typename StoreLine>
-void ReadIntoSlots(Editor& ed, LineReader& reader, StoreLine store) {
-  for (int i = 1; i <= ed.Capacity - 3 && !reader.Ended(); ++i) store(i, reader.ReadLine());
-}
-
-}  // namespace
-
 Next LoadDocument(Editor& ed) {
   // A personal file being edited (or a document without a name) cannot be replaced.
-  if (PersonalNames.find(ed.CurrentName) != std::string::npos) return Next::WaitForKeys;
+  if (IsPersonalName(ed.CurrentName)) return Next::WaitForKeys;
   ed.ConfirmText = "Load";
   Confirm(ed);
   if (!ed.Confirmed) return Next::WaitForKeys;
@@ -37,10 +27,10 @@ void LoadNamedDocument(Editor& ed, std::string_view name) {
   {
     LineReader text(ed.disk, ed.CurrentName);
     ClearDocument(ed);
-    ReadIntoSlots(ed, text, [&](int i, std::string line) {
-      if (line.size() > MaxLineLength) line.resize(MaxLineLength);
-      ed.TextLines(i) = std::move(line);
-    });
+    // Up to the store's last line before the reserve, each line at most 80 characters.
+    const int count = ReadTextLines(ed, text, ed.Capacity - 3);
+    for (int i = 1; i <= count; ++i)
+      if (ed.TextLines(i).size() > MaxLineLength) ed.TextLines(i).resize(MaxLineLength);
   }
   ed.TopOffset = 0;
   ed.AutoSaveCount = 0;
@@ -49,7 +39,7 @@ void LoadNamedDocument(Editor& ed, std::string_view name) {
   // A missing or unreadable colour file leaves the lines in the default colour, silently.
   try {
     LineReader colours(ed.disk, ColourFileName(ed.CurrentName));
-    ReadIntoSlots(ed, colours, [&](int i, std::string line) { ed.ColourLines(i) = DecodeColourLine(line); });
+    ReadColourLines(ed, colours, ed.Capacity - 3);
   } catch (const ErrorNumber&) {
   }
 }

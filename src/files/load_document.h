@@ -2,7 +2,7 @@
 #pragma once
 #include <string_view>
 
-#include "editor/next.h"
+#include "frame/next.h"
 
 struct Editor;
 

@@ -10,17 +10,6 @@
 
 namespace {
 
-void WriteUsedSlots(Editor& ed, LineWriter& writer, int first, int last, SlotPart part) {
-  for (int i = first; i <= last; ++i) {
-    if (IsVacant(ed.TextLines(i))) continue;
-    if (part == SlotPart::Text)
-      writer.WriteLine(ed.TextLines(i));
-    else
-      writer.WriteLine(EncodeColourLine(ed.ColourLines(i)));
-  }
-  writer.Close();
-}
-
 bool PartialSaveWanted(Editor& ed) {
   ed.screen.ClearScreen();
   ed.screen.Write("Partial save  [Y/N]? ");
@@ -36,7 +25,7 @@ Next WriteDocument(Editor& ed) {
     ed.BlockStart = 1;
     ed.BlockEnd = ed.LastLine;
   }
-  WriteUsedSlots(ed, text, ed.BlockStart, ed.BlockEnd, SlotPart::Text);
+  WriteTextLines(ed, text, ed.BlockStart, ed.BlockEnd, VacantSlots::Skipped);
   ed.AutoSaveCount = 0;
   ed.Beep();
   ClearMessageRow(ed);
@@ -44,7 +33,7 @@ Next WriteDocument(Editor& ed) {
   // A document saved under a name beginning with "!" has no colour file.
   if (ed.CurrentName.front() != '!') {
     LineWriter colours(ed.disk, ColourFileName(ed.CurrentName), WriteMode::Create);
-    WriteUsedSlots(ed, colours, ed.BlockStart, ed.BlockEnd, SlotPart::Colours);
+    WriteColourLines(ed, colours, ed.BlockStart, ed.BlockEnd, VacantSlots::Skipped);
   }
   ed.BlockStart = 0;
   ed.BlockEnd = 0;
@@ -61,13 +50,8 @@ Next WriteDocument(Editor& ed) {
 
 }  // namespace
 
-void WriteUsedSlots(Editor& ed, std::string_view name, int first, int last, SlotPart part) {
-  LineWriter writer(ed.disk, name, WriteMode::Create);
-  WriteUsedSlots(ed, writer, first, last, part);
-}
-
 Next SaveDocument(Editor& ed) {
-  if (PersonalNames.find(ed.CurrentName) != std::string::npos) return Next::WaitForKeys;
+  if (IsPersonalName(ed.CurrentName)) return Next::WaitForKeys;
   ed.ConfirmText = "Save";
   Confirm(ed);
   if (!ed.Confirmed) return Next::WaitForKeys;

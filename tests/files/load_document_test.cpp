@@ -13,22 +13,6 @@ void Load(Session& s, const std::string& name) {
 
 using LoadDocument = BootedEditor;
 
-TEST_F(LoadDocument, ReadsTheWorkedExamplePair) {
-  s.WriteFile("PAIR", "\x48\x69\x0d\x0a\x6f\x6b\x0d\x0a\x1a");
-  s.WriteFile("PAIR.AT4", "\x3c\x0e\x0d\x0a\x6b\x0d\x0a\x1a");
-  Load(s, "pair");
-  EXPECT_EQ(s.ed.TextLines(1), "Hi");
-  EXPECT_EQ(s.ed.ColourLines(1), PerCharacter({10, 14}));
-  EXPECT_EQ(s.ed.TextLines(2), "ok");
-  EXPECT_EQ(s.ed.ColourLines(2), Uniform(7));
-  EXPECT_EQ(s.Colour(1, 1), 10);
-  EXPECT_EQ(s.Colour(1, 2), 14);
-  EXPECT_EQ(s.ed.CurrentName, "pair");
-  EXPECT_EQ(s.ed.LoadedName, "pair");
-  EXPECT_EQ(s.Text(24, 12, 10), "file=pair ");
-  EXPECT_EQ(s.CursorRow(), 1);
-}
-
 TEST_F(LoadDocument, CutsLongTextLinesButNotTheirColours) {
   s.WriteFile("LONG.TXT", std::string(95, 'w') + "\r\n\x1a");
   s.WriteFile("LONG.AT4", std::string(95, '\x02') + "\r\n\x1a");

@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "editor/edit_loop.h"
+#include "app/edit_loop.h"
 #include "files/rescue_pair.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "frame/message_file.h"
-#include "frame/startup.h"
+#include "app/startup.h"
 #include "platform/cp437.h"
 #include "platform/host_disk.h"
 #include "platform/system_clock.h"
