@@ -1,18 +1,22 @@
 // Quillbright: the program on a real terminal, the working folder as drive C: and the
-// installed data folder behind it.
+// installed data folder behind it; the command line names a document to open.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/edit_loop.h"
+#include "app/startup.h"
 #include "files/rescue_pair.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "frame/message_file.h"
-#include "app/startup.h"
 #include "platform/cp437.h"
+#include "platform/data_folder.h"
 #include "platform/host_disk.h"
 #include "platform/system_clock.h"
 #include "platform/terminal_console.h"
@@ -41,8 +45,8 @@ std::string RescueReport(Editor& ed) {
   }
 }
 
-Farewell Run(TerminalConsole& console) {
-  HostDisk disk(std::filesystem::current_path(), QUILLBRIGHT_DATA_DIR);
+Farewell Run(TerminalConsole& console, const std::optional<std::string>& name) {
+  HostDisk disk(std::filesystem::current_path(), DataFolder());
   SystemClock clock;
   Editor ed(console, disk, clock);
   std::optional<Next> entry;
@@ -54,6 +58,7 @@ Farewell Run(TerminalConsole& console) {
     return {};
   }
   try {
+    if (name) entry = OpenNamedDocument(ed, *name);
     RunEditLoop(ed, *entry);
   } catch (const ConsoleClosed&) {
     return {RescueReport(ed), 0};
@@ -63,11 +68,25 @@ Farewell Run(TerminalConsole& console) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const CommandLine line = ParseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
+  switch (line.action) {
+    case CommandLine::Action::Help:
+      std::fputs(HelpText(DataFolder().string()).c_str(), stdout);
+      return 0;
+    case CommandLine::Action::Version:
+      std::fputs(VersionText().c_str(), stdout);
+      return 0;
+    case CommandLine::Action::Mistake:
+      std::fputs(("quillbright: " + line.mistake + "\n" + UsageText()).c_str(), stderr);
+      return 2;
+    case CommandLine::Action::Edit:
+      break;
+  }
   Farewell farewell;
   try {
     TerminalConsole console;
-    farewell = Run(console);
+    farewell = Run(console, line.name);
   } catch (const std::exception& failure) {
     farewell = {std::string("Quillbright: ") + failure.what() + "\n", 1};
   }
