@@ -2,10 +2,18 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
+# On Debian and Ubuntu, whatever the build and the tests need is installed first, as root or
+# through sudo (tools/install-prerequisites); PREREQUISITES=skip leaves that out.
+PREREQUISITES ?= install
 
-.PHONY: build run test install deb clean
+.PHONY: prerequisites build run test install deb clean
 
-build:
+prerequisites:
+ifneq ($(PREREQUISITES),skip)
+	@if command -v dpkg-query >/dev/null 2>&1; then tools/install-prerequisites; fi
+endif
+
+build: prerequisites
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
