@@ -70,7 +70,7 @@ std::string HelpText(const std::string& dataFolder) {
 
 std::string VersionText() { return "Quillbright " QUILLBRIGHT_VERSION "\n"; }
 
-Next OpenNamedDocument(Editor& ed, std::string_view name) {
+Next OpenNamedDocument(Editor& ed, const std::string& name) {
   try {
     LoadNamedDocument(ed, name);
   } catch (const ErrorNumber& error) {

@@ -25,4 +25,4 @@ std::string VersionText();
 
 // Loads the pair `name` as F6 does after its prompt. When it cannot, the editing screen is
 // drawn and the report of the error stands on the message row until a key, as F6's would.
-Next OpenNamedDocument(Editor& ed, std::string_view name);
+Next OpenNamedDocument(Editor& ed, const std::string& name);

@@ -1,16 +1,20 @@
 // F6: replacing the document in memory by a document pair read from disk.
 #pragma once
-#include <string_view>
+#include <string>
 
+#include "frame/editor.h"
 #include "frame/next.h"
 
-struct Editor;
-
 constexpr int LoadPromptRecord = 109;
+// The notice of a load that left lines out or cut them, and the question of an F8 that
+// would write such a document over the whole file; both followed by the two counts.
+constexpr int LoadLossRecord = 283, SaveOverLossRecord = 284;
 
 Next LoadDocument(Editor& ed);
-// What F6 does once the name is typed: CurrentName becomes `name` and the pair replaces the
-// document, at most Capacity - 3 lines of 80 characters. Errors of the text file reach the
-// caller (a text file that cannot be opened leaves the store untouched); a colour file that
-// cannot be read is passed over.
-void LoadNamedDocument(Editor& ed, std::string_view name);
+// What F6 does once the name is typed: the pair replaces the document, at most Capacity - 3
+// lines of 80 characters, and CurrentName becomes `name`. Errors of the text file reach the
+// caller (one that cannot be opened leaves the document and its name as they were); a colour
+// file that cannot be read is passed over. What was left out is in LastLoadLoss and KeptNotice.
+void LoadNamedDocument(Editor& ed, const std::string& name);
+// A message record without its trailing blanks, followed by " left out / cut".
+std::string WithLoss(std::string record, const Editor::LoadLoss& loss);
