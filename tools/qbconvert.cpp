@@ -157,6 +157,9 @@ std::string Converted(const Options& options) {
   } catch (const ErrorNumber& error) {
     throw Failure(options.names[0], error.number);
   }
+  if (const Editor::LoadLoss& loss = ed.LastLoadLoss; loss.leftOut > 0 || loss.cut > 0)
+    std::fprintf(stderr, "qbconvert: warning: as the editor loads it, %d lines of %s are left out and %d cut to 80 characters\n",
+                 loss.leftOut, name.c_str(), loss.cut);
   if (options.to == "html") return HtmlOf(ColouredLines(ed), name);
   if (options.to == "ansi") return AnsiOf(ColouredLines(ed));
   if (options.to == "text") return PlainTextOf(ColouredLines(ed));

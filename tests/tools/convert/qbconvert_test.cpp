@@ -108,6 +108,16 @@ TEST_F(Qbconvert, ImportsATextFileAsAPairWithItsCounts) {
   EXPECT_EQ(ReadBytes(folder_ / "IMPORT.AT4"), ReadBytes(Golden / "IMPORT.AT4"));
 }
 
+TEST_F(Qbconvert, SaysWhatTheEditorsBoundsLeaveOut) {
+  std::string text;
+  for (int i = 0; i < 1250; ++i) text += (i == 0 ? std::string(90, 'w') : "line") + "\r\n";
+  std::ofstream(folder_ / "BIG", std::ios::binary) << text << '\x1a';
+  const CommandRun run = Convert(In("BIG") + " --to text");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("4 lines of BIG are left out and 1 cut to 80 characters"), std::string::npos) << run.err;
+  EXPECT_TRUE(run.out.starts_with(std::string(80, 'w') + "\nline\n")) << run.out.substr(0, 100);
+}
+
 TEST_F(Qbconvert, AnswersMistakesWithAReasonAndAStatus) {
   struct Case {
     std::string arguments;
