@@ -19,7 +19,7 @@ build: prerequisites
 
 # The editor works in ./work, so documents and the AutoSave pair stay out of the source tree.
 # Only the program itself, so the editor comes up at once.
-run:
+run: prerequisites
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target quillbright
 	mkdir -p work

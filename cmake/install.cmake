@@ -5,9 +5,11 @@
 # Installed programs carry no debug information, and with it no path of this build.
 install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
 install(TARGETS quillbright RUNTIME DESTINATION bin)
-if(TARGET qbconvert)
-  install(TARGETS qbconvert RUNTIME DESTINATION bin)
-endif()
+foreach(tool qbconvert qbprint)
+  if(TARGET ${tool})
+    install(TARGETS ${tool} RUNTIME DESTINATION bin)
+  endif()
+endforeach()
 install(DIRECTORY data/ DESTINATION share/quillbright)
 file(GLOB MAN_PAGES CONFIGURE_DEPENDS man/*.1)
 install(FILES ${MAN_PAGES} DESTINATION share/man/man1)
@@ -22,7 +24,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "full-screen word processor for coloured text")
 set(CPACK_PACKAGE_DESCRIPTION "A 25x80 screen of sixteen colours, every character with its own colour,\
  documents stored as a text file plus a colour file, every command on one key; with qbconvert\
- for HTML, ANSI, text and PNG.")
+ for HTML, ANSI, text and PNG, and qbprint for a PDF of what the printer would print.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quillbright developers <quillbright@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -53,10 +53,10 @@ TemporaryFolder* InstalledLayout::folder_ = nullptr;
 CommandRun* InstalledLayout::install_ = nullptr;
 
 TEST_F(InstalledLayout, PutsEachFileInItsPlace) {
-  for (const char* path : {"bin/quillbright", "bin/qbconvert", "share/quillbright/CUST.QZ", "share/quillbright/emsg",
+  for (const char* path : {"bin/quillbright", "bin/qbconvert", "bin/qbprint", "share/quillbright/CUST.QZ", "share/quillbright/emsg",
                            "share/man/man1/quillbright.1", "share/man/man1/qbconvert.1"})
     EXPECT_TRUE(fs::is_regular_file(Installed(path))) << path;
-  for (const char* program : {"bin/quillbright", "bin/qbconvert"}) {
+  for (const char* program : {"bin/quillbright", "bin/qbconvert", "bin/qbprint"}) {
     const std::string bytes = ReadBytes(Installed(program));
     EXPECT_EQ(bytes.find(QUILLBRIGHT_SOURCE_DIR), std::string::npos) << program << " holds the source path";
     EXPECT_EQ(bytes.find(QUILLBRIGHT_BINARY_DIR), std::string::npos) << program << " holds the build path";
