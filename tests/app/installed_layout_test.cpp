@@ -10,6 +10,7 @@
 #include <string>
 
 #include "frame/message_file.h"
+#include "support/host_file.h"
 #include "support/run_command.h"
 #include "support/temporary_folder.h"
 #include "support/tmux_driver.h"
@@ -22,13 +23,6 @@ const std::string Prefix = "/opt/quillbright";
 // The start-up text's second line, rewritten in the installed message file.
 constexpr int MarkedRecord = 80;
 const std::string Marker = "This start-up line comes from the installed message file.";
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 class InstalledLayout : public testing::Test {
  protected:
@@ -53,11 +47,13 @@ TemporaryFolder* InstalledLayout::folder_ = nullptr;
 CommandRun* InstalledLayout::install_ = nullptr;
 
 TEST_F(InstalledLayout, PutsEachFileInItsPlace) {
-  for (const char* path : {"bin/quillbright", "bin/qbconvert", "bin/qbprint", "share/quillbright/CUST.QZ", "share/quillbright/emsg",
+  for (const char* path : {"bin/quillbright", "share/quillbright/CUST.QZ", "share/quillbright/emsg",
                            "share/man/man1/quillbright.1", "share/man/man1/qbconvert.1"})
     EXPECT_TRUE(fs::is_regular_file(Installed(path))) << path;
-  for (const char* program : {"bin/quillbright", "bin/qbconvert", "bin/qbprint"}) {
-    const std::string bytes = ReadBytes(Installed(program));
+  for (const char* program : {"quillbright", "qbconvert", "qbprint"}) {
+    if (!fs::exists(fs::path(QUILLBRIGHT_BINARY_DIR) / program)) continue;  // the tools that need cairo
+    const std::string bytes = ReadHostFile(Installed(std::string("bin/") + program));
+    EXPECT_FALSE(bytes.empty()) << program << " is not installed";
     EXPECT_EQ(bytes.find(QUILLBRIGHT_SOURCE_DIR), std::string::npos) << program << " holds the source path";
     EXPECT_EQ(bytes.find(QUILLBRIGHT_BINARY_DIR), std::string::npos) << program << " holds the build path";
   }

@@ -4,23 +4,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "support/host_file.h"
 #include "support/temporary_folder.h"
 
-namespace {
-
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-}  // namespace
 
 std::string Quoted(const std::string& word) {
   std::string quoted = "'";
@@ -33,5 +21,5 @@ CommandRun RunCommand(const std::string& commandLine) {
   const fs::path out = folder / "out", err = folder / "err";
   const std::string command = "(" + commandLine + ") >" + Quoted(out.string()) + " 2>" + Quoted(err.string());
   const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadHostFile(out), ReadHostFile(err)};
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/host_file.h"
 #include "support/run_command.h"
 #include "support/temporary_folder.h"
 
@@ -16,13 +17,6 @@ namespace fs = std::filesystem;
 
 const fs::path Source = QUILLBRIGHT_SOURCE_DIR;
 const fs::path Generator = fs::path(QUILLBRIGHT_BINARY_DIR) / "make_man";
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 TEST(ManPages, TheCommittedPagesAreCurrent) {
   const TemporaryFolder folder("quillbright-man");
@@ -34,7 +28,7 @@ TEST(ManPages, TheCommittedPagesAreCurrent) {
     const fs::path made = folder / committed.filename().string();
     const CommandRun run = RunCommand(Quoted(Generator.string()) + " " + Quoted(entry.path().string()) + " " + Quoted(made.string()));
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(ReadBytes(made) == ReadBytes(committed))
+    EXPECT_TRUE(ReadHostFile(made) == ReadHostFile(committed))
         << "man/" << committed.filename().string() << " is out of date: run ./build/make_man man/"
         << entry.path().filename().string() << " man/" << committed.filename().string();
   }

@@ -12,6 +12,7 @@
 
 #include "convert/png_writer.h"
 #include "platform/pc_palette.h"
+#include "support/host_file.h"
 #include "support/run_command.h"
 #include "support/temporary_folder.h"
 
@@ -22,13 +23,6 @@ namespace fs = std::filesystem;
 const fs::path Binary = fs::path(QUILLBRIGHT_BINARY_DIR) / "qbconvert";
 const fs::path Golden = fs::path(QUILLBRIGHT_SOURCE_DIR) / "tests/tools/convert/golden";
 const std::string Data = "QUILLBRIGHT_DATA=" + Quoted(QUILLBRIGHT_SOURCE_DIR "/data") + " ";
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 CommandRun Convert(const std::string& arguments) { return RunCommand(Data + Quoted(Binary.string()) + " " + arguments); }
 
@@ -43,21 +37,21 @@ TEST_F(Qbconvert, WritesEachFormatAsItsGoldenFile) {
   for (const std::string format : {"html", "ansi", "text"}) {
     const CommandRun run = Convert(Quoted((Golden / "SAMPLE").string()) + " --to " + format);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(run.out == ReadBytes(Golden / ("SAMPLE." + format)))
+    EXPECT_TRUE(run.out == ReadHostFile(Golden / ("SAMPLE." + format)))
         << format << " differs from tests/tools/convert/golden/SAMPLE." << format << ":\n" << run.out;
   }
 }
 
 TEST_F(Qbconvert, WritesToAFileOnlyOverNothingUnlessForced) {
   ASSERT_EQ(Convert(Quoted((Golden / "SAMPLE").string()) + " --to text -o " + In("out.txt")).status, 0);
-  EXPECT_EQ(ReadBytes(folder_ / "out.txt"), ReadBytes(Golden / "SAMPLE.text"));
+  EXPECT_EQ(ReadHostFile(folder_ / "out.txt"), ReadHostFile(Golden / "SAMPLE.text"));
   std::ofstream(folder_ / "out.txt") << "mine";
   const CommandRun refused = Convert(Quoted((Golden / "SAMPLE").string()) + " --to text -o " + In("out.txt"));
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.err.find("--force"), std::string::npos) << refused.err;
-  EXPECT_EQ(ReadBytes(folder_ / "out.txt"), "mine");
+  EXPECT_EQ(ReadHostFile(folder_ / "out.txt"), "mine");
   ASSERT_EQ(Convert(Quoted((Golden / "SAMPLE").string()) + " --to text --force -o " + In("out.txt")).status, 0);
-  EXPECT_EQ(ReadBytes(folder_ / "out.txt"), ReadBytes(Golden / "SAMPLE.text"));
+  EXPECT_EQ(ReadHostFile(folder_ / "out.txt"), ReadHostFile(Golden / "SAMPLE.text"));
 }
 
 // The pixel colour at the middle of a cell (rows and columns from 1).
@@ -93,8 +87,8 @@ TEST_F(Qbconvert, ImportsATextFileAsAPairWithItsCounts) {
   const std::string import = Quoted((Golden / "import.txt").string()) + " --from text --to pair " + In("IMPORT");
   const CommandRun run = Convert(import);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(ReadBytes(folder_ / "IMPORT"), ReadBytes(Golden / "IMPORT"));
-  EXPECT_EQ(ReadBytes(folder_ / "IMPORT.AT4"), ReadBytes(Golden / "IMPORT.AT4"));
+  EXPECT_EQ(ReadHostFile(folder_ / "IMPORT"), ReadHostFile(Golden / "IMPORT"));
+  EXPECT_EQ(ReadHostFile(folder_ / "IMPORT.AT4"), ReadHostFile(Golden / "IMPORT.AT4"));
   EXPECT_NE(run.err.find("2 lines longer than 80 characters wrapped, 4 characters without a code page 437 glyph"),
             std::string::npos)
       << run.err;
@@ -103,9 +97,9 @@ TEST_F(Qbconvert, ImportsATextFileAsAPairWithItsCounts) {
   const CommandRun again = Convert(import);
   EXPECT_EQ(again.status, 1);
   EXPECT_NE(again.err.find("--force replaces them"), std::string::npos) << again.err;
-  EXPECT_EQ(ReadBytes(folder_ / "IMPORT.AT4"), "mine");
+  EXPECT_EQ(ReadHostFile(folder_ / "IMPORT.AT4"), "mine");
   ASSERT_EQ(Convert(import + " --force").status, 0);
-  EXPECT_EQ(ReadBytes(folder_ / "IMPORT.AT4"), ReadBytes(Golden / "IMPORT.AT4"));
+  EXPECT_EQ(ReadHostFile(folder_ / "IMPORT.AT4"), ReadHostFile(Golden / "IMPORT.AT4"));
 }
 
 TEST_F(Qbconvert, SaysWhatTheEditorsBoundsLeaveOut) {
