@@ -31,6 +31,7 @@
 #include "platform/data_folder.h"
 #include "platform/host_disk.h"
 #include "platform/system_clock.h"
+#include "preview/pdf_renderer.h"
 
 namespace {
 
@@ -165,6 +166,9 @@ std::string Converted(const Options& options) {
   if (options.to == "text") return PlainTextOf(ColouredLines(ed));
   if (!host.disk.Exists(MessageFileName))
     throw Stop{"qbconvert: the message file emsg is neither beside " + name + " nor in the data folder (QUILLBRIGHT_DATA)\n", 1};
+  if (const auto standIn = FontStandIn())
+    std::fprintf(stderr, "qbconvert: warning: DejaVu Sans Mono is not installed (fonts-dejavu-core); drawn in %s\n",
+                 standIn->c_str());
   try {
     ReadKeyHelpLines(ed);
     ReturnToEditing(ed);
@@ -208,16 +212,18 @@ void Import(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  int status = 0;
   try {
     const Options options = Parse(std::vector<std::string_view>(argv + 1, argv + argc));
     if (options.to == "pair") Import(options);
     else Deliver(options, Converted(options));
-    return 0;
   } catch (const Stop& stop) {
     std::fputs(stop.message.c_str(), stop.status == 0 ? stdout : stderr);
-    return stop.status;
+    status = stop.status;
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "qbconvert: %s\n", failure.what());
-    return 1;
+    status = 1;
   }
+  ReleaseFontCaches();
+  return status;
 }

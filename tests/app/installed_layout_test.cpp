@@ -20,6 +20,14 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string Prefix = "/opt/quillbright";
+// Sanitizers keep the source files' names in the program for their reports, even stripped.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+constexpr bool Sanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool Sanitized = false;
+#endif
 // The start-up text's second line, rewritten in the installed message file.
 constexpr int MarkedRecord = 80;
 const std::string Marker = "This start-up line comes from the installed message file.";
@@ -54,6 +62,7 @@ TEST_F(InstalledLayout, PutsEachFileInItsPlace) {
     if (!fs::exists(fs::path(QUILLBRIGHT_BINARY_DIR) / program)) continue;  // the tools that need cairo
     const std::string bytes = ReadHostFile(Installed(std::string("bin/") + program));
     EXPECT_FALSE(bytes.empty()) << program << " is not installed";
+    if (Sanitized) continue;
     EXPECT_EQ(bytes.find(QUILLBRIGHT_SOURCE_DIR), std::string::npos) << program << " holds the source path";
     EXPECT_EQ(bytes.find(QUILLBRIGHT_BINARY_DIR), std::string::npos) << program << " holds the build path";
   }
