@@ -66,10 +66,11 @@ void PageFooter(ColourPrintJob& job) {
     NextPageNumber(pass);
     return;
   }
-  std::string bytes;
-  for (int line = pass.PageLines; line <= Checked16(job.ed.PageSize + 1); ++line) bytes += "\n\r";
+  std::string feeds;
+  for (int line = pass.PageLines; line <= Checked16(job.ed.PageSize + 1); ++line) feeds += "\n\r";
+  job.SendToPrinters(feeds);
   NextPageNumber(pass);
-  bytes += Blanks(Checked16(FooterIndent + pass.FooterShift));
-  bytes.append(" ___ ").append(pass.SectionLabel).append(SignedDigits(pass.PageNumber)).append("___").append(PageEnd);
-  job.SendToPrinters(bytes);
+  std::string footer = Blanks(Checked16(FooterIndent + pass.FooterShift));
+  footer.append(" ___ ").append(pass.SectionLabel).append(SignedDigits(pass.PageNumber)).append("___").append(PageEnd);
+  job.SendToPrinters(footer);
 }
