@@ -75,3 +75,13 @@ TEST(PrintCommand, APrinterThatFailsStopsTheListingWithItsErrorAndTheMarksKeepTh
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShippedPrinterSettings, TheRemarksOfTheShippedFileSendNoPrinterElsewhere) {
+  Session s;
+  s.Boot();
+  for (const char* printer : {"LPT1", "LPT2", "LPT3"}) EXPECT_EQ(s.ed.ExtraSettings.count(printer), 0u) << printer;
+}
+
+}  // namespace
