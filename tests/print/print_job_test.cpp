@@ -86,20 +86,19 @@ TEST(ColourPrintJobKeys, OnlyCapitalSShutsTheWindowAndItStaysSoFromJobToJob) {
 }
 
 // A printer that runs out of paper at the last byte stops the job with the job's screen shown.
-Session& StoppedAtTheEnd(PrintDesk& desk, const std::vector<DocumentLine>& document,
-                         std::initializer_list<std::string_view> keys = {}) {
+Session& StoppedAtTheEnd(PrintDesk& desk, const std::vector<DocumentLine>& document, std::string_view option = "1") {
   desk.Document(document);
   desk.s.printers.bytesUntilFault[0] = FullStream(document).size() - 1;
-  desk.s.Press({"F5", "c", "1"});
-  desk.s.Press(keys);
+  desk.s.Press({"F5", "c", option});
   return desk.s;
 }
 
 TEST(ColourPrintWindow, ShowsEachPrintedLineInItsColours) {
   PrintDesk desk;
-  Session& s = StoppedAtTheEnd(desk, {{"~hidden"}, {"red", Uniform(4)}, {"Hello world", PerCharacter({1, 1, 1, 1, 1, 7, 7, 7, 7, 7, 7})}});
+  Session& s = StoppedAtTheEnd(
+      desk, {{"~hidden"}, {"red", Uniform(4)}, {"Hello world", PerCharacter({1, 1, 1, 1, 1, 7, 7, 7, 7, 7, 7})}}, "6");
   EXPECT_EQ(s.ed.MessageNumber, 27);
-  EXPECT_EQ(s.Text(2, 1, 46), "12:34:56   File = AS   Option = 1    Copies = ");
+  EXPECT_EQ(s.Text(2, 1, 46), "12:34:56   File = AS   Option = 1    Copies = ");  // option 6 is option 1
   EXPECT_EQ(s.Text(12, 1, 64), "C= Cancel remaining copies, W= open window, S= Shut print window");
   EXPECT_EQ(s.Text(13, 1, 15), " End copy # 1  ");
   EXPECT_EQ(s.Text(15, 1, 4), "red ");
