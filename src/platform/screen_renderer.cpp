@@ -225,8 +225,19 @@ void ScreenRenderer::PaintBorder(Pen pen, std::string& out) {
 }
 
 void ScreenRenderer::PlaceCursor(const Cursor& cursor, std::string& out) {
-  // Start 1 stop 7 is the full block of the normal shape; the insert shape (7, 1) and the
-  // thin shapes show as an underline.
+  if (cursor.visible) {
+    const Position to{cursor.row - 1, cursor.col - 1};
+    if (saved_ && saved_->at == to && at_ != to) {
+      out += "\x1b" "8";
+      at_ = to;
+      pen_ = saved_->pen;
+    } else {
+      MoveTo(to, nullptr, out);
+    }
+  }
+  // Only now, after any DECRC: some terminals (kitty) save the cursor's shape with DECSC and
+  // restore it with DECRC. Start 1 stop 7 is the full block of the normal shape; the insert
+  // shape (7, 1) and the thin shapes show as an underline.
   const CursorLook look{cursor.visible, cursor.start <= cursor.stop && cursor.stop - cursor.start >= 3};
   if (!look_ || look_->block != look.block) {
     if (cursorShapes_ == CursorShapes::Decscusr) out += look.block ? "\x1b[1 q" : "\x1b[3 q";
@@ -234,15 +245,6 @@ void ScreenRenderer::PlaceCursor(const Cursor& cursor, std::string& out) {
   }
   if (!look_ || look_->visible != look.visible) out += look.visible ? "\x1b[?25h" : "\x1b[?25l";
   look_ = look;
-  if (!look.visible) return;
-  const Position to{cursor.row - 1, cursor.col - 1};
-  if (saved_ && saved_->at == to && at_ != to) {
-    out += "\x1b" "8";
-    at_ = to;
-    pen_ = saved_->pen;
-  } else {
-    MoveTo(to, nullptr, out);
-  }
 }
 
 void ScreenRenderer::ShowSmallNotice(std::string& out) {

@@ -198,8 +198,22 @@ TEST(RendererCursor, ShapeAndVisibility) {
     screen.Locate(std::nullopt, std::nullopt, false);
     EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\x1b[?25l");
     screen.Locate(9, 3, true);
-    EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\x1b[?25h\x1b[9;3H");
+    EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\x1b[9;3H\x1b[?25h");
   }
+}
+
+// kitty's DECRC brings back the shape DECSC saved, so the shape changes only after it.
+TEST_F(Renderer, CursorShapeChangesAfterTheCursorIsRestoredNeverBetween) {
+  screen.Locate(5, 10);
+  Draw();
+  screen.Locate(24, 9);
+  screen.Write("9");
+  screen.Locate(5, 10, std::nullopt, 7, 1);  // the insert shape
+  EXPECT_EQ(Draw(), "\x1b" "7\x1b[24;9H9\x1b" "8\x1b[3 q");
+  screen.Locate(20, 1);
+  screen.Write("x");
+  screen.Locate(5, 10, std::nullopt, 1, 7);
+  EXPECT_EQ(Draw(), "\x1b" "7\x1b[20Hx\x1b" "8\x1b[1 q");
 }
 
 TEST(RendererOverlay, RowDrawnOverTheScreenIsPutBackAfterwards) {
