@@ -28,6 +28,7 @@ TerminalProfile ProfileFor(std::string_view term, std::string_view colorTerm, bo
   profile.colours = sixteen ? ColourDepth::Sixteen : ColourDepth::Eight;
   const bool linuxConsole = term.starts_with("linux");
   profile.cursorShapes = linuxConsole ? CursorShapes::LinuxConsole : CursorShapes::Decscusr;
+  profile.xtermControls = !linuxConsole;
   profile.vtShiftedFunctionKeys = linuxConsole || term.starts_with("rxvt");
   profile.escTimeout = std::chrono::milliseconds(remote ? 200 : 50);
   return profile;

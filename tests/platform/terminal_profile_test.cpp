@@ -21,6 +21,7 @@ TEST_P(Profiles, FollowTermAndColorTerm) {
   const TerminalProfile profile = ProfileFor(c.term, c.colorTerm, false);
   EXPECT_EQ(profile.colours, c.colours) << c.term;
   EXPECT_EQ(profile.cursorShapes == CursorShapes::LinuxConsole, c.linuxConsole) << c.term;
+  EXPECT_EQ(profile.xtermControls, !c.linuxConsole) << c.term;
   EXPECT_EQ(profile.vtShiftedFunctionKeys, c.vtShifted) << c.term;
 }
 
