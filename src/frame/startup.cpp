@@ -73,6 +73,7 @@ Next StartUp(Editor& ed) {
   ed.screen.ClearScreen();
   ShowBanner(ed);
   ReadCustomisation(ed);
+  ed.console.UsePalette(PaletteSetting(ed));  // before anything is shown
   ReadFixedTexts(ed);
   ShowStartText(ed);
   FlashBorder(ed);

@@ -28,6 +28,9 @@ TerminalConsole::~TerminalConsole() {
   tty_.RestoreModes();
 }
 
+void TerminalConsole::UsePalette(Palette palette) {
+  renderer_.UseColours(ColoursFor(profile_, palette));
+}
 
 std::optional<Key> TerminalConsole::PollKey(const Screen& screen) {
   if (closed_) Close(*closed_);

@@ -31,6 +31,7 @@ class TerminalConsole : public Console {
   Key WaitKey(const Screen& screen) override;
   void Pause(const Screen& screen, std::chrono::milliseconds length) override;
   void Beep() override { bell_ = true; }
+  void UsePalette(Palette palette) override;
 
  private:
   using SteadyClock = std::chrono::steady_clock;
