@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "editor/next.h"
+#include "frame/next.h"
 
 struct Editor;
 
@@ -17,6 +17,8 @@ constexpr int InsertMarkColumn = 45;
 void RedrawScreen(Editor& ed);
 // Rows 1..21 only; an error while a line is painted reaches the caller.
 void PaintPage(Editor& ed);
+// Alt-F2: the page painted afresh on a cleared screen, the cursor where it was.
+Next RepaintPage(Editor& ed);
 // Row 24: line number, column and time; the cursor goes back where it was.
 void RefreshStatus(Editor& ed);
 Next GoHome(Editor& ed);

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/disk.h"
+#include "frame/disk.h"
 
 // Bytes of a line that are kept; the rest of a longer line is skipped, so that a file
 // without line ends is read in bounded memory. Far above any line the editor writes.

@@ -1,6 +1,6 @@
 // F6: replacing the document in memory by a document pair read from disk.
 #pragma once
-#include "editor/next.h"
+#include "frame/next.h"
 
 struct Editor;
 

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "files/disk.h"
 #include "files/document_pair.h"
-#include "files/save_document.h"
+#include "files/line_file.h"
+#include "frame/disk.h"
 #include "frame/editor.h"
 
 namespace {
@@ -25,8 +25,10 @@ std::string WriteRescuePair(Editor& ed) {
   for (int number = 1; number <= RescueNames; ++number) {
     const std::string name = RescueName(number);
     if (ed.disk.Exists(name) || ed.disk.Exists(ColourFileName(name))) continue;
-    WriteUsedSlots(ed, name, 1, ed.LastLine, SlotPart::Text);
-    WriteUsedSlots(ed, ColourFileName(name), 1, ed.LastLine, SlotPart::Colours);
+    LineWriter text(ed.disk, name, WriteMode::Create);
+    WriteTextLines(ed, text, 1, ed.LastLine, VacantSlots::Skipped);
+    LineWriter colours(ed.disk, ColourFileName(name), WriteMode::Create);
+    WriteColourLines(ed, colours, 1, ed.LastLine, VacantSlots::Skipped);
     return name;
   }
   return "";

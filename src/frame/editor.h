@@ -21,6 +21,8 @@ constexpr int LastEditRow = 21;   // the page is rows 1..21
 constexpr int MessageRow = LastEditRow + 1;
 constexpr int StatusRow = 24;
 inline const std::string PersonalNames = "DO|PHONE|CAL|BUY|CHECK|ARC|";
+// True when the name is one of PersonalNames whole (an empty name never is).
+bool IsPersonalName(const std::string& name);
 inline const std::string AutoSaveName = "AS";
 
 struct Editor {
@@ -80,6 +82,8 @@ struct Editor {
 
   // Message operations.
   std::string MessageText, ConfirmText;
+  // A notice for the message row that outlasts the redraw after its command (row 22 text).
+  std::string KeptNotice;
   int16_t MessageNumber = 0, PromptColumn = 1;
   bool Confirmed = false, BlockValid = false;
 

@@ -31,6 +31,8 @@ int16_t ErrorNumberOf(int error) {
     case EDQUOT:
       return Errors::DiskFull;
     case ENAMETOOLONG:
+    case EISDIR:  // a folder stands where the file should be
+    case ENOTDIR:
       return Errors::BadFileName;
     case EMFILE:
     case ENFILE:

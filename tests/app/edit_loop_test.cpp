@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "app/key_dispatch.h"
+#include "app/key_table.h"
+#include "frame/key_names.h"
+
 #include "support/editor_test.h"
 
 using EditLoop = BootedEditor;
@@ -62,8 +69,11 @@ TEST_F(EditLoop, BookmarkBringsItsLineBackToTheTop) {
 }
 
 TEST_F(EditLoop, KeysWithoutACommandBeep) {
-  for (const char* key : {"F1", "F5", "F10", "Shift-F1", "Ctrl-F1", "Ctrl-F8", "Alt-F1", "Alt-0", "Alt-C", "Alt-1",
-                          "Alt-B", "Alt-R", "Alt-W", "Alt-Z", "Tab", "Ctrl-C"}) {
+  std::vector<std::string> keys = {"Alt-Z", "Alt-K"};  // keys without a row
+  for (const KeyCommand& row : KeyTable())
+    if (row.handler == NotBuiltYet)
+      for (Key key : row.keys) keys.push_back(KeyName(key));
+  for (const std::string& key : keys) {
     const int before = s.console.Beeps();
     s.Press({key});
     EXPECT_EQ(s.console.Beeps(), before + 1) << key;

@@ -2,7 +2,7 @@
 // fixed texts of the message file, the start-up text, the border flash and a new document.
 // No error handling is in force here: a numbered error ends the program.
 #pragma once
-#include "editor/next.h"
+#include "frame/next.h"
 
 struct Editor;
 

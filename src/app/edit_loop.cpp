@@ -1,6 +1,6 @@
-#include "editor/edit_loop.h"
+#include "app/edit_loop.h"
 
-#include "editor/key_table.h"
+#include "app/key_dispatch.h"
 #include "editor/page_display.h"
 #include "frame/editor.h"
 #include "frame/error_handling.h"
@@ -47,19 +47,21 @@ Next DispatchKey(Editor& ed) {
   }
   ed.LineLength = static_cast<int16_t>(ed.TextLines(ed.CurrentLine).size());
   ed.LineColourCode = static_cast<int16_t>(FirstColourByte(ed.ColourLines(ed.CurrentLine)));
-  if (!ed.LastKey->IsExtended()) return DispatchCharacter(ed, ed.LastKey->Char);
-  ed.ScanCode = ed.LastKey->Scan;
-  return DispatchExtended(ed);
+  if (ed.LastKey->IsExtended()) ed.ScanCode = ed.LastKey->Scan;
+  return DispatchTableKey(ed);
 }
 
 void RunEditLoop(Editor& ed, Next entry) {
   Next next = entry;
   while (next != Next::EndOfProgram) {
+    const bool restarting = next == Next::Restart;
     try {
       next = Step(ed, next);
     } catch (const ErrorNumber& error) {
       GeneralErrorHandling(ed, error.number);
-      next = Next::Restart;
+      // A restart that fails again would report the same error after every key: once is
+      // enough, and the keys go on working on the page as it stands.
+      next = restarting ? Next::Home : Next::Restart;
     }
   }
 }

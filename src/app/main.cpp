@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "editor/edit_loop.h"
+#include "app/edit_loop.h"
 #include "files/rescue_pair.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "frame/message_file.h"
-#include "frame/startup.h"
+#include "app/startup.h"
 #include "platform/cp437.h"
 #include "platform/host_disk.h"
 #include "platform/system_clock.h"
@@ -32,8 +32,10 @@ std::string PlainReport(std::string text) {
   return text;
 }
 
-std::string StartUpReport(Editor& ed, int16_t number) {
+std::string StartUpReport(Editor& ed, const ErrorNumber& error) {
+  const int16_t number = error.number;
   std::string report = "Quillbright could not start: error " + std::to_string(number);
+  if (!error.where.empty()) report += " in " + error.where;
   try {
     if (const std::string record = PlainReport(ReadMessage(ed, number)); !record.empty()) report += ": " + Cp437ToUtf8(record);
   } catch (const ErrorNumber&) {
@@ -59,7 +61,7 @@ Farewell Run(TerminalConsole& console) {
   try {
     entry = StartUp(ed);
   } catch (const ErrorNumber& error) {
-    return {StartUpReport(ed, error.number), 1};
+    return {StartUpReport(ed, error), 1};
   } catch (const ConsoleClosed&) {
     return {};
   }

@@ -1,4 +1,4 @@
-#include "help/key_help.h"
+#include "editor/key_help.h"
 
 #include "frame/editor.h"
 
@@ -15,4 +15,9 @@ void ShowKeyHelp(Editor& ed) {
   }
   ed.screen.Write(ed.KeyHelpLines[pair + 1]);
   ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+}
+
+Next NextKeyHelp(Editor& ed) {
+  ShowKeyHelp(ed);
+  return Next::WaitForKeys;
 }

@@ -1,4 +1,4 @@
-#include "files/short_name.h"
+#include "frame/short_name.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // cursor is, and hands the key to its command; each command comes back at a re-entry point.
 // A numbered error raised by any command is reported here, and the editor restarts.
 #pragma once
-#include "editor/next.h"
+#include "frame/next.h"
 
 struct Editor;
 

@@ -1,4 +1,4 @@
-#include "frame/startup.h"
+#include "app/startup.h"
 
 #include <chrono>
 #include <string>
@@ -7,7 +7,7 @@
 #include "files/customisation.h"
 #include "frame/editor.h"
 #include "frame/message_file.h"
-#include "help/key_help.h"
+#include "editor/key_help.h"
 
 namespace {
 
