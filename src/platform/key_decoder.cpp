@@ -258,11 +258,10 @@ KeyDecoder::Parsed KeyDecoder::ParseDcs(std::string_view bytes) {
   if ((head[0] != '0' && head[0] != '1') || !std::string_view("$r").starts_with(head.substr(1)))
     return {2, Typed(CharacterKeyCode(U'P', Modifiers{.alt = true}))};
   if (head.size() < SettingStart - 2) return {};
-  const std::size_t end = bytes.find(StringTerminator, SettingStart);
-  if (end == std::string_view::npos) {
-    if (bytes.size() - SettingStart <= LongestSequence) return {};
-    return {bytes.size(), std::nullopt};  // no answer is this long: garbage
-  }
+  // No answer is longer: one that has not ended by then is garbage, dropped so far.
+  constexpr std::size_t Longest = SettingStart + LongestSequence;
+  const std::size_t end = bytes.substr(0, Longest).find(StringTerminator, SettingStart);
+  if (end == std::string_view::npos) return bytes.size() < Longest ? Parsed{} : Parsed{Longest, std::nullopt};
   return {end + StringTerminator.size(), CursorStyleAnswer(bytes.substr(SettingStart, end - SettingStart))};
 }
 
@@ -286,7 +285,7 @@ KeyDecoder::Parsed KeyDecoder::ParseCsi(std::string_view bytes, std::size_t star
   // A byte that cannot end a sequence ends a broken one; it is read again on its own.
   if (!finalIsValid) return {i, std::nullopt};
   // DECRPM, CSI ? mode ; state $ y: there the '$' is an intermediate.
-  if (final == '$' && i == parametersEnd && i > start && bytes[start] == '?') {
+  if (final == '$' && i == parametersEnd && i > start && bytes[start] == '?' && i - start <= LongestSequence) {
     if (i + 1 >= bytes.size()) return {};
     if (bytes[i + 1] == 'y') {
       const std::vector<int> numbers = Numbers(bytes.substr(start + 1, i - start - 1));

@@ -208,8 +208,13 @@ TEST(KeyDecoder, AnswersToTheQueriesAreReportedAndNeverTyped) {
   EXPECT_EQ(Decode(answers), expected);
   EXPECT_EQ(DecodeByteByByte(answers), expected);
   // No answer, or one with a style no terminal has: nothing to report.
-  EXPECT_EQ(Decode("\x1bP0$r\x1b\\\x1bP1$r9 q\x1b\\\x1bP1$r" + std::string(60, '1') + "\x1b\\x"),
-            std::vector{Typed(Key::Character('x'))});
+  EXPECT_EQ(Decode("\x1bP0$r\x1b\\\x1bP1$r9 q\x1b\\x"), std::vector{Typed(Key::Character('x'))});
+  // One too long to be an answer is dropped as far as any answer goes, however it comes.
+  const std::string garbage = "\x1bP1$r" + std::string(80, ' ') + "x";
+  const std::vector<InputEvent> events = Decode(garbage);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back(), Typed(Key::Character('x')));
+  EXPECT_EQ(DecodeByteByByte(garbage), events);
 }
 
 TEST(KeyDecoder, EscPFollowedByAnythingButAnAnswerIsAltP) {
