@@ -146,9 +146,9 @@ void TerminalConsole::Suspend() {
   TerminalSignals::StopProcess();
 }
 
-// Into raw mode and the session's modes, at the start (after the queries, whose answers must
-// not be echoed) and again after a stop; everything is drawn afresh at the next flush, since
-// the terminal may show anything by now.
+// Into raw mode and the session's modes, at the start (with the queries, sent only once in raw
+// mode, so that their answers are not echoed) and again after a stop; everything is drawn
+// afresh at the next flush, since the terminal may show anything by now.
 void TerminalConsole::Enter(const std::string& queries) {
   const bool push = reports_.kitty && !kittyPushed_;
   kittyPushed_ = kittyPushed_ || push;
