@@ -45,9 +45,10 @@ std::string StartUpReport(Editor& ed, const ErrorNumber& error) {
 
 std::string RescueReport(Editor& ed) {
   try {
-    const std::string name = WriteRescuePair(ed);
-    if (name.empty()) return "";
-    return "Quillbright: the document in memory was kept as " + name + " and " + name + ".AT4\n";
+    const RescuedDocument kept = WriteRescuePair(ed);
+    if (kept.name.empty()) return "";
+    if (!kept.colours) return "Quillbright: the text in memory was kept as " + kept.name + ", without its colours\n";
+    return "Quillbright: the document in memory was kept as " + kept.name + " and " + kept.name + ".AT4\n";
   } catch (const ErrorNumber& error) {
     return "Quillbright: the document in memory could not be kept (error " + std::to_string(error.number) + ")\n";
   }
@@ -70,6 +71,7 @@ Farewell Run(TerminalConsole& console) {
   } catch (const ConsoleClosed&) {
     return {RescueReport(ed), 0};
   }
+  if (!ed.FarewellNote.empty()) return {"Quillbright: " + ed.FarewellNote + "\n", 0};
   return {};
 }
 

@@ -77,8 +77,13 @@ void ReadExtraSettings(Editor& ed, const SettingLines& lines) {
 }  // namespace
 
 void ReadCustomisation(Editor& ed) {
-  EnsureFileExists(ed.disk, AutoSaveName);
-  EnsureFileExists(ed.disk, ColourFileName(AutoSaveName));
+  try {
+    EnsureFileExists(ed.disk, AutoSaveName);
+    EnsureFileExists(ed.disk, ColourFileName(AutoSaveName));
+  } catch (ErrorNumber& error) {
+    error.where = "the AutoSave pair AS";
+    throw;
+  }
   const SettingLines lines(ed, ReadTextLines(ed, CustomisationName));
 
   ed.AutoSaveLimit = lines.Number(8);

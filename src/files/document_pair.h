@@ -31,6 +31,11 @@ enum class VacantSlots { Written, Skipped };
 void WriteTextLines(Editor& ed, LineWriter& writer, int first, int last, VacantSlots vacant = VacantSlots::Written);
 void WriteColourLines(Editor& ed, LineWriter& writer, int first, int last, VacantSlots vacant = VacantSlots::Written);
 
+// Writes slots first..last as the pair `name` + its colour file (none for a name beginning
+// with "!"): both files are written and flushed before either replaces its old file, so a
+// failure (a full disk) leaves both old files as they were.
+void WritePair(Editor& ed, std::string_view name, int first, int last, VacantSlots vacant);
+
 // Reads the file's lines into the slots from 1 on, up to lastSlot (the store's last slot when
 // not given); lines beyond it are not read. The number of lines read.
 int ReadTextLines(Editor& ed, LineReader& reader, int lastSlot);

@@ -5,7 +5,13 @@
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "frame/line_input.h"
+#include "frame/message_file.h"
 #include "frame/message_ops.h"
+
+std::string WithLoss(std::string record, const Editor::LoadLoss& loss) {
+  record.erase(record.find_last_not_of(' ') + 1);
+  return record + " " + std::to_string(loss.leftOut) + " / " + std::to_string(loss.cut);
+}
 
 Next LoadDocument(Editor& ed) {
   // A personal file being edited (or a document without a name) cannot be replaced.
@@ -26,9 +32,17 @@ Next LoadDocument(Editor& ed) {
     ClearDocument(ed);
     // Up to the store's last line before the reserve, each line at most 80 characters.
     const int count = ReadTextLines(ed, text, ed.Capacity - 3);
+    ed.LastLoadLoss = {*name, 0, 0};
     for (int i = 1; i <= count; ++i)
-      if (ed.TextLines(i).size() > MaxLineLength) ed.TextLines(i).resize(MaxLineLength);
+      if (ed.TextLines(i).size() > MaxLineLength) {
+        ed.TextLines(i).resize(MaxLineLength);
+        ++ed.LastLoadLoss.cut;
+      }
+    for (; !text.Ended(); ++ed.LastLoadLoss.leftOut) text.ReadLine();
   }
+  // Said after the redraw, so nobody takes the document for the whole file.
+  if (ed.LastLoadLoss.leftOut > 0 || ed.LastLoadLoss.cut > 0)
+    ed.KeptNotice = WithLoss(ReadMessage(ed, LoadLossRecord), ed.LastLoadLoss);
   ed.TopOffset = 0;
   ed.AutoSaveCount = 0;
   ed.LoadedName = ed.CurrentName;

@@ -1,12 +1,17 @@
 #include "files/save_document.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
+#include <string_view>
 
 #include "files/document_pair.h"
 #include "files/line_file.h"
+#include "files/load_document.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "frame/line_input.h"
+#include "frame/message_file.h"
 #include "frame/message_ops.h"
 
 namespace {
@@ -24,18 +29,13 @@ bool PartialSaveWanted(Editor& ed) {
 Next WriteDocument(Editor& ed) {
   CheckPairName(ed.CurrentName);
   FindLastLine(ed);
-  LineWriter text(ed.disk, ed.CurrentName, WriteMode::Create);
   int first = ed.BlockStart, last = ed.BlockEnd;
   if (ed.BlockStart == 0 || ed.BlockEnd == 0 || !PartialSaveWanted(ed)) {
     first = 1;
     last = ed.LastLine;
   }
-  WriteTextLines(ed, text, first, last, VacantSlots::Skipped);
   // A document saved under a name beginning with "!" has no colour file.
-  if (ed.CurrentName.front() != '!') {
-    LineWriter colours(ed.disk, ColourFileName(ed.CurrentName), WriteMode::Create);
-    WriteColourLines(ed, colours, first, last, VacantSlots::Skipped);
-  }
+  WritePair(ed, ed.CurrentName, first, last, VacantSlots::Skipped);
   ed.AutoSaveCount = 0;
   ed.Beep();
   ClearMessageRow(ed);
@@ -55,6 +55,24 @@ Next WriteDocument(Editor& ed) {
   return Next::Dispatch;
 }
 
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::toupper(x) == std::toupper(y);
+         });
+}
+
+// The document came from a file that did not fit: writing it back over that file would
+// lose the rest, so that is asked once more, with the counts.
+bool OverwriteOfLossAccepted(Editor& ed) {
+  const Editor::LoadLoss& loss = ed.LastLoadLoss;
+  if (loss.leftOut == 0 && loss.cut == 0) return true;
+  if (!SameName(ed.CurrentName, loss.name) || !SameName(ed.LoadedName, loss.name)) return true;
+  ClearMessageRow(ed);
+  ed.screen.Write(WithLoss(ReadMessage(ed, SaveOverLossRecord), loss) + " Y/N ?");
+  const uint8_t answer = WaitKey(ed);
+  return answer == 'Y' || answer == 'y';
+}
+
 }  // namespace
 
 Next SaveDocument(Editor& ed) {
@@ -68,6 +86,10 @@ Next SaveDocument(Editor& ed) {
   if (!typed) return Next::Restart;  // Esc: nothing saved, nothing changed
   const std::string previousName = ed.CurrentName;
   ed.CurrentName = typed->empty() ? ed.LoadedName : *typed;
+  if (!OverwriteOfLossAccepted(ed)) {
+    ed.CurrentName = previousName;
+    return Next::Restart;
+  }
   try {
     return WriteDocument(ed);
   } catch (const ErrorNumber&) {

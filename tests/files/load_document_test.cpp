@@ -93,3 +93,27 @@ TEST_F(LoadDocument, EscOnTheEmptyNameGivesUpAndChangesNothing) {
   s.Press({"Esc"});
   EXPECT_FALSE(s.FileExists("AS") && s.ReadFile("AS").find("kept") != std::string::npos);
 }
+
+// A file larger than the editor takes loads as much as fits, says what it left out, and F8
+// asks once more before it writes the shorter document over the whole file.
+TEST_F(LoadDocument, AFileThatDoesNotFitSaysSoAndIsNotSavedOverUnasked) {
+  std::string big;
+  for (int n = 1; n <= 1300; ++n) big += (n == 2 ? std::string(100, 'w') : "line " + std::to_string(n)) + "\r\n";
+  big += "\x1a";
+  s.WriteFile("BIG", big);
+  Load(s, "BIG");
+  EXPECT_EQ(s.ed.LastLoadLoss.leftOut, 1300 - (s.ed.Capacity - 3));
+  EXPECT_EQ(s.ed.LastLoadLoss.cut, 1);
+  EXPECT_NE(s.Row(22).find(" 54 / 1"), std::string::npos) << s.Row(22);
+  s.Queue({"F8", "y"});
+  s.Type("\r");
+  EXPECT_NE(s.Row(22).find("Y/N"), std::string::npos) << s.Row(22);
+  s.Press({"n"});
+  EXPECT_EQ(s.ReadFile("BIG"), big);
+  s.Queue({"F8", "y"});
+  s.Type("\ry");
+  EXPECT_NE(s.ReadFile("BIG"), big);  // asked and answered yes: written
+  s.Queue({"F8", "y"});
+  s.Type("OTHER\r");  // another name loses nothing: not asked
+  EXPECT_TRUE(s.FileExists("OTHER"));
+}

@@ -120,3 +120,16 @@ TEST_F(SaveDocument, TheSavedNoticeStaysOnTheMessageRowAfterTheRedraw) {
   s.Type("x");
   EXPECT_EQ(s.ed.TextLines(1), "xext");
 }
+
+// The disk fills up while the colour file is written: neither old file is replaced.
+TEST_F(SaveDocument, ADiskFullPartWayLeavesTheOldPairWhole) {
+  s.WriteFile("PAIR", "old\r\n\x1a");
+  s.WriteFile("PAIR.AT4", "k\r\n\x1a");
+  s.SetLine(1, "new text", PerCharacter({1, 2, 3, 4, 5, 6, 7, 8}));
+  s.disk.bytesUntilFull = 12;  // the new text file fits, its colour file does not
+  Save(s, "PAIR");
+  EXPECT_EQ(s.ed.MessageNumber, 61);
+  EXPECT_EQ(s.ReadFile("PAIR"), "old\r\n\x1a");
+  EXPECT_EQ(s.ReadFile("PAIR.AT4"), "k\r\n\x1a");
+  EXPECT_EQ(s.ed.TextLines(1), "new text");
+}

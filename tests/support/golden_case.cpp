@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "files/document_pair.h"
-#include "files/line_file.h"
 #include "frame/editor.h"
 #include "frame/key_names.h"
 #include "platform/cp437.h"
@@ -73,10 +72,7 @@ std::string ScreenPicture(const Session& s) {
 std::pair<std::string, std::string> SavedDocument(Session& s) {
   s.Call([&] {
     FindLastLine(s.ed);
-    LineWriter text(s.ed.disk, CaseDocument, WriteMode::Create);
-    WriteTextLines(s.ed, text, 1, s.ed.LastLine, VacantSlots::Skipped);
-    LineWriter colours(s.ed.disk, ColourFileName(CaseDocument), WriteMode::Create);
-    WriteColourLines(s.ed, colours, 1, s.ed.LastLine, VacantSlots::Skipped);
+    WritePair(s.ed, CaseDocument, 1, s.ed.LastLine, VacantSlots::Skipped);
   });
   return {s.ReadFile(CaseDocument), s.ReadFile(ColourFileName(CaseDocument))};
 }
