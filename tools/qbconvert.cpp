@@ -14,7 +14,7 @@
 
 #include "convert/ansi_writer.h"
 #include "convert/coloured_lines.h"
-#include "convert/headless_console.h"
+#include "convert/headless_devices.h"
 #include "convert/html_writer.h"
 #include "convert/plain_text.h"
 #include "convert/png_writer.h"
@@ -119,9 +119,10 @@ std::pair<fs::path, std::string> SplitName(const std::string& argument) {
 
 // An editor without a terminal, on a host folder with a data folder behind it.
 struct HostEditor {
-  HostEditor(const fs::path& folder, const fs::path& data) : disk(folder, data), ed(console, disk, clock) {}
+  HostEditor(const fs::path& folder, const fs::path& data) : disk(folder, data), ed(console, disk, clock, printers) {}
   HeadlessConsole console;
   SystemClock clock;
+  NoPrinters printers;
   HostDisk disk;
   Editor ed;
 };

@@ -1,5 +1,6 @@
 // Quillbright: the program on a real terminal, the working folder as drive C: and the
-// installed data folder behind it; the command line names a document to open.
+// installed data folder behind it, the printers as files (or commands) of the working folder;
+// the command line names a document to open.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "platform/cp437.h"
 #include "platform/data_folder.h"
 #include "platform/host_disk.h"
+#include "platform/host_printers.h"
 #include "platform/system_clock.h"
 #include "platform/terminal_console.h"
 
@@ -51,7 +53,9 @@ std::string RescueReport(Editor& ed) {
 Farewell Run(TerminalConsole& console, const std::optional<std::string>& name) {
   HostDisk disk(std::filesystem::current_path(), DataFolder());
   SystemClock clock;
-  Editor ed(console, disk, clock);
+  HostPrinters printers(disk);
+  Editor ed(console, disk, clock, printers);
+  printers.ReadDestinationsFrom(ed.ExtraSettings);
   std::optional<Next> entry;
   try {
     entry = StartUp(ed);
