@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/key_dispatch.h"
+#include "commands/arithmetic.h"
 #include "commands/block_marks.h"
 #include "commands/end_program.h"
 #include "commands/line_stores.h"
@@ -98,8 +99,8 @@ const auto Table = std::to_array<KeyCommand>({
     {{Ext(Scan::AltD)}, NotBuiltYet, "delete block columns"},
     {{Ext(Scan::AltI)}, NotBuiltYet, "insert block columns"},
     {{Ext(Scan::AltT)}, NotBuiltYet, "swap the marked lines"},
-    {{Ext(Scan::AltS), Ext(Scan::AltQ), Ext(Scan::AltX)}, NotBuiltYet, "figure arithmetic"},
-    {{Ext(Scan::AltA)}, NotBuiltYet, "add up a column"},
+    {{Ext(Scan::AltS), Ext(Scan::AltQ), Ext(Scan::AltX)}, CalculateMarkedFigures, "figure arithmetic"},
+    {{Ext(Scan::AltA)}, AddBlockColumn, "add up a column"},
     {{Ext(Scan::AltM)}, NotBuiltYet, "move block columns"},
     {{Ext(Scan::AltB)}, NotBuiltYet, "split the line"},
     {{Ext(Scan::AltU)}, NotBuiltYet, "restore the deleted line"},
