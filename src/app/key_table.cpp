@@ -6,6 +6,7 @@
 #include "commands/arithmetic.h"
 #include "commands/block_marks.h"
 #include "commands/end_program.h"
+#include "commands/find_replace.h"
 #include "commands/line_stores.h"
 #include "editor/cursor_keys.h"
 #include "editor/key_help.h"
@@ -46,7 +47,7 @@ const auto Table = std::to_array<KeyCommand>({
     {{Fn(4)}, DeleteLine, "delete the line"},
     {{Fn(5)}, NotBuiltYet, "print"},
     {{Fn(6)}, LoadDocument, "load a document"},
-    {{Fn(7)}, NotBuiltYet, "find and replace"},
+    {{Fn(7)}, FindAndReplace, "find and replace"},
     {{Fn(8)}, SaveDocument, "save the document"},
     {{Fn(9)}, NextKeyHelp, "next key help"},
     {{Fn(10)}, NotBuiltYet, "help and manual"},
