@@ -8,6 +8,7 @@
 #include "commands/end_program.h"
 #include "commands/find_replace.h"
 #include "commands/line_stores.h"
+#include "commands/sort_block.h"
 #include "editor/cursor_keys.h"
 #include "editor/key_help.h"
 #include "editor/line_operations.h"
@@ -80,7 +81,7 @@ const auto Table = std::to_array<KeyCommand>({
     {{CtrlFn(10)}, NotBuiltYet, "kill a file"},
     {{AltFn(1)}, NotBuiltYet, "line as tab ruler"},
     {{AltFn(2)}, RepaintPage, "repaint the page"},
-    {{AltFn(3)}, NotBuiltYet, "sort the block"},
+    {{AltFn(3)}, SortBlock, "sort the block"},
     {{AltFn(4)}, NotBuiltYet, "merge a document"},
     {{AltFn(5)}, NotBuiltYet, "form feed"},
     {{AltFn(6)}, ConfirmNewDocument, "new document"},
