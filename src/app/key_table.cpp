@@ -8,6 +8,7 @@
 #include "commands/end_program.h"
 #include "commands/find_replace.h"
 #include "commands/line_stores.h"
+#include "commands/navigation.h"
 #include "commands/sort_block.h"
 #include "editor/cursor_keys.h"
 #include "editor/key_help.h"
@@ -34,8 +35,8 @@ const auto Table = std::to_array<KeyCommand>({
     {{Char(KeyChars::Enter)}, CursorToNextRow, "next row"},
     {{Char(KeyChars::Esc)}, CursorToRowStart, "start of the row"},
     {{Char(KeyChars::Backspace)}, CursorBack, "cursor left"},
-    {{Char(KeyChars::Tab)}, NotBuiltYet, "next tab stop"},
-    {{Char(KeyChars::CtrlC)}, NotBuiltYet, "next page mark"},
+    {{Char(KeyChars::Tab)}, TabToNextStop, "next tab stop"},
+    {{Char(KeyChars::CtrlC)}, NextPageMark, "next page mark"},
     {{Char(KeyChars::CtrlL)}, IgnoreKey, "nothing"},
     {{Char(LineFeed), Char(EndOfFileByte)}, RefuseUnstorableByte, "not typed"},
     {{Ext(Scan::Up)}, CursorUp, "cursor up"},
@@ -63,8 +64,8 @@ const auto Table = std::to_array<KeyCommand>({
     {{Ext(Scan::CtrlEnd)}, EraseToEnd, "erase to the line end"},
     {{ShiftFn(1)}, NotBuiltYet, "directory"},
     {{ShiftFn(2)}, NotBuiltYet, "information screen"},
-    {{Ext(Scan::CtrlRight)}, NotBuiltYet, "next word"},
-    {{Ext(Scan::CtrlLeft)}, NotBuiltYet, "previous word"},
+    {{Ext(Scan::CtrlRight)}, WordRight, "next word"},
+    {{Ext(Scan::CtrlLeft)}, WordLeft, "previous word"},
     {{ShiftFn(3)}, NotBuiltYet, "centre the line"},
     {{ShiftFn(4)}, CopyToLineStore, "keep the line"},
     {{ShiftFn(5)}, NotBuiltYet, "put back the kept line"},
@@ -79,7 +80,7 @@ const auto Table = std::to_array<KeyCommand>({
     {{CtrlFn(8)}, NotBuiltYet, "open the archive"},
     {{CtrlFn(9)}, NotBuiltYet, "rename a file"},
     {{CtrlFn(10)}, NotBuiltYet, "kill a file"},
-    {{AltFn(1)}, NotBuiltYet, "line as tab ruler"},
+    {{AltFn(1)}, SetTabRuler, "line as tab ruler"},
     {{AltFn(2)}, RepaintPage, "repaint the page"},
     {{AltFn(3)}, SortBlock, "sort the block"},
     {{AltFn(4)}, NotBuiltYet, "merge a document"},
@@ -89,7 +90,7 @@ const auto Table = std::to_array<KeyCommand>({
     {{AltFn(8)}, CopyToCharStore, "keep the character"},
     {{AltFn(9)}, TypeCharStore, "type the kept character"},
     {{AltFn(10)}, EndProgram, "end the program"},
-    {{AltDigit(0)}, NotBuiltYet, "go to a line"},
+    {{AltDigit(0)}, GoToLine, "go to a line"},
     {{Ext(Scan::AltMinus)}, SetBookmark, "set the bookmark"},
     {{Ext(Scan::AltEquals)}, NotBuiltYet, "one colour for all"},
     {{Ext(Scan::CtrlHome)}, GoToBookmark, "go to the bookmark"},
