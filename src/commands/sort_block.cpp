@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstring>
 #include <string>
-#include <utility>
 
 #include "frame/checked_int.h"
 #include "frame/editor.h"
@@ -29,8 +28,8 @@ void SortMarkedLines(Editor& ed, int16_t column, int16_t length) {
       const auto from = static_cast<std::size_t>(column - 1);
       // Code page order: the bytes compared as unsigned numbers.
       if (std::memcmp(upper.data() + from, lower.data() + from, static_cast<std::size_t>(length)) > 0) {
-        std::swap(upper, lower);
-        std::swap(ed.ColourLines(line), ed.ColourLines(line + 1));
+        upper.swap(lower);
+        ed.ColourLines(line).swap(ed.ColourLines(line + 1));
         exchanged = true;
       }
     }
