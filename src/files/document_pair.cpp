@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <utility>
 
 #include "files/line_file.h"
 #include "frame/editor.h"
+#include "frame/error_number.h"
 
 namespace {
 
@@ -39,15 +41,36 @@ int ReadSlots(LineReader& reader, int lastSlot, Store store) {
 }
 
 template <typename LineOf>
-void WriteSlots(Editor& ed, LineWriter& writer, int first, int last, VacantSlots vacant, LineOf lineOf) {
+void WriteSlotsUnfinished(Editor& ed, LineWriter& writer, int first, int last, VacantSlots vacant, LineOf lineOf) {
   for (int i = first; i <= last; ++i)
     if (vacant == VacantSlots::Written || !IsVacant(ed.TextLines(i))) writer.WriteLine(lineOf(i));
+}
+
+template <typename LineOf>
+void WriteSlots(Editor& ed, LineWriter& writer, int first, int last, VacantSlots vacant, LineOf lineOf) {
+  WriteSlotsUnfinished(ed, writer, first, last, vacant, lineOf);
   writer.Close();
 }
+
+const std::string& TextOf(Editor& ed, int i) { return ed.TextLines(i); }
+std::string EncodedColoursOf(Editor& ed, int i) { return EncodeColourLine(ed.ColourLines(i)); }
 
 }  // namespace
 
 std::string ColourFileName(std::string_view name) { return std::string(name.substr(0, name.find('.'))) + ".AT4"; }
+
+void CheckPairName(std::string_view name) {
+  const auto upper = [](std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::toupper(c); });
+    return out;
+  };
+  const std::string text = upper(name);
+  const std::string withoutDrive = text.size() >= 2 && text[1] == ':' ? text.substr(2) : text;
+  const bool hasColourFile = !withoutDrive.starts_with('!');
+  if ((hasColourFile && upper(ColourFileName(name)) == text) || withoutDrive == "EMSG")
+    throw ErrorNumber{Errors::BadFileName};
+}
 
 std::string EncodeColourLine(std::string_view colours) { return Translate(colours, EncodeTable); }
 
@@ -56,11 +79,26 @@ std::string DecodeColourLine(std::string_view line) { return Translate(line, Dec
 void EnsureFileExists(Disk& disk, std::string_view name) { LineWriter(disk, name, WriteMode::Append).Close(); }
 
 void WriteTextLines(Editor& ed, LineWriter& writer, int first, int last, VacantSlots vacant) {
-  WriteSlots(ed, writer, first, last, vacant, [&](int i) -> const std::string& { return ed.TextLines(i); });
+  WriteSlots(ed, writer, first, last, vacant, [&](int i) -> const std::string& { return TextOf(ed, i); });
 }
 
 void WriteColourLines(Editor& ed, LineWriter& writer, int first, int last, VacantSlots vacant) {
-  WriteSlots(ed, writer, first, last, vacant, [&](int i) { return EncodeColourLine(ed.ColourLines(i)); });
+  WriteSlots(ed, writer, first, last, vacant, [&](int i) { return EncodedColoursOf(ed, i); });
+}
+
+void WritePair(Editor& ed, std::string_view name, int first, int last, VacantSlots vacant) {
+  LineWriter text(ed.disk, name, WriteMode::Create);
+  WriteSlotsUnfinished(ed, text, first, last, vacant, [&](int i) -> const std::string& { return TextOf(ed, i); });
+  text.Finish();
+  if (name.starts_with('!')) {
+    text.Close();
+    return;
+  }
+  LineWriter colours(ed.disk, ColourFileName(name), WriteMode::Create);
+  WriteSlotsUnfinished(ed, colours, first, last, vacant, [&](int i) { return EncodedColoursOf(ed, i); });
+  colours.Finish();
+  text.Close();
+  colours.Close();
 }
 
 int ReadTextLines(Editor& ed, LineReader& reader, int lastSlot) {

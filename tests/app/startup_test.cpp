@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "frame/error_number.h"
 #include "support/error_of.h"
 #include "frame/message_file.h"
 #include "support/editor_test.h"
@@ -77,5 +80,12 @@ TEST(StartUp, WithoutACustomisationFileAnywhereItStops) {
   const auto empty = std::filesystem::temp_directory_path() / "quillbright-no-data";
   std::filesystem::create_directories(empty);
   Session s(empty);
-  EXPECT_EQ(ErrorOf([&] { s.Call([&] { StartUp(s.ed); }); }), 53);
+  std::string where;
+  try {
+    s.Call([&] { StartUp(s.ed); });
+  } catch (const ErrorNumber& error) {
+    EXPECT_EQ(error.number, 53);
+    where = error.where;
+  }
+  EXPECT_EQ(where, "CUST.QZ");  // the report names the file it is about
 }
