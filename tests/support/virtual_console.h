@@ -28,6 +28,7 @@ class VirtualConsole : public Console {
   std::size_t KeysLeft();
   int Beeps() const { return beeps_; }
   int Pauses() const { return pauses_; }
+  Palette ChosenPalette() const { return palette_; }
 
   // The editor thread's own loop while no command runs: the posted work, until Close.
   void Serve();
@@ -36,6 +37,7 @@ class VirtualConsole : public Console {
   Key WaitKey(const Screen&) override;
   void Pause(const Screen&, std::chrono::milliseconds) override { ++pauses_; }
   void Beep() override { ++beeps_; }
+  void UsePalette(Palette palette) override { palette_ = palette; }
 
  private:
   // Waits for a key (or, with wantKey false, only for work); runs posted work meanwhile.
@@ -49,6 +51,7 @@ class VirtualConsole : public Console {
   bool scripted_ = false;  // the loaded script is all there is: no key will be pushed
   bool waiting_ = false, waitingForKey_ = false;
   int beeps_ = 0, pauses_ = 0;
+  Palette palette_ = Palette::Terminal;
 };
 
 class FixedClock : public Clock {
