@@ -3,6 +3,8 @@
 #include <array>
 
 #include "app/key_dispatch.h"
+#include "commands/block_columns.h"
+#include "commands/block_lines.h"
 #include "commands/block_marks.h"
 #include "commands/end_program.h"
 #include "commands/line_stores.h"
@@ -69,7 +71,7 @@ const auto Table = std::to_array<KeyCommand>({
     {{ShiftFn(7)}, NotBuiltYet, "reformat the block"},
     {{ShiftFn(8)}, NotBuiltYet, "move the block"},
     {{ShiftFn(9)}, NotBuiltYet, "copy the block"},
-    {{ShiftFn(10)}, NotBuiltYet, "delete the block"},
+    {{ShiftFn(10)}, DeleteBlock, "delete the block"},
     {{CtrlFn(1), CtrlFn(2), CtrlFn(3), CtrlFn(4), CtrlFn(5)}, NotBuiltYet, "personal file"},
     {{CtrlFn(6)}, NotBuiltYet, "resume the document"},
     {{CtrlFn(7)}, NotBuiltYet, "block to the archive"},
@@ -94,16 +96,16 @@ const auto Table = std::to_array<KeyCommand>({
     {{AltDigit(1), AltDigit(2), AltDigit(3), AltDigit(4), AltDigit(5), AltDigit(6), AltDigit(7), AltDigit(8)},
      NotBuiltYet, "colour"},
     {{AltDigit(9)}, NotBuiltYet, "colour mode"},
-    {{Ext(Scan::AltF)}, NotBuiltYet, "text into the block column"},
-    {{Ext(Scan::AltD)}, NotBuiltYet, "delete block columns"},
-    {{Ext(Scan::AltI)}, NotBuiltYet, "insert block columns"},
-    {{Ext(Scan::AltT)}, NotBuiltYet, "swap the marked lines"},
+    {{Ext(Scan::AltF)}, OverwriteBlockColumn, "text into the block column"},
+    {{Ext(Scan::AltD)}, DeleteBlockColumns, "delete block columns"},
+    {{Ext(Scan::AltI)}, InsertBlockColumns, "insert block columns"},
+    {{Ext(Scan::AltT)}, SwapMarkedLines, "swap the marked lines"},
     {{Ext(Scan::AltS), Ext(Scan::AltQ), Ext(Scan::AltX)}, NotBuiltYet, "figure arithmetic"},
     {{Ext(Scan::AltA)}, NotBuiltYet, "add up a column"},
-    {{Ext(Scan::AltM)}, NotBuiltYet, "move block columns"},
+    {{Ext(Scan::AltM)}, MoveBlockColumns, "move block columns"},
     {{Ext(Scan::AltB)}, NotBuiltYet, "split the line"},
     {{Ext(Scan::AltU)}, NotBuiltYet, "restore the deleted line"},
-    {{Ext(Scan::AltG)}, NotBuiltYet, "join the marked lines"},
+    {{Ext(Scan::AltG)}, AppendMarkedLine, "join the marked lines"},
     {{Ext(Scan::AltP)}, NotBuiltYet, "colour the block column"},
     {{Ext(Scan::AltO)}, NotBuiltYet, "compact the colours"},
     {{Ext(Scan::AltR)}, NotBuiltYet, "read a message record"},
