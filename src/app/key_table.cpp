@@ -6,6 +6,7 @@
 #include "commands/block_columns.h"
 #include "commands/block_lines.h"
 #include "commands/block_marks.h"
+#include "commands/colour_keys.h"
 #include "commands/end_program.h"
 #include "commands/line_stores.h"
 #include "editor/cursor_keys.h"
@@ -90,12 +91,13 @@ const auto Table = std::to_array<KeyCommand>({
     {{AltFn(10)}, EndProgram, "end the program"},
     {{AltDigit(0)}, NotBuiltYet, "go to a line"},
     {{Ext(Scan::AltMinus)}, SetBookmark, "set the bookmark"},
-    {{Ext(Scan::AltEquals)}, NotBuiltYet, "one colour for all"},
+    {{Ext(Scan::AltEquals)}, ColourDocument, "one colour for all"},
     {{Ext(Scan::CtrlHome)}, GoToBookmark, "go to the bookmark"},
-    {{Ext(Scan::AltC)}, NotBuiltYet, "screen colour"},
-    {{AltDigit(1), AltDigit(2), AltDigit(3), AltDigit(4), AltDigit(5), AltDigit(6), AltDigit(7), AltDigit(8)},
-     NotBuiltYet, "colour"},
-    {{AltDigit(9)}, NotBuiltYet, "colour mode"},
+    {{Ext(Scan::AltC)}, SetScreenColour, "screen colour"},
+    {{AltDigit(1), AltDigit(2), AltDigit(3), AltDigit(4), AltDigit(6), AltDigit(7)}, ColourKey, "colour"},
+    {{AltDigit(5)}, BrightenKey, "bright colour"},
+    {{AltDigit(8)}, BlinkKey, "blinking colour"},
+    {{AltDigit(9)}, ToggleColourMode, "colour mode"},
     {{Ext(Scan::AltF)}, OverwriteBlockColumn, "text into the block column"},
     {{Ext(Scan::AltD)}, DeleteBlockColumns, "delete block columns"},
     {{Ext(Scan::AltI)}, InsertBlockColumns, "insert block columns"},
@@ -106,8 +108,8 @@ const auto Table = std::to_array<KeyCommand>({
     {{Ext(Scan::AltB)}, NotBuiltYet, "split the line"},
     {{Ext(Scan::AltU)}, NotBuiltYet, "restore the deleted line"},
     {{Ext(Scan::AltG)}, AppendMarkedLine, "join the marked lines"},
-    {{Ext(Scan::AltP)}, NotBuiltYet, "colour the block column"},
-    {{Ext(Scan::AltO)}, NotBuiltYet, "compact the colours"},
+    {{Ext(Scan::AltP)}, PaintBlockColumns, "colour the block column"},
+    {{Ext(Scan::AltO)}, CompactColourStrings, "compact the colours"},
     {{Ext(Scan::AltR)}, NotBuiltYet, "read a message record"},
     {{Ext(Scan::AltW)}, NotBuiltYet, "write a message record"},
 });
