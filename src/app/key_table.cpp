@@ -8,6 +8,7 @@
 #include "commands/block_marks.h"
 #include "commands/colour_keys.h"
 #include "commands/end_program.h"
+#include "commands/line_split.h"
 #include "commands/line_stores.h"
 #include "editor/cursor_keys.h"
 #include "editor/key_help.h"
@@ -105,8 +106,8 @@ const auto Table = std::to_array<KeyCommand>({
     {{Ext(Scan::AltS), Ext(Scan::AltQ), Ext(Scan::AltX)}, NotBuiltYet, "figure arithmetic"},
     {{Ext(Scan::AltA)}, NotBuiltYet, "add up a column"},
     {{Ext(Scan::AltM)}, MoveBlockColumns, "move block columns"},
-    {{Ext(Scan::AltB)}, NotBuiltYet, "split the line"},
-    {{Ext(Scan::AltU)}, NotBuiltYet, "restore the deleted line"},
+    {{Ext(Scan::AltB)}, SplitLine, "split the line"},
+    {{Ext(Scan::AltU)}, RestoreDeletedLine, "restore the deleted line"},
     {{Ext(Scan::AltG)}, AppendMarkedLine, "join the marked lines"},
     {{Ext(Scan::AltP)}, PaintBlockColumns, "colour the block column"},
     {{Ext(Scan::AltO)}, CompactColourStrings, "compact the colours"},
