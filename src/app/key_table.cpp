@@ -10,6 +10,7 @@
 #include "commands/end_program.h"
 #include "commands/line_split.h"
 #include "commands/line_stores.h"
+#include "commands/message_editing.h"
 #include "editor/cursor_keys.h"
 #include "editor/key_help.h"
 #include "editor/line_operations.h"
@@ -111,8 +112,8 @@ const auto Table = std::to_array<KeyCommand>({
     {{Ext(Scan::AltG)}, AppendMarkedLine, "join the marked lines"},
     {{Ext(Scan::AltP)}, PaintBlockColumns, "colour the block column"},
     {{Ext(Scan::AltO)}, CompactColourStrings, "compact the colours"},
-    {{Ext(Scan::AltR)}, NotBuiltYet, "read a message record"},
-    {{Ext(Scan::AltW)}, NotBuiltYet, "write a message record"},
+    {{Ext(Scan::AltR)}, LoadMessageFile, "edit the message file"},
+    {{Ext(Scan::AltW)}, SaveMessageFile, "write the message file"},
 });
 
 }  // namespace
