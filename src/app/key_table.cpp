@@ -6,6 +6,7 @@
 #include "commands/block_columns.h"
 #include "commands/block_lines.h"
 #include "commands/block_marks.h"
+#include "commands/centre_line.h"
 #include "commands/colour_keys.h"
 #include "commands/end_program.h"
 #include "commands/line_split.h"
@@ -67,9 +68,9 @@ const auto Table = std::to_array<KeyCommand>({
     {{ShiftFn(2)}, NotBuiltYet, "information screen"},
     {{Ext(Scan::CtrlRight)}, NotBuiltYet, "next word"},
     {{Ext(Scan::CtrlLeft)}, NotBuiltYet, "previous word"},
-    {{ShiftFn(3)}, NotBuiltYet, "centre the line"},
+    {{ShiftFn(3)}, CentreLine, "centre the line"},
     {{ShiftFn(4)}, CopyToLineStore, "keep the line"},
-    {{ShiftFn(5)}, NotBuiltYet, "put back the kept line"},
+    {{ShiftFn(5)}, PutLineStore, "put back the kept line"},
     {{ShiftFn(6)}, CurrentLineToTop, "line to the top"},
     {{ShiftFn(7)}, NotBuiltYet, "reformat the block"},
     {{ShiftFn(8)}, NotBuiltYet, "move the block"},
