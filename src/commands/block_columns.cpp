@@ -31,9 +31,14 @@ std::size_t AskCount(Editor& ed, int record) {
 // The `width` characters from index `from` go in front of index `at`, which lies outside
 // them; a broken colour string shorter than that is moved as far as it reaches.
 void MoveStretch(std::string& s, std::size_t from, std::size_t width, std::size_t at) {
-  const std::string piece = ColourSlice(s, from, width);
-  InsertColours(s, at, piece);
-  EraseColours(s, at < from ? from + piece.size() : from, piece.size());
+  const std::size_t end = std::min(from + width, s.size());
+  if (from >= end) return;
+  const auto begin = s.begin();
+  auto index = [&](std::size_t i) { return begin + static_cast<std::ptrdiff_t>(std::min(i, s.size())); };
+  if (at < from)
+    std::rotate(index(at), index(from), index(end));
+  else
+    std::rotate(index(from), index(end), index(at));
 }
 
 std::size_t CursorIndex(const Editor& ed) { return static_cast<std::size_t>(ed.CursorCol - 1); }
