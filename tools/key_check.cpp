@@ -1,17 +1,25 @@
 // key_check: which keys does this terminal deliver? Run in the terminal to be tried, it shows
 // the name of every key it receives, as the editor gets it (the same terminal back end, the
-// Ctrl-] codes included), with its PC code and how many keys have come so far. Alt-F10 ends it.
+// Ctrl-] codes included), with its PC code, the command the editor's key table gives it and
+// how many keys have come so far. Alt-F10 ends it.
+// With --log FILE it also writes each key's name to FILE, a line each, as it comes; the file
+// is made once the terminal is set up, so that a script can wait for it before pressing keys.
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 
+#include "app/key_table.h"
 #include "frame/key_names.h"
 #include "frame/screen.h"
 #include "platform/terminal_console.h"
 
 namespace {
 
-constexpr int KeyRow = 3, CodeRow = 4, CountRow = 5;
+constexpr int KeyRow = 3, CodeRow = 4, CountRow = 5, CommandRow = 6;
 constexpr int FieldWidth = 40;  // wider than any line below, so a shorter one covers a longer
 constexpr Key Quit = Key::Extended(ScanCodes::AltF1 + 9);
 
@@ -25,7 +33,19 @@ std::string CodeOf(Key key) {
   return key.IsExtended() ? "0 " + std::to_string(key.Scan) : std::to_string(key.Char);
 }
 
-void Run(TerminalConsole& console) {
+// The command of the key in the editor; a character without a row of its own is typed.
+std::string CommandOf(Key key) {
+  for (const KeyCommand& row : KeyTable())
+    if (std::find(row.keys.begin(), row.keys.end(), key) != row.keys.end()) return std::string(row.name);
+  return key.IsExtended() ? "(none)" : "typed";
+}
+
+void Run(TerminalConsole& console, const char* logName) {
+  std::ofstream log;
+  if (logName) {
+    log.open(logName);
+    if (!log) throw std::runtime_error(std::string("cannot write ") + logName);
+  }
   Screen screen;
   screen.Locate(1, 1, false);
   screen.Write("Quillbright key check: each key as the editor gets it. Alt-F10 ends.");
@@ -36,15 +56,22 @@ void Run(TerminalConsole& console) {
     Show(screen, KeyRow, "key: " + KeyName(key));
     Show(screen, CodeRow, "code: " + CodeOf(key));
     Show(screen, CountRow, "keys: " + std::to_string(count));
+    Show(screen, CommandRow, "command: " + CommandOf(key));
+    if (log.is_open()) log << KeyName(key) << std::endl;
   }
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const bool logged = argc == 3 && std::strcmp(argv[1], "--log") == 0;
+  if (argc != 1 && !logged) {
+    std::fprintf(stderr, "usage: key_check [--log FILE]\n");
+    return 2;
+  }
   try {
     TerminalConsole console;
-    Run(console);
+    Run(console, logged ? argv[2] : nullptr);
   } catch (const ConsoleClosed&) {
     // The terminal has gone: nobody is left to tell.
   } catch (const std::exception& failure) {

@@ -58,18 +58,6 @@ KeyScript& KeyScript::Type(std::string_view text) {
   return *this;
 }
 
-std::optional<Key> ScriptedConsole::PollKey(const Screen&) {
-  if (keys_.empty()) return std::nullopt;
-  const Key key = keys_.front();
-  keys_.pop_front();
-  return key;
-}
-
-Key ScriptedConsole::WaitKey(const Screen& screen) {
-  if (const std::optional<Key> key = PollKey(screen)) return *key;
-  throw ConsoleClosed{ConsoleClosed::Reason::ScriptEnded};
-}
-
 FuzzEditors::FuzzEditors() : disk_(Scratch().Path(), ShippedDataFolder(), false) {}
 
 void FuzzEditors::Run(std::vector<Key> script) {

@@ -32,8 +32,10 @@ std::string PlainReport(std::string text) {
   return text;
 }
 
-std::string StartUpReport(Editor& ed, int16_t number) {
+std::string StartUpReport(Editor& ed, const ErrorNumber& error) {
+  const int16_t number = error.number;
   std::string report = "Quillbright could not start: error " + std::to_string(number);
+  if (!error.where.empty()) report += " in " + error.where;
   try {
     if (const std::string record = PlainReport(ReadMessage(ed, number)); !record.empty()) report += ": " + Cp437ToUtf8(record);
   } catch (const ErrorNumber&) {
@@ -43,9 +45,10 @@ std::string StartUpReport(Editor& ed, int16_t number) {
 
 std::string RescueReport(Editor& ed) {
   try {
-    const std::string name = WriteRescuePair(ed);
-    if (name.empty()) return "";
-    return "Quillbright: the document in memory was kept as " + name + " and " + name + ".AT4\n";
+    const RescuedDocument kept = WriteRescuePair(ed);
+    if (kept.name.empty()) return "";
+    if (!kept.colours) return "Quillbright: the text in memory was kept as " + kept.name + ", without its colours\n";
+    return "Quillbright: the document in memory was kept as " + kept.name + " and " + kept.name + ".AT4\n";
   } catch (const ErrorNumber& error) {
     return "Quillbright: the document in memory could not be kept (error " + std::to_string(error.number) + ")\n";
   }
@@ -59,7 +62,7 @@ Farewell Run(TerminalConsole& console) {
   try {
     entry = StartUp(ed);
   } catch (const ErrorNumber& error) {
-    return {StartUpReport(ed, error.number), 1};
+    return {StartUpReport(ed, error), 1};
   } catch (const ConsoleClosed&) {
     return {};
   }
@@ -68,6 +71,7 @@ Farewell Run(TerminalConsole& console) {
   } catch (const ConsoleClosed&) {
     return {RescueReport(ed), 0};
   }
+  if (!ed.FarewellNote.empty()) return {"Quillbright: " + ed.FarewellNote + "\n", 0};
   return {};
 }
 

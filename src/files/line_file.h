@@ -40,7 +40,9 @@ class LineWriter {
   LineWriter(Disk& disk, std::string_view name, WriteMode mode);
 
   void WriteLine(std::string_view bytes);
-  // Ends the file with one byte 26 and puts it in place of the old one.
+  // Ends the file with one byte 26 and flushes it to the disk; the old file is still there.
+  void Finish();
+  // Finishes the file if that is still to do and puts it in place of the old one.
   void Close();
 
  private:
@@ -48,4 +50,5 @@ class LineWriter {
 
   std::unique_ptr<OutputFile> file_;
   std::string pending_;
+  bool finished_ = false;
 };
