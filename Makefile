@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: build run test bench clean
+.PHONY: build run test bench clean data
 
 build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -15,6 +15,13 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
+
+# The shipped data, made again from its readable sources in tools/ (commit the result).
+data: build
+	$(BUILD)/make_emsg tools/emsg.txt data/emsg
+	$(BUILD)/make_emsg --document tools/manual/FRONT.txt data/FRONT data/FRONT.AT4
+	$(BUILD)/make_emsg --document tools/manual/BACK.txt data/BACK data/BACK.AT4
+	$(BUILD)/make_emsg --document tools/demo.txt data/demo data/demo.at4
 
 clean:
 	rm -rf $(BUILD)
