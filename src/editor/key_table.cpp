@@ -13,6 +13,7 @@
 #include "files/save_document.h"
 #include "frame/editor.h"
 #include "frame/message_ops.h"
+#include "help/help_pages.h"
 #include "help/key_help.h"
 
 namespace {
@@ -127,7 +128,7 @@ const std::array<KeyRow, 75> ExtendedKeys{{
     {{Fn(7)}, Unassigned},  // find
     {{Fn(8)}, SaveDocument},
     {{Fn(9)}, NextKeyHelp},
-    {{Fn(10)}, Unassigned},  // help pages and manual
+    {{Fn(10)}, HelpPages},
     {{Scan::Home}, HomeKey},
     {{Scan::PgUp}, PageUp},
     {{Scan::CtrlPgUp}, TopOfDocument},
@@ -233,4 +234,11 @@ Next DispatchExtended(Editor& ed) {
   for (const KeyRow& row : ExtendedKeys)
     if (std::find(row.scans.begin(), row.scans.end(), ed.ScanCode) != row.scans.end()) return row.handler(ed);
   return Unassigned(ed);
+}
+
+std::vector<Key> ExtendedCommandKeys() {
+  std::vector<Key> keys;
+  for (const KeyRow& row : ExtendedKeys)
+    for (uint8_t scan : row.scans) keys.push_back(Key::Extended(scan));
+  return keys;
 }

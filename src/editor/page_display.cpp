@@ -23,11 +23,16 @@ void PaintLine(Editor& ed, int row) {
   const int n = ed.TopOffset + row;
   ed.CurrentLine = static_cast<int16_t>(n);
   std::string& text = ed.TextLines(n);
-  const std::string& colours = ed.ColourLines(n);
   ed.LineLength = static_cast<int16_t>(text.size());
+  if (IsVacant(text)) text = BlankLine;
+  PaintText(ed, row, text, ed.ColourLines(n));
+}
+
+}  // namespace
+
+void PaintText(Editor& ed, int row, std::string_view text, const std::string& colours) {
   const int code = FirstColourByte(colours);
   ed.screen.Locate(row, 1, false);
-  if (IsVacant(text)) text = BlankLine;
   if (IsUniform(code)) {
     ed.screen.SetColour(code - UniformBase);
     ed.screen.Write(text);
@@ -35,8 +40,6 @@ void PaintLine(Editor& ed, int row) {
   }
   ed.screen.WriteColoured(text, colours, 0);
 }
-
-}  // namespace
 
 int FreeMemory(const Editor& ed) {
   int used = 0;

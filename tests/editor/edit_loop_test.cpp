@@ -62,7 +62,7 @@ TEST_F(EditLoop, BookmarkBringsItsLineBackToTheTop) {
 }
 
 TEST_F(EditLoop, KeysWithoutACommandBeep) {
-  for (const char* key : {"F1", "F5", "F10", "Shift-F1", "Ctrl-F1", "Ctrl-F8", "Alt-F1", "Alt-0", "Alt-C", "Alt-1",
+  for (const char* key : {"F1", "F5", "F7", "Shift-F1", "Ctrl-F1", "Ctrl-F8", "Alt-F1", "Alt-0", "Alt-C", "Alt-1",
                           "Alt-B", "Alt-R", "Alt-W", "Alt-Z", "Tab", "Ctrl-C"}) {
     const int before = s.console.Beeps();
     s.Press({key});
