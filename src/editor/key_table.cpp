@@ -14,6 +14,7 @@
 #include "frame/editor.h"
 #include "frame/message_ops.h"
 #include "help/help_pages.h"
+#include "help/information_screen.h"
 #include "help/key_help.h"
 
 namespace {
@@ -139,7 +140,7 @@ const std::array<KeyRow, 75> ExtendedKeys{{
     {{Scan::Del}, DeleteChar},
     {{Scan::CtrlEnd}, EraseToEnd},
     {{ShiftFn(1)}, Unassigned},  // directory
-    {{ShiftFn(2)}, Unassigned},  // information screen
+    {{ShiftFn(2)}, InformationScreen},
     {{Scan::CtrlRight}, Unassigned},  // next word
     {{Scan::CtrlLeft}, Unassigned},   // previous word
     {{ShiftFn(3)}, Unassigned},  // centre the line

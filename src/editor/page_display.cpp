@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "files/number_text.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "help/key_help.h"
@@ -62,7 +63,7 @@ void RedrawScreen(Editor& ed) {
     --ed.KeyHelpSet;
     ShowKeyHelp(ed);
     ed.screen.Locate(StatusRow, 12);
-    ed.screen.Write("file=" + ed.CurrentName + " " + std::to_string(FreeMemory(ed)) + " ");
+    ed.screen.Write("file=" + ed.CurrentName + ScreenNumber(FreeMemory(ed)));
     ed.screen.Locate(StatusRow, 50);
     ed.screen.Write(std::string(Editor::ProgramTitle) + ed.ModeLabel);
     try {
