@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "commands/demonstration.h"
 #include "editor/edit_loop.h"
 #include "files/rescue_pair.h"
 #include "frame/editor.h"
@@ -32,13 +33,21 @@ std::string PlainReport(std::string text) {
   return text;
 }
 
-std::string StartUpReport(Editor& ed, int16_t number) {
-  std::string report = "Quillbright could not start: error " + std::to_string(number);
+// "error N" and, when the message file has it, the report of that number.
+std::string ErrorReport(Editor& ed, int16_t number) {
+  std::string report = "error " + std::to_string(number);
   try {
     if (const std::string record = PlainReport(ReadMessage(ed, number)); !record.empty()) report += ": " + Cp437ToUtf8(record);
   } catch (const ErrorNumber&) {
   }
-  return report + "\n";
+  return report;
+}
+
+std::string StartUpReport(Editor& ed, int16_t number) { return "Quillbright could not start: " + ErrorReport(ed, number) + "\n"; }
+
+std::string DemonstrationReport(Editor& ed, int16_t number) {
+  return "Quillbright could not play the demonstration: " + ErrorReport(ed, number) +
+         "\nIt needs the document demo (and its colours, demo.at4); delete the file !DSKTYPE to edit instead.\n";
 }
 
 std::string RescueReport(Editor& ed) {
@@ -67,6 +76,8 @@ Farewell Run(TerminalConsole& console) {
     RunEditLoop(ed, *entry);
   } catch (const ConsoleClosed&) {
     return {RescueReport(ed), 0};
+  } catch (const DemonstrationUnavailable& failure) {
+    return {DemonstrationReport(ed, failure.number), 1};
   }
   return {};
 }

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "commands/demonstration.h"
 #include "editor/edit_loop.h"
 #include "frame/error_number.h"
 #include "frame/key_names.h"
@@ -70,6 +71,10 @@ Key ScriptedConsole::WaitKey(const Screen& screen) {
   throw ConsoleClosed{ConsoleClosed::Reason::ScriptEnded};
 }
 
+void ScriptedConsole::Pause(const Screen&, std::chrono::milliseconds) {
+  if (keys_.empty()) throw ConsoleClosed{ConsoleClosed::Reason::ScriptEnded};
+}
+
 FuzzEditors::FuzzEditors() : disk_(Scratch().Path(), ShippedDataFolder(), false) {}
 
 void FuzzEditors::Run(std::vector<Key> script) {
@@ -79,6 +84,8 @@ void FuzzEditors::Run(std::vector<Key> script) {
     RunEditLoop(ed, StartUp(ed));
   } catch (const ErrorNumber&) {
     // Start-up failed: the program would end here with its report.
+  } catch (const DemonstrationUnavailable&) {
+    // A demonstration without its document: the program ends here with its report.
   } catch (const ConsoleClosed&) {
     // The script has run out.
   }
@@ -94,6 +101,8 @@ void FuzzEditors::RunBooted(std::vector<Key> script) {
   Editor ed = *booted_;
   try {
     RunEditLoop(ed, Next::Restart);
+  } catch (const DemonstrationUnavailable&) {
+    // A demonstration without its document: the program ends here with its report.
   } catch (const ConsoleClosed&) {
     // The script has run out.
   }

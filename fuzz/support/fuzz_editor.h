@@ -48,7 +48,8 @@ class ScriptedConsole : public Console {
   void Load(std::vector<Key> keys) { keys_.assign(keys.begin(), keys.end()); }
   std::optional<Key> PollKey(const Screen&) override;
   Key WaitKey(const Screen&) override;
-  void Pause(const Screen&, std::chrono::milliseconds) override {}
+  // Takes no time; with the script used up it ends the run (the demonstration only pauses).
+  void Pause(const Screen&, std::chrono::milliseconds) override;
   void Beep() override {}
 
  private:

@@ -1,5 +1,6 @@
 #include "editor/edit_loop.h"
 
+#include "commands/demonstration.h"
 #include "editor/key_table.h"
 #include "editor/page_display.h"
 #include "frame/editor.h"
@@ -27,6 +28,8 @@ Next Step(Editor& ed, Next next) {
       return GoHome(ed);
     case Next::Restart:
       return ReturnToEditing(ed);
+    case Next::Demonstration:
+      return RunDemonstration(ed);
     case Next::EndOfProgram:
       break;
   }

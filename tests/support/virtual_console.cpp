@@ -68,3 +68,19 @@ Key VirtualConsole::WaitKey(const Screen&) {
   keys_.pop_front();
   return key;
 }
+
+void VirtualConsole::WhenPaused(std::function<void(const Screen&)> watch) {
+  std::lock_guard lock(mutex_);
+  watch_ = std::move(watch);
+}
+
+void VirtualConsole::Pause(const Screen& screen, std::chrono::milliseconds) {
+  std::function<void(const Screen&)> watch;
+  {
+    std::lock_guard lock(mutex_);
+    if (closed_) throw ConsoleClosed{ConsoleClosed::Reason::ScriptEnded};
+    ++pauses_;
+    watch = watch_;
+  }
+  if (watch) watch(screen);
+}

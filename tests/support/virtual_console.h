@@ -24,13 +24,16 @@ class VirtualConsole : public Console {
   std::size_t KeysLeft();
   int Beeps() const { return beeps_; }
   int Pauses() const { return pauses_; }
+  // Called on the editor's thread at every pause, with the screen as it is shown then.
+  void WhenPaused(std::function<void(const Screen&)> watch);
 
   // The editor thread's own loop while no command runs: the posted work, until Close.
   void Serve();
 
   std::optional<Key> PollKey(const Screen&) override;
   Key WaitKey(const Screen&) override;
-  void Pause(const Screen&, std::chrono::milliseconds) override { ++pauses_; }
+  // Takes no time; once the console is closed it ends the run, as a wait for a key does.
+  void Pause(const Screen& screen, std::chrono::milliseconds) override;
   void Beep() override { ++beeps_; }
 
  private:
@@ -41,6 +44,7 @@ class VirtualConsole : public Console {
   std::condition_variable changed_;
   std::deque<Key> keys_;
   std::function<void()> task_;
+  std::function<void(const Screen&)> watch_;
   bool closed_ = false;
   bool waiting_ = false, waitingForKey_ = false;
   int beeps_ = 0, pauses_ = 0;
