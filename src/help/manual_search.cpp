@@ -85,6 +85,8 @@ bool ShowChunk(Editor& ed, ManualReader& reader) {
     }
     chunk[static_cast<std::size_t>(row)] = std::move(line);
   }
+  // Painting writes only the characters of each line: nothing of the search notice may stay.
+  ed.screen.ClearScreen();
   for (int row = 1; row <= ChunkRows; ++row) {
     const StoredLine& line = chunk[static_cast<std::size_t>(row - 1)];
     // A longer line would run on into the row below.

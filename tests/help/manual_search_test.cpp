@@ -130,6 +130,7 @@ TEST_F(ManualSearch, APageShowsInItsColoursAndLongLinesKeepToTheirRow) {
   EXPECT_EQ(s.Colour(1, 2), 14);
   EXPECT_EQ(s.Colour(1, 3), 7);
   EXPECT_EQ(s.Row(2), std::string(80, ' ')) << "the closing ~P shows as a blank row";
+  EXPECT_EQ(s.Row(12), std::string(80, ' ')) << "nothing is left of the search notice";
   s.Press({"x", "F10", "3", "Alt-D"});
   EXPECT_EQ(s.Row(1), std::string(80, 'x'));
   EXPECT_EQ(s.Text(2, 1, 19), "after the long line");
