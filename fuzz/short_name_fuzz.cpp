@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/short_name.h"
+#include "frame/short_name.h"
 #include "frame/error_number.h"
 #include "platform/host_disk.h"
 #include "support/fuzz_editor.h"

@@ -1,17 +1,20 @@
 // key_check: which keys does this terminal deliver? Run in the terminal to be tried, it shows
 // the name of every key it receives, as the editor gets it (the same terminal back end, the
-// Ctrl-] codes included), with its PC code and how many keys have come so far. Alt-F10 ends it.
+// Ctrl-] codes included), with its PC code, the command the editor's key table gives it and
+// how many keys have come so far. Alt-F10 ends it.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <string>
 
+#include "app/key_table.h"
 #include "frame/key_names.h"
 #include "frame/screen.h"
 #include "platform/terminal_console.h"
 
 namespace {
 
-constexpr int KeyRow = 3, CodeRow = 4, CountRow = 5;
+constexpr int KeyRow = 3, CodeRow = 4, CountRow = 5, CommandRow = 6;
 constexpr int FieldWidth = 40;  // wider than any line below, so a shorter one covers a longer
 constexpr Key Quit = Key::Extended(ScanCodes::AltF1 + 9);
 
@@ -25,6 +28,13 @@ std::string CodeOf(Key key) {
   return key.IsExtended() ? "0 " + std::to_string(key.Scan) : std::to_string(key.Char);
 }
 
+// The command of the key in the editor; a character without a row of its own is typed.
+std::string CommandOf(Key key) {
+  for (const KeyCommand& row : KeyTable())
+    if (std::find(row.keys.begin(), row.keys.end(), key) != row.keys.end()) return std::string(row.name);
+  return key.IsExtended() ? "(none)" : "typed";
+}
+
 void Run(TerminalConsole& console) {
   Screen screen;
   screen.Locate(1, 1, false);
@@ -36,6 +46,7 @@ void Run(TerminalConsole& console) {
     Show(screen, KeyRow, "key: " + KeyName(key));
     Show(screen, CodeRow, "code: " + CodeOf(key));
     Show(screen, CountRow, "keys: " + std::to_string(count));
+    Show(screen, CommandRow, "command: " + CommandOf(key));
   }
 }
 

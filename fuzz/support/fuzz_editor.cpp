@@ -8,11 +8,11 @@
 
 #include <unistd.h>
 
+#include "app/edit_loop.h"
 #include "commands/demonstration.h"
-#include "editor/edit_loop.h"
 #include "frame/error_number.h"
 #include "frame/key_names.h"
-#include "frame/startup.h"
+#include "app/startup.h"
 #include "support/session.h"
 
 namespace fs = std::filesystem;
@@ -57,22 +57,6 @@ KeyScript& KeyScript::Press(std::initializer_list<std::string_view> names) {
 KeyScript& KeyScript::Type(std::string_view text) {
   for (char c : text) keys.push_back(Key::Character(static_cast<uint8_t>(c)));
   return *this;
-}
-
-std::optional<Key> ScriptedConsole::PollKey(const Screen&) {
-  if (keys_.empty()) return std::nullopt;
-  const Key key = keys_.front();
-  keys_.pop_front();
-  return key;
-}
-
-Key ScriptedConsole::WaitKey(const Screen& screen) {
-  if (const std::optional<Key> key = PollKey(screen)) return *key;
-  throw ConsoleClosed{ConsoleClosed::Reason::ScriptEnded};
-}
-
-void ScriptedConsole::Pause(const Screen&, std::chrono::milliseconds) {
-  if (keys_.empty()) throw ConsoleClosed{ConsoleClosed::Reason::ScriptEnded};
 }
 
 FuzzEditors::FuzzEditors() : disk_(Scratch().Path(), ShippedDataFolder(), false) {}

@@ -2,14 +2,12 @@
 // and a whole editor on it that runs a fixed script of keys, in the calling thread and
 // without waiting, so that one input costs one short run.
 #pragma once
-#include <deque>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "frame/console.h"
 #include "frame/editor.h"
 #include "platform/host_disk.h"
 #include "support/virtual_console.h"
@@ -42,20 +40,6 @@ struct KeyScript {
   std::vector<Key> keys;
 };
 
-// Hands out the keys of its script in turn; once they are used up, every wait ends the run.
-class ScriptedConsole : public Console {
- public:
-  void Load(std::vector<Key> keys) { keys_.assign(keys.begin(), keys.end()); }
-  std::optional<Key> PollKey(const Screen&) override;
-  Key WaitKey(const Screen&) override;
-  // Takes no time; with the script used up it ends the run (the demonstration only pauses).
-  void Pause(const Screen&, std::chrono::milliseconds) override;
-  void Beep() override {}
-
- private:
-  std::deque<Key> keys_;
-};
-
 // Editors on the scratch folder as drive C:, with the shipped data folder behind it. One
 // per process: every editor made here shares its console, disk and clock.
 class FuzzEditors {
@@ -73,7 +57,7 @@ class FuzzEditors {
   void RunBooted(std::vector<Key> script);
 
  private:
-  ScriptedConsole console_;
+  VirtualConsole console_;
   FixedClock clock_;
   HostDisk disk_;
   std::optional<Editor> booted_;

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "editor/next.h"
+#include "frame/next.h"
 
 struct Editor;
 

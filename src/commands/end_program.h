@@ -1,6 +1,6 @@
 // Alt-F10: leaving the program, after a confirmation and the farewell.
 #pragma once
-#include "editor/next.h"
+#include "frame/next.h"
 
 struct Editor;
 

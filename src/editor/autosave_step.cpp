@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "files/save_document.h"
 #include "frame/editor.h"
+#include "frame/error_handling.h"
+#include "frame/error_number.h"
 
 Next AutoSaveStep(Editor& ed) {
   if (ed.AutoSaveCount < INT16_MAX) ++ed.AutoSaveCount;
   // The key typed again after an AutoSave counts 1: a limit below 1 would AutoSave it again, for ever.
+  const std::string nameBefore = ed.CurrentName;
   if (ed.AutoSaveCount > std::max<int16_t>(ed.AutoSaveLimit, 1)) {
     ed.CurrentName = AutoSaveName;
     ed.AutoSaveDue = 1;
@@ -18,5 +22,22 @@ Next AutoSaveStep(Editor& ed) {
   if (ed.AutoSaveDue != 1) return Next::StatusRefresh;
   ed.BlockStart = 0;
   ed.BlockEnd = 0;
-  return AutoSave(ed);
+  const int row = ed.screen.ScreenRow(), col = ed.screen.ScreenCol();  // just past the typed key
+  try {
+    return AutoSave(ed);
+  } catch (const ErrorNumber& error) {
+    // Reported once; typing goes on where it was, and the next try comes after another
+    // AutoSaveLimit characters (or with F8).
+    ed.AutoSaveDue = 0;
+    ed.AutoSaveCount = 0;
+    ed.BlockStart = ed.SavedBlockStart;
+    ed.BlockEnd = ed.SavedBlockEnd;
+    ed.CurrentName = nameBefore;
+    GeneralErrorHandling(ed, error.number);
+    ed.screen.Locate(MessageRow, 1);
+    ed.screen.SetColour(ed.ScreenColour, 0);
+    ed.screen.Write(Editor::BlankRow);
+    ed.screen.Locate(row, col, true);
+    return Next::StatusRefresh;
+  }
 }

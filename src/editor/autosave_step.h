@@ -1,7 +1,7 @@
 // After each character typed in overwrite mode: the count towards the AutoSave, and the
 // AutoSave itself once the count passes the limit.
 #pragma once
-#include "editor/next.h"
+#include "frame/next.h"
 
 struct Editor;
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "editor/page_display.h"
-#include "files/disk.h"
 #include "files/document_pair.h"
 #include "files/line_file.h"
 #include "files/number_text.h"
+#include "frame/disk.h"
 #include "frame/editor.h"
 #include "frame/line_input.h"
 #include "frame/message_ops.h"
@@ -109,4 +109,15 @@ Next NewDocument(Editor& ed, bool waitForKey) {
   if (DemonstrationSelected(ed)) return Next::Demonstration;
   if (waitForKey) WaitKey(ed);
   return Next::Restart;
+}
+
+Next ConfirmNewDocument(Editor& ed) {
+  ed.ConfirmText = "New:are you sure!";
+  Confirm(ed);
+  if (!ed.Confirmed) {
+    ed.Beep();
+    return Next::WaitForKeys;
+  }
+  ed.AutoSaveCount = 0;
+  return NewDocument(ed, false);
 }

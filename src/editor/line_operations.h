@@ -2,7 +2,7 @@
 // page keys and starting a new document. Lines move by shifting the slots of text and
 // colours together; the used part of the document ends at the first vacant slot.
 #pragma once
-#include "editor/next.h"
+#include "frame/next.h"
 
 struct Editor;
 
@@ -27,3 +27,5 @@ Next GoToBookmark(Editor& ed);
 // A cleared document named "AS"; when the marker file selects the demonstration, the run goes
 // to it (Demonstration); otherwise, at start-up, waits for the key that ends the start-up screen.
 Next NewDocument(Editor& ed, bool waitForKey);
+// Alt-F6: a new document once the user confirms.
+Next ConfirmNewDocument(Editor& ed);

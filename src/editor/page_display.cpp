@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 #include "files/number_text.h"
 #include "frame/editor.h"
+#include "editor/key_help.h"
 #include "frame/error_number.h"
-#include "help/key_help.h"
+#include "frame/message_ops.h"
 
 namespace {
 
@@ -27,6 +29,13 @@ void PaintLine(Editor& ed, int row) {
   ed.LineLength = static_cast<int16_t>(text.size());
   if (IsVacant(text)) text = BlankLine;
   PaintText(ed, row, text, ed.ColourLines(n));
+}
+
+void ShowKeptNotice(Editor& ed) {
+  if (ed.KeptNotice.empty()) return;
+  ClearMessageRow(ed);
+  ed.screen.Write(std::exchange(ed.KeptNotice, std::string()));
+  ed.screen.SetColour(ed.ScreenColour, 0);
 }
 
 }  // namespace
@@ -68,6 +77,7 @@ void RedrawScreen(Editor& ed) {
     ed.screen.Write(std::string(Editor::ProgramTitle) + ed.ModeLabel);
     try {
       PaintPage(ed);
+      ShowKeptNotice(ed);
       return;
     } catch (const ErrorNumber&) {
       // A line that cannot be shown is replaced, and the redraw starts again.
@@ -116,4 +126,11 @@ void RepaintTail(Editor& ed) {
   const auto from = static_cast<std::size_t>(ed.CursorCol - 1);
   ed.screen.WriteColoured(text.substr(from, static_cast<std::size_t>(last) - from),
                           colours.substr(std::min(from, colours.size())), ed.screen.Background());
+}
+
+Next RepaintPage(Editor& ed) {
+  ed.screen.ClearScreen();
+  PaintPage(ed);
+  ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+  return Next::WaitForKeys;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/next.h"
+#include "frame/next.h"
 
 struct Editor;
 
@@ -21,6 +21,8 @@ void PaintPage(Editor& ed);
 // One line of text with its colour string on a page row, from column 1, as the page shows it
 // (cursor hidden). A colour that cannot be shown raises error 5.
 void PaintText(Editor& ed, int row, std::string_view text, const std::string& colours);
+// Alt-F2: the page painted afresh on a cleared screen, the cursor where it was.
+Next RepaintPage(Editor& ed);
 // Row 24: line number, column and time; the cursor goes back where it was.
 void RefreshStatus(Editor& ed);
 Next GoHome(Editor& ed);

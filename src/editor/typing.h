@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "editor/next.h"
+#include "frame/next.h"
 
 struct Editor;
 
@@ -12,6 +12,12 @@ struct Editor;
 constexpr int LastRowWarningColumn = 70;
 
 void TypeChar(Editor& ed, uint8_t k);
+// A character key: typed at the cursor, then counted towards the AutoSave.
+Next TypeCharacterKey(Editor& ed);
+// Bytes 10 and 26 are not typed: a text file would read them as a line end or the file's end.
+Next RefuseUnstorableByte(Editor& ed);
+// Ins: the blinking "i" on row 24, then insert mode until a key that is not a character.
+Next InsertKey(Editor& ed);
 Next InsertMode(Editor& ed);
 Next DeleteChar(Editor& ed);
 Next EraseToEnd(Editor& ed);

@@ -16,6 +16,15 @@ constexpr const char* CustomisationName = "CUST.QZ";
 // A page of 21 rows plus the three reserve slots at the end.
 constexpr int MinCapacity = LastEditRow + 3;
 
+// Blanks, then an optional sign and a digit, or a decimal point and a digit.
+bool StartsWithNumber(std::string_view text) {
+  std::size_t i = text.find_first_not_of(' ');
+  if (i == std::string_view::npos) return false;
+  if (text[i] == '+' || text[i] == '-') ++i;
+  if (i < text.size() && text[i] == '.') ++i;
+  return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+}
+
 class SettingLines {
  public:
   SettingLines(Editor& ed, int count) : ed_(ed), count_(count) {}
@@ -24,10 +33,15 @@ class SettingLines {
   std::string Text(int line) const { return line <= count_ ? ed_.TextLines(line) : std::string(); }
   int Count() const { return count_; }
 
-  // The number the line begins with, to the nearest whole number (halves to even).
+  // The number the line begins with, to the nearest whole number (halves to even). A file
+  // that ends before the line, or a line without any number, is a broken file: start-up
+  // stops and says where rather than run on settings of 0.
   int16_t Number(int line) const {
+    const std::string where = std::string(CustomisationName) + " line " + std::to_string(line);
+    if (line > count_) throw ErrorNumber{Errors::ReadPastEnd, where + " (the file ends before it)"};
+    if (!StartsWithNumber(Text(line))) throw ErrorNumber{Errors::IllegalArgument, where + " (no number)"};
     const double value = std::nearbyint(NumberValue(Text(line)));
-    if (!(value >= INT16_MIN && value <= INT16_MAX)) throw ErrorNumber{Errors::Overflow};
+    if (!(value >= INT16_MIN && value <= INT16_MAX)) throw ErrorNumber{Errors::Overflow, where};
     return static_cast<int16_t>(value);
   }
 
@@ -59,8 +73,13 @@ void ReadExtraSettings(Editor& ed, const SettingLines& lines) {
 }  // namespace
 
 void ReadCustomisation(Editor& ed) {
-  EnsureFileExists(ed.disk, AutoSaveName);
-  EnsureFileExists(ed.disk, ColourFileName(AutoSaveName));
+  try {
+    EnsureFileExists(ed.disk, AutoSaveName);
+    EnsureFileExists(ed.disk, ColourFileName(AutoSaveName));
+  } catch (ErrorNumber& error) {
+    error.where = "the AutoSave pair AS";
+    throw;
+  }
   const SettingLines lines(ed, ReadTextLines(ed, CustomisationName));
 
   ed.AutoSaveLimit = lines.Number(8);

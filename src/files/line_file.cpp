@@ -47,16 +47,23 @@ std::string LineReader::ReadLine() {
 LineWriter::LineWriter(Disk& disk, std::string_view name, WriteMode mode) : file_(disk.OpenWrite(name, mode)) {}
 
 void LineWriter::WriteLine(std::string_view bytes) {
-  if (!file_) throw ErrorNumber{Errors::BadFileNumber};
+  if (!file_ || finished_) throw ErrorNumber{Errors::BadFileNumber};
   pending_.append(bytes);
   pending_.append("\r\n");
   if (pending_.size() >= ChunkSize) Flush();
 }
 
-void LineWriter::Close() {
+void LineWriter::Finish() {
   if (!file_) throw ErrorNumber{Errors::BadFileNumber};
+  if (finished_) return;
   pending_ += EndOfFile;
   Flush();
+  file_->Finish();
+  finished_ = true;
+}
+
+void LineWriter::Close() {
+  Finish();
   file_->Commit();
   file_.reset();
 }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/disk.h"
+#include "frame/disk.h"
 
 // Bytes of a line that are kept; the rest of a longer line is skipped, so that a file
 // without line ends is read in bounded memory. Far above any line the editor writes.
@@ -40,7 +40,9 @@ class LineWriter {
   LineWriter(Disk& disk, std::string_view name, WriteMode mode);
 
   void WriteLine(std::string_view bytes);
-  // Ends the file with one byte 26 and puts it in place of the old one.
+  // Ends the file with one byte 26 and flushes it to the disk; the old file is still there.
+  void Finish();
+  // Finishes the file if that is still to do and puts it in place of the old one.
   void Close();
 
  private:
@@ -48,4 +50,5 @@ class LineWriter {
 
   std::unique_ptr<OutputFile> file_;
   std::string pending_;
+  bool finished_ = false;
 };

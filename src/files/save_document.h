@@ -1,9 +1,7 @@
 // F8: writing the document, or only its marked block, as a document pair; and the AutoSave,
 // which writes the whole document to the pair "AS" without asking and lets typing go on.
 #pragma once
-#include <string_view>
-
-#include "editor/next.h"
+#include "frame/next.h"
 
 struct Editor;
 
@@ -14,7 +12,3 @@ Next SaveDocument(Editor& ed);
 // by handling that character again.
 Next AutoSave(Editor& ed);
 
-// Writes the texts (or the encoded colour strings) of slots first..last, skipping vacant
-// slots, as the line file `name`.
-enum class SlotPart { Text, Colours };
-void WriteUsedSlots(Editor& ed, std::string_view name, int first, int last, SlotPart part);

@@ -32,3 +32,10 @@ void SpreadUniformColour(Editor& ed) {
   const int c = FirstColourByte(colours);
   if (IsUniform(c)) colours.assign(static_cast<std::size_t>(ed.LineLength), static_cast<char>(c - UniformBase));
 }
+
+bool IsPersonalName(const std::string& name) {
+  if (name.empty()) return false;
+  for (std::size_t start = 0, bar; (bar = PersonalNames.find('|', start)) != std::string::npos; start = bar + 1)
+    if (PersonalNames.compare(start, bar - start, name) == 0) return true;
+  return false;
+}

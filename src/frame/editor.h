@@ -21,6 +21,8 @@ constexpr int LastEditRow = 21;   // the page is rows 1..21
 constexpr int MessageRow = LastEditRow + 1;
 constexpr int StatusRow = 24;
 inline const std::string PersonalNames = "DO|PHONE|CAL|BUY|CHECK|ARC|";
+// True when the name is one of PersonalNames whole (an empty name never is).
+bool IsPersonalName(const std::string& name);
 inline const std::string AutoSaveName = "AS";
 
 struct Editor {
@@ -66,6 +68,11 @@ struct Editor {
   // Document names.
   std::string CurrentName = AutoSaveName;
   std::string LoadedName = AutoSaveName;
+  // What the last load could not take in: lines beyond the store, lines cut at 80.
+  struct LoadLoss {
+    std::string name;
+    int leftOut = 0, cut = 0;
+  } LastLoadLoss;
 
   // Settings from the customisation file.
   int16_t PageStep = 0, PageSize = 0, FlashDelay = 0, MaintLevel = 0, DemoPause = 0;
@@ -83,6 +90,10 @@ struct Editor {
 
   // Message operations.
   std::string MessageText, ConfirmText;
+  // A notice for the message row that outlasts the redraw after its command (row 22 text).
+  std::string KeptNotice;
+  // Said on the terminal once the program has ended and the terminal is restored.
+  std::string FarewellNote;
   int16_t MessageNumber = 0, PromptColumn = 1;
   bool Confirmed = false, BlockValid = false;
 

@@ -25,6 +25,11 @@ constexpr uint8_t CtrlLeft = 115, CtrlRight = 116, CtrlEnd = 117, CtrlPgDn = 118
                   CtrlPgUp = 132;
 constexpr uint8_t Alt1 = 120;     // Alt-1..Alt-9 are 120..128, Alt-0 is 129
 constexpr uint8_t AltMinus = 130, AltEquals = 131;
+// Alt with a letter gives the position code of the letter on the keyboard.
+constexpr uint8_t AltQ = 16, AltW = 17, AltE = 18, AltR = 19, AltT = 20, AltY = 21, AltU = 22, AltI = 23,
+                  AltO = 24, AltP = 25, AltA = 30, AltS = 31, AltD = 32, AltF = 33, AltG = 34, AltH = 35,
+                  AltJ = 36, AltK = 37, AltL = 38, AltZ = 44, AltX = 45, AltC = 46, AltV = 47, AltB = 48,
+                  AltN = 49, AltM = 50;
 constexpr uint8_t FunctionKey(int n) { return static_cast<uint8_t>(F1 + n - 1); }  // n = 1..10
 }  // namespace ScanCodes
 

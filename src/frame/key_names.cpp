@@ -7,10 +7,14 @@
 namespace {
 
 // The PC keyboard's letter rows; Alt with a letter gives that letter's position code.
+namespace Scan = ScanCodes;
 constexpr std::array<std::pair<char, uint8_t>, 26> AltLetters{{
-    {'Q', 16}, {'W', 17}, {'E', 18}, {'R', 19}, {'T', 20}, {'Y', 21}, {'U', 22}, {'I', 23}, {'O', 24},
-    {'P', 25}, {'A', 30}, {'S', 31}, {'D', 32}, {'F', 33}, {'G', 34}, {'H', 35}, {'J', 36}, {'K', 37},
-    {'L', 38}, {'Z', 44}, {'X', 45}, {'C', 46}, {'V', 47}, {'B', 48}, {'N', 49}, {'M', 50},
+    {'Q', Scan::AltQ}, {'W', Scan::AltW}, {'E', Scan::AltE}, {'R', Scan::AltR}, {'T', Scan::AltT},
+    {'Y', Scan::AltY}, {'U', Scan::AltU}, {'I', Scan::AltI}, {'O', Scan::AltO}, {'P', Scan::AltP},
+    {'A', Scan::AltA}, {'S', Scan::AltS}, {'D', Scan::AltD}, {'F', Scan::AltF}, {'G', Scan::AltG},
+    {'H', Scan::AltH}, {'J', Scan::AltJ}, {'K', Scan::AltK}, {'L', Scan::AltL}, {'Z', Scan::AltZ},
+    {'X', Scan::AltX}, {'C', Scan::AltC}, {'V', Scan::AltV}, {'B', Scan::AltB}, {'N', Scan::AltN},
+    {'M', Scan::AltM},
 }};
 
 struct NamedKey {

@@ -1,6 +1,6 @@
 #include "frame/message_file.h"
 
-#include "files/disk.h"
+#include "frame/disk.h"
 #include "frame/editor.h"
 
 std::string ReadMessage(Editor& ed, int number) { return ed.disk.ReadRecord(MessageFileName, number, MessageLength); }

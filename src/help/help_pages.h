@@ -2,7 +2,7 @@
 // record 260), "3" (the manual search) and Esc (back to the text); any other key goes on
 // through the five pages of the tour. Every way out redraws the editing screen.
 #pragma once
-#include "editor/next.h"
+#include "frame/next.h"
 
 struct Editor;
 

@@ -3,7 +3,7 @@
 // readable, and where that line will fall on the printed pages. Any key goes back to the text
 // at the same place; nothing is changed.
 #pragma once
-#include "editor/next.h"
+#include "frame/next.h"
 
 struct Editor;
 

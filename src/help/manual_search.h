@@ -4,7 +4,7 @@
 // page is shown in 21-line chunks on the page rows, in its colours, without touching the
 // document or its view.
 #pragma once
-#include "editor/next.h"
+#include "frame/next.h"
 
 struct Editor;
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "files/disk.h"
-#include "files/short_name.h"
+#include "frame/disk.h"
+#include "frame/short_name.h"
 
 class HostDisk : public Disk {
  public:

@@ -259,6 +259,8 @@ KeyDecoder::Parsed KeyDecoder::ParseCsi(std::string_view bytes, std::size_t star
   // A byte that cannot end a sequence ends a broken one; it is read again on its own.
   if (!finalIsValid) return {i, std::nullopt};
   if (i != parametersEnd) return {i + 1, std::nullopt};  // intermediates: no key uses them
+  // Longer than any key: garbage, dropped whole however its bytes arrived.
+  if (parametersEnd - start > LongestSequence) return {i + 1, std::nullopt};
   return {i + 1, CsiEvent(bytes.substr(start, parametersEnd - start), final, alt)};
 }
 
@@ -268,6 +270,7 @@ KeyDecoder::Parsed KeyDecoder::ParseSs3(std::string_view bytes, std::size_t star
   if (i >= bytes.size()) return Unfinished(i, i - start);
   const char final = bytes[i];
   if (final < 0x40 || final > 0x7E) return {i, std::nullopt};
+  if (i - start > LongestSequence) return {i + 1, std::nullopt};
   // Old xterms put the modifier parameter between ESC O and the final byte.
   const Modifiers modifiers = Modifiers::FromParameter(At(Numbers(bytes.substr(start, i - start)), 0)).WithAlt(alt);
   std::optional<Key> key = SharedFinalKey(final, modifiers);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "commands/demonstration.h"
-#include "editor/edit_loop.h"
-#include "frame/startup.h"
+#include "app/edit_loop.h"
+#include "app/startup.h"
 #include "support/editor_test.h"
 
 namespace {

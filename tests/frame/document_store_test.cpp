@@ -31,3 +31,9 @@ TEST(LineSlots, ASlotOutsideTheStoreIsError9) {
   EXPECT_NO_THROW(slots(1249));
   for (int n : {-1, 1250}) EXPECT_EQ(ErrorOf([&] { slots(n); }), 9) << n;
 }
+
+TEST(PersonalName, OnlyAWholeNameOfTheListCounts) {
+  for (const char* name : {"DO", "PHONE", "CAL", "BUY", "CHECK", "ARC"}) EXPECT_TRUE(IsPersonalName(name)) << name;
+  for (const char* name : {"", "ON", "A", "C", "HECK", "CA", "DO|", "PHONE|CAL", "cal", "LETTER"})
+    EXPECT_FALSE(IsPersonalName(name)) << name;
+}

@@ -2,18 +2,26 @@
 // Tab and Enter, open a page of their own that begins with the key's name and fits the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "editor/key_table.h"
+#include "app/key_table.h"
 #include "frame/key_names.h"
 #include "support/editor_test.h"
 
 using ShippedManual = BootedEditor;
 
 TEST_F(ShippedManual, EveryCommandKeyOpensAPageThatNamesItAndFitsTheScreen) {
-  std::vector<Key> keys = ExtendedCommandKeys();
-  for (uint8_t c : {KeyChars::Esc, KeyChars::Tab, KeyChars::Enter}) keys.push_back(Key::Character(c));
+  // The search knows extended keys and three keys with fixed pages; other character keys (Ctrl-C,
+  // Backspace) are typed as text there.
+  const std::vector<Key> fixedPages = {Key::Character(KeyChars::Esc), Key::Character(KeyChars::Tab),
+                                       Key::Character(KeyChars::Enter)};
+  std::vector<Key> keys;
+  for (const KeyCommand& row : KeyTable())
+    for (Key key : row.keys)
+      if (key.IsExtended() || std::find(fixedPages.begin(), fixedPages.end(), key) != fixedPages.end()) keys.push_back(key);
+  ASSERT_EQ(keys.size(), 88u);
   for (Key key : keys) {
     const std::string name = KeyName(key);
     s.Press({"F10", "3", name});

@@ -1,14 +1,18 @@
-// Every key of the key table, sent by tmux to build/key_check in a pane of its own, once as
+// Every key of the key table, taken from the table itself, sent by tmux to build/key_check in a pane of its own, once as
 // tmux sends the key itself and once as its Ctrl-] code, under the TERM values tmux sessions
 // run with: the key tester must show the name the editor would get.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "app/key_table.h"
+#include "frame/key_names.h"
 #include "support/tmux_driver.h"
 
 namespace {
@@ -22,57 +26,63 @@ const fs::path KeyCheck = fs::path(QUILLBRIGHT_BINARY_DIR) / "key_check";
 constexpr int KeyRow = 3, CountRow = 5;
 
 struct KeyCase {
-  const char* tmuxKeys;  // as send-keys takes them
-  const char* name;      // as key_check shows it
+  std::string tmuxKeys;  // as send-keys takes them
+  std::string name;      // as key_check shows it
 };
 
-constexpr KeyCase Table[] = {
-    // The one-character keys.
-    {"Enter", "Enter"}, {"Escape", "Esc"}, {"BSpace", "Backspace"}, {"Tab", "Tab"}, {"C-c", "Ctrl-C"},
-    {"C-l", "Ctrl-L"}, {"x", "x"}, {"Q", "Q"}, {"7", "7"}, {"Space", "Space"}, {"é", "é"},
-    // The extended keys, as tmux sends them.
-    {"F1", "F1"}, {"F2", "F2"}, {"F3", "F3"}, {"F4", "F4"}, {"F5", "F5"},
-    {"F6", "F6"}, {"F7", "F7"}, {"F8", "F8"}, {"F9", "F9"}, {"F10", "F10"},
-    {"S-F1", "Shift-F1"}, {"S-F2", "Shift-F2"}, {"S-F3", "Shift-F3"}, {"S-F4", "Shift-F4"}, {"S-F5", "Shift-F5"},
-    {"S-F6", "Shift-F6"}, {"S-F7", "Shift-F7"}, {"S-F8", "Shift-F8"}, {"S-F9", "Shift-F9"}, {"S-F10", "Shift-F10"},
-    {"C-F1", "Ctrl-F1"}, {"C-F2", "Ctrl-F2"}, {"C-F3", "Ctrl-F3"}, {"C-F4", "Ctrl-F4"}, {"C-F5", "Ctrl-F5"},
-    {"C-F6", "Ctrl-F6"}, {"C-F7", "Ctrl-F7"}, {"C-F8", "Ctrl-F8"}, {"C-F9", "Ctrl-F9"}, {"C-F10", "Ctrl-F10"},
-    {"M-F1", "Alt-F1"}, {"M-F2", "Alt-F2"}, {"M-F3", "Alt-F3"}, {"M-F4", "Alt-F4"}, {"M-F5", "Alt-F5"},
-    {"M-F6", "Alt-F6"}, {"M-F7", "Alt-F7"}, {"M-F8", "Alt-F8"}, {"M-F9", "Alt-F9"},
-    {"Up", "Up"}, {"Down", "Down"}, {"Left", "Left"}, {"Right", "Right"}, {"Home", "Home"}, {"End", "End"},
-    {"PPage", "PgUp"}, {"NPage", "PgDn"}, {"IC", "Ins"}, {"DC", "Del"},
-    {"C-Left", "Ctrl-Left"}, {"C-Right", "Ctrl-Right"}, {"C-Home", "Ctrl-Home"}, {"C-End", "Ctrl-End"},
-    {"C-PPage", "Ctrl-PgUp"}, {"C-NPage", "Ctrl-PgDn"},
-    {"M-1", "Alt-1"}, {"M-2", "Alt-2"}, {"M-3", "Alt-3"}, {"M-4", "Alt-4"}, {"M-5", "Alt-5"},
-    {"M-6", "Alt-6"}, {"M-7", "Alt-7"}, {"M-8", "Alt-8"}, {"M-9", "Alt-9"}, {"M-0", "Alt-0"},
-    {"M--", "Alt-minus"}, {"M-=", "Alt-equals"},
-    {"M-c", "Alt-C"}, {"M-f", "Alt-F"}, {"M-d", "Alt-D"}, {"M-i", "Alt-I"}, {"M-t", "Alt-T"}, {"M-s", "Alt-S"},
-    {"M-q", "Alt-Q"}, {"M-x", "Alt-X"}, {"M-a", "Alt-A"}, {"M-m", "Alt-M"}, {"M-b", "Alt-B"}, {"M-u", "Alt-U"},
-    {"M-g", "Alt-G"}, {"M-p", "Alt-P"}, {"M-o", "Alt-O"}, {"M-r", "Alt-R"}, {"M-w", "Alt-W"},
-    // The same keys by their Ctrl-] codes; the plain cursor and editing keys have none, as no
-    // desktop keeps them.
-    {"C-] 1", "F1"}, {"C-] 2", "F2"}, {"C-] 3", "F3"}, {"C-] 4", "F4"}, {"C-] 5", "F5"},
-    {"C-] 6", "F6"}, {"C-] 7", "F7"}, {"C-] 8", "F8"}, {"C-] 9", "F9"}, {"C-] 0", "F10"},
-    {"C-] s 1", "Shift-F1"}, {"C-] s 2", "Shift-F2"}, {"C-] s 3", "Shift-F3"}, {"C-] s 4", "Shift-F4"},
-    {"C-] s 5", "Shift-F5"}, {"C-] s 6", "Shift-F6"}, {"C-] s 7", "Shift-F7"}, {"C-] s 8", "Shift-F8"},
-    {"C-] s 9", "Shift-F9"}, {"C-] s 0", "Shift-F10"},
-    {"C-] c 1", "Ctrl-F1"}, {"C-] c 2", "Ctrl-F2"}, {"C-] c 3", "Ctrl-F3"}, {"C-] c 4", "Ctrl-F4"},
-    {"C-] c 5", "Ctrl-F5"}, {"C-] c 6", "Ctrl-F6"}, {"C-] c 7", "Ctrl-F7"}, {"C-] c 8", "Ctrl-F8"},
-    {"C-] c 9", "Ctrl-F9"}, {"C-] c 0", "Ctrl-F10"},
-    {"C-] a 1", "Alt-F1"}, {"C-] a 2", "Alt-F2"}, {"C-] a 3", "Alt-F3"}, {"C-] a 4", "Alt-F4"},
-    {"C-] a 5", "Alt-F5"}, {"C-] a 6", "Alt-F6"}, {"C-] a 7", "Alt-F7"}, {"C-] a 8", "Alt-F8"},
-    {"C-] a 9", "Alt-F9"},
-    {"C-] ^ Left", "Ctrl-Left"}, {"C-] ^ Right", "Ctrl-Right"}, {"C-] ^ Home", "Ctrl-Home"},
-    {"C-] ^ End", "Ctrl-End"}, {"C-] ^ PPage", "Ctrl-PgUp"}, {"C-] ^ NPage", "Ctrl-PgDn"},
-    {"C-] m 1", "Alt-1"}, {"C-] m 2", "Alt-2"}, {"C-] m 3", "Alt-3"}, {"C-] m 4", "Alt-4"}, {"C-] m 5", "Alt-5"},
-    {"C-] m 6", "Alt-6"}, {"C-] m 7", "Alt-7"}, {"C-] m 8", "Alt-8"}, {"C-] m 9", "Alt-9"}, {"C-] m 0", "Alt-0"},
-    {"C-] m -", "Alt-minus"}, {"C-] m =", "Alt-equals"},
-    {"C-] m c", "Alt-C"}, {"C-] m f", "Alt-F"}, {"C-] m d", "Alt-D"}, {"C-] m i", "Alt-I"}, {"C-] m t", "Alt-T"},
-    {"C-] m s", "Alt-S"}, {"C-] m q", "Alt-Q"}, {"C-] m x", "Alt-X"}, {"C-] m a", "Alt-A"}, {"C-] m m", "Alt-M"},
-    {"C-] m b", "Alt-B"}, {"C-] m u", "Alt-U"}, {"C-] m g", "Alt-G"}, {"C-] m p", "Alt-P"}, {"C-] m o", "Alt-O"},
-    {"C-] m r", "Alt-R"}, {"C-] m w", "Alt-W"},
-    {"C-] C-]", "\xe2\x86\x94"},  // the character Ctrl-] itself, shown as code page 437's glyph for 29
-};
+// tmux's names of the keys that it does not call as the keyboard does.
+const std::map<std::string, std::string> TmuxNames = {
+    {"Esc", "Escape"}, {"Backspace", "BSpace"}, {"PgUp", "PPage"}, {"PgDn", "NPage"},
+    {"Ins", "IC"},     {"Del", "DC"},           {"minus", "-"},    {"equals", "="}};
+
+std::string TmuxName(const std::string& name) { return TmuxNames.count(name) ? TmuxNames.at(name) : name; }
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// "Shift-F3" -> "S-F3", "Alt-C" -> "M-c", "Ctrl-PgUp" -> "C-PPage", "Ctrl-C" -> "C-c".
+std::string TmuxKeysOf(const std::string& name) {
+  for (const auto& [prefix, tmuxPrefix] : {std::pair{"Shift-", "S-"}, {"Ctrl-", "C-"}, {"Alt-", "M-"}}) {
+    if (!name.starts_with(prefix)) continue;
+    const std::string rest = name.substr(std::string(prefix).size());
+    return tmuxPrefix + (rest.size() == 1 ? Lower(rest) : TmuxName(rest));
+  }
+  return TmuxName(name);
+}
+
+// The Ctrl-] code of a key, or "" for the keys that have none (the plain cursor keys).
+std::string BracketCodeOf(const std::string& name) {
+  const auto digitOf = [](const std::string& fn) { return fn == "F10" ? std::string("0") : fn.substr(1); };
+  if (name.size() >= 2 && name[0] == 'F') return "C-] " + digitOf(name);
+  for (const auto& [prefix, code] : {std::pair{"Shift-F", "s"}, {"Ctrl-F", "c"}, {"Alt-F", "a"}}) {
+    const std::string p = prefix;
+    if (name.starts_with(p) && name.size() > p.size() && std::isdigit(static_cast<unsigned char>(name[p.size()])))
+      return std::string("C-] ") + code + " " + digitOf(name.substr(p.size() - 1));
+  }
+  if (name.starts_with("Ctrl-")) return "C-] ^ " + TmuxName(name.substr(5));
+  if (name.starts_with("Alt-")) return "C-] m " + (name.size() == 5 ? Lower(name.substr(4)) : TmuxName(name.substr(4)));
+  return "";
+}
+
+// Every key of the key table (Alt-F10, which ends the tester, comes at the end by itself),
+// first as tmux sends it, then by its Ctrl-] code, and a few characters typed as text.
+std::vector<KeyCase> AllKeys() {
+  std::vector<KeyCase> plain = {{"x", "x"}, {"Q", "Q"}, {"7", "7"}, {"Space", "Space"}, {"\xc3\xa9", "\xc3\xa9"}};
+  std::vector<KeyCase> coded;
+  const Key quit = Key::Extended(ScanCodes::AltF1 + 9);
+  for (const KeyCommand& row : KeyTable())
+    for (Key key : row.keys) {
+      const std::string name = KeyName(key);
+      if (key == quit || (!key.IsExtended() && name.size() == 1)) continue;  // bytes 10 and 26 are no keys of tmux
+      plain.push_back({TmuxKeysOf(name), name});
+      if (const std::string code = key.IsExtended() ? BracketCodeOf(name) : ""; !code.empty()) coded.push_back({code, name});
+    }
+  coded.push_back({"C-] C-]", "\xe2\x86\x94"});  // the character Ctrl-] itself, shown as code page 437's glyph for 29
+  plain.insert(plain.end(), coded.begin(), coded.end());
+  return plain;
+}
 
 std::string WithoutTrailingBlanks(std::string row) {
   row.erase(row.find_last_not_of(' ') + 1);
@@ -111,9 +121,9 @@ TEST_P(TmuxKeys, EveryKeyShowsItsNameByItselfAndByItsCtrlBracketCode) {
 
   std::vector<std::string> rows;
   int count = 0;
-  for (const KeyCase& c : Table) {
+  for (const KeyCase& c : AllKeys()) {
     tmux.Keys(c.tmuxKeys);
-    const std::string wanted = std::string("key: ") + c.name;
+    const std::string wanted = "key: " + c.name;
     const bool shown = tmux.WaitFor([&] {
       rows = tmux.Rows();
       return ShownCount(rows) == count + 1 && RowOf(rows, KeyRow) == wanted;

@@ -3,7 +3,7 @@
 #pragma once
 #include <optional>
 
-#include "files/disk.h"
+#include "frame/disk.h"
 
 class FaultyDisk : public Disk {
  public:

@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "editor/edit_loop.h"
+#include "app/edit_loop.h"
 #include "frame/key_names.h"
-#include "frame/startup.h"
+#include "app/startup.h"
 
 namespace {
 

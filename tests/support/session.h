@@ -13,7 +13,7 @@
 #include <string_view>
 #include <thread>
 
-#include "editor/next.h"
+#include "frame/next.h"
 #include "frame/editor.h"
 #include "platform/host_disk.h"
 #include "support/faulty_disk.h"

@@ -1,13 +1,15 @@
 // A console for tests. The editor runs on a thread of its own and blocks for keys as it would
 // on a terminal; the test thread pushes keys by name, waits until the editor has handled them
 // all and is waiting again, and then reads the screen grid and the state. Work posted by the
-// test (a command called directly) runs on the editor's thread while it waits.
+// test (a command called directly) runs on the editor's thread while it waits. A fuzz target
+// or a benchmark instead loads a whole script and runs the editor on its own thread.
 #pragma once
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 #include "frame/clock.h"
 #include "frame/console.h"
@@ -21,6 +23,8 @@ class VirtualConsole : public Console {
   bool WaitUntilIdle(std::chrono::seconds limit = std::chrono::seconds(20));
   // From now on every wait for a key ends the run.
   void Close();
+  // For a run on the calling thread: these keys in turn, then every wait ends the run.
+  void Load(std::vector<Key> script);
   std::size_t KeysLeft();
   int Beeps() const { return beeps_; }
   int Pauses() const { return pauses_; }
@@ -32,7 +36,8 @@ class VirtualConsole : public Console {
 
   std::optional<Key> PollKey(const Screen&) override;
   Key WaitKey(const Screen&) override;
-  // Takes no time; once the console is closed it ends the run, as a wait for a key does.
+  // Takes no time; once the console is closed, or a loaded script is used up, it ends the run
+  // as a wait for a key does.
   void Pause(const Screen& screen, std::chrono::milliseconds) override;
   void Beep() override { ++beeps_; }
 
@@ -46,6 +51,7 @@ class VirtualConsole : public Console {
   std::function<void()> task_;
   std::function<void(const Screen&)> watch_;
   bool closed_ = false;
+  bool scripted_ = false;  // the loaded script is all there is: no key will be pushed
   bool waiting_ = false, waitingForKey_ = false;
   int beeps_ = 0, pauses_ = 0;
 };

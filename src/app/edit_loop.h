@@ -1,0 +1,13 @@
+// The edit loop, the program's one steady state: it waits for a key, works out where the
+// cursor is, and hands the key to its command; each command comes back at a re-entry point.
+// A numbered error raised by any command is reported here, and the editor restarts.
+#pragma once
+#include "frame/next.h"
+
+struct Editor;
+
+// Runs from `entry` until a command ends the program. ConsoleClosed and
+// DemonstrationUnavailable pass through.
+void RunEditLoop(Editor& ed, Next entry);
+// Handles the key in LastKey.
+Next DispatchKey(Editor& ed);

@@ -1,0 +1,39 @@
+#include "app/key_dispatch.h"
+
+#include <algorithm>
+
+#include "app/key_table.h"
+#include "editor/typing.h"
+#include "frame/editor.h"
+
+namespace {
+
+const KeyCommand* CommandOf(Key key) {
+  for (const KeyCommand& row : KeyTable())
+    if (std::find(row.keys.begin(), row.keys.end(), key) != row.keys.end()) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+Next NotBuiltYet(Editor& ed) {
+  ed.Beep();
+  return Next::WaitForKeys;
+}
+
+Next DispatchTableKey(Editor& ed) {
+  const Key key = *ed.LastKey;
+  if (!key.IsExtended()) {
+    // Typing in column 80 of the last page row leaves the cursor below the page.
+    if (ed.CursorRow > LastEditRow) {
+      ed.CursorRow = LastEditRow;
+      ed.screen.Locate(LastEditRow, 1);
+      return Next::WaitForKeys;
+    }
+    ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+  }
+  if (const KeyCommand* command = CommandOf(key)) return command->handler(ed);
+  if (!key.IsExtended()) return TypeCharacterKey(ed);
+  ed.Beep();  // a key this program gives no meaning
+  return Next::WaitForKeys;
+}

@@ -1,0 +1,117 @@
+#include "app/key_table.h"
+
+#include <array>
+
+#include "app/key_dispatch.h"
+#include "commands/block_marks.h"
+#include "commands/end_program.h"
+#include "commands/line_stores.h"
+#include "editor/cursor_keys.h"
+#include "editor/key_help.h"
+#include "editor/line_operations.h"
+#include "editor/page_display.h"
+#include "editor/typing.h"
+#include "files/load_document.h"
+#include "files/save_document.h"
+#include "help/help_pages.h"
+#include "help/information_screen.h"
+
+namespace {
+
+namespace Scan = ScanCodes;
+
+constexpr Key Char(uint8_t c) { return Key::Character(c); }
+constexpr Key Ext(uint8_t scan) { return Key::Extended(scan); }
+constexpr Key Fn(int n) { return Ext(Scan::FunctionKey(n)); }
+constexpr Key ShiftFn(int n) { return Ext(static_cast<uint8_t>(Scan::ShiftF1 + n - 1)); }
+constexpr Key CtrlFn(int n) { return Ext(static_cast<uint8_t>(Scan::CtrlF1 + n - 1)); }
+constexpr Key AltFn(int n) { return Ext(static_cast<uint8_t>(Scan::AltF1 + n - 1)); }
+constexpr Key AltDigit(int n) { return Ext(static_cast<uint8_t>(Scan::Alt1 + (n == 0 ? 9 : n - 1))); }
+constexpr uint8_t LineFeed = 10, EndOfFileByte = 26;
+
+const auto Table = std::to_array<KeyCommand>({
+    {{Char(KeyChars::Enter)}, CursorToNextRow, "next row"},
+    {{Char(KeyChars::Esc)}, CursorToRowStart, "start of the row"},
+    {{Char(KeyChars::Backspace)}, CursorBack, "cursor left"},
+    {{Char(KeyChars::Tab)}, NotBuiltYet, "next tab stop"},
+    {{Char(KeyChars::CtrlC)}, NotBuiltYet, "next page mark"},
+    {{Char(KeyChars::CtrlL)}, IgnoreKey, "nothing"},
+    {{Char(LineFeed), Char(EndOfFileByte)}, RefuseUnstorableByte, "not typed"},
+    {{Ext(Scan::Up)}, CursorUp, "cursor up"},
+    {{Ext(Scan::Down)}, CursorDown, "cursor down"},
+    {{Ext(Scan::Left)}, CursorLeft, "cursor left"},
+    {{Ext(Scan::Right)}, CursorRight, "cursor right"},
+    {{Fn(1)}, MarkBlockStart, "mark block start"},
+    {{Fn(2)}, MarkBlockEnd, "mark block end"},
+    {{Fn(3)}, OpenLineBelow, "open a line"},
+    {{Fn(4)}, DeleteLine, "delete the line"},
+    {{Fn(5)}, NotBuiltYet, "print"},
+    {{Fn(6)}, LoadDocument, "load a document"},
+    {{Fn(7)}, NotBuiltYet, "find and replace"},
+    {{Fn(8)}, SaveDocument, "save the document"},
+    {{Fn(9)}, NextKeyHelp, "next key help"},
+    {{Fn(10)}, HelpPages, "help and manual"},
+    {{Ext(Scan::Home)}, CursorHome, "top of the page"},
+    {{Ext(Scan::PgUp)}, PageUp, "page up"},
+    {{Ext(Scan::CtrlPgUp)}, TopOfDocument, "top of the document"},
+    {{Ext(Scan::CtrlPgDn)}, EndOfDocument, "end of the document"},
+    {{Ext(Scan::End)}, CursorToLineEnd, "end of the line"},
+    {{Ext(Scan::PgDn)}, PageDown, "page down"},
+    {{Ext(Scan::Ins)}, InsertKey, "insert mode"},
+    {{Ext(Scan::Del)}, DeleteChar, "delete a character"},
+    {{Ext(Scan::CtrlEnd)}, EraseToEnd, "erase to the line end"},
+    {{ShiftFn(1)}, NotBuiltYet, "directory"},
+    {{ShiftFn(2)}, InformationScreen, "information screen"},
+    {{Ext(Scan::CtrlRight)}, NotBuiltYet, "next word"},
+    {{Ext(Scan::CtrlLeft)}, NotBuiltYet, "previous word"},
+    {{ShiftFn(3)}, NotBuiltYet, "centre the line"},
+    {{ShiftFn(4)}, CopyToLineStore, "keep the line"},
+    {{ShiftFn(5)}, NotBuiltYet, "put back the kept line"},
+    {{ShiftFn(6)}, CurrentLineToTop, "line to the top"},
+    {{ShiftFn(7)}, NotBuiltYet, "reformat the block"},
+    {{ShiftFn(8)}, NotBuiltYet, "move the block"},
+    {{ShiftFn(9)}, NotBuiltYet, "copy the block"},
+    {{ShiftFn(10)}, NotBuiltYet, "delete the block"},
+    {{CtrlFn(1), CtrlFn(2), CtrlFn(3), CtrlFn(4), CtrlFn(5)}, NotBuiltYet, "personal file"},
+    {{CtrlFn(6)}, NotBuiltYet, "resume the document"},
+    {{CtrlFn(7)}, NotBuiltYet, "block to the archive"},
+    {{CtrlFn(8)}, NotBuiltYet, "open the archive"},
+    {{CtrlFn(9)}, NotBuiltYet, "rename a file"},
+    {{CtrlFn(10)}, NotBuiltYet, "kill a file"},
+    {{AltFn(1)}, NotBuiltYet, "line as tab ruler"},
+    {{AltFn(2)}, RepaintPage, "repaint the page"},
+    {{AltFn(3)}, NotBuiltYet, "sort the block"},
+    {{AltFn(4)}, NotBuiltYet, "merge a document"},
+    {{AltFn(5)}, NotBuiltYet, "form feed"},
+    {{AltFn(6)}, ConfirmNewDocument, "new document"},
+    {{AltFn(7)}, WritePresetLine, "preset line"},
+    {{AltFn(8)}, CopyToCharStore, "keep the character"},
+    {{AltFn(9)}, TypeCharStore, "type the kept character"},
+    {{AltFn(10)}, EndProgram, "end the program"},
+    {{AltDigit(0)}, NotBuiltYet, "go to a line"},
+    {{Ext(Scan::AltMinus)}, SetBookmark, "set the bookmark"},
+    {{Ext(Scan::AltEquals)}, NotBuiltYet, "one colour for all"},
+    {{Ext(Scan::CtrlHome)}, GoToBookmark, "go to the bookmark"},
+    {{Ext(Scan::AltC)}, NotBuiltYet, "screen colour"},
+    {{AltDigit(1), AltDigit(2), AltDigit(3), AltDigit(4), AltDigit(5), AltDigit(6), AltDigit(7), AltDigit(8)},
+     NotBuiltYet, "colour"},
+    {{AltDigit(9)}, NotBuiltYet, "colour mode"},
+    {{Ext(Scan::AltF)}, NotBuiltYet, "text into the block column"},
+    {{Ext(Scan::AltD)}, NotBuiltYet, "delete block columns"},
+    {{Ext(Scan::AltI)}, NotBuiltYet, "insert block columns"},
+    {{Ext(Scan::AltT)}, NotBuiltYet, "swap the marked lines"},
+    {{Ext(Scan::AltS), Ext(Scan::AltQ), Ext(Scan::AltX)}, NotBuiltYet, "figure arithmetic"},
+    {{Ext(Scan::AltA)}, NotBuiltYet, "add up a column"},
+    {{Ext(Scan::AltM)}, NotBuiltYet, "move block columns"},
+    {{Ext(Scan::AltB)}, NotBuiltYet, "split the line"},
+    {{Ext(Scan::AltU)}, NotBuiltYet, "restore the deleted line"},
+    {{Ext(Scan::AltG)}, NotBuiltYet, "join the marked lines"},
+    {{Ext(Scan::AltP)}, NotBuiltYet, "colour the block column"},
+    {{Ext(Scan::AltO)}, NotBuiltYet, "compact the colours"},
+    {{Ext(Scan::AltR)}, NotBuiltYet, "read a message record"},
+    {{Ext(Scan::AltW)}, NotBuiltYet, "write a message record"},
+});
+
+}  // namespace
+
+std::span<const KeyCommand> KeyTable() { return Table; }

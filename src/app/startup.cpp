@@ -1,0 +1,98 @@
+#include "app/startup.h"
+
+#include <chrono>
+#include <string>
+
+#include "editor/line_operations.h"
+#include "files/customisation.h"
+#include "frame/editor.h"
+#include "frame/error_number.h"
+#include "frame/message_file.h"
+#include "editor/key_help.h"
+
+namespace {
+
+constexpr int PresetRecord = 91;
+constexpr int FirstManualKeyTableRecord = 92;
+constexpr int FirstStartTextRecord = 77, LastStartTextRecord = 87;
+// The border flash counts to FlashDelay between colours; each count is this long.
+constexpr auto FlashCount = std::chrono::microseconds(25);
+
+const std::string Shades = {static_cast<char>(176), static_cast<char>(177), static_cast<char>(178),
+                            static_cast<char>(219)};
+
+void ShowBanner(Editor& ed) {
+  Screen& screen = ed.screen;
+  for (int row = 2; row <= 8; ++row) {
+    screen.Locate(row, 10);
+    for (int colour = 1; colour <= 15; ++colour) {
+      screen.SetColour(colour);
+      screen.Write(Shades);
+    }
+    screen.WriteLine(" ");
+  }
+  screen.SetColour(14, 4);
+  screen.Locate(5, 22);
+  screen.WriteLine("Zelkor presents");
+  screen.Locate(23, 56);
+  screen.SetColour(15);
+  screen.Write("Proudly made in ");
+  screen.SetColour(28, 0);
+  screen.Write(" U ");
+  screen.SetColour(31);
+  screen.Write("S ");
+  screen.SetColour(27);
+  screen.Write("A ");
+  screen.Locate(11, 1);
+}
+
+void ReadFixedTexts(Editor& ed) {
+  ed.PresetLine = ReadMessage(ed, PresetRecord);
+  for (std::size_t i = 0; i < ed.ManualKeyTables.size(); ++i)
+    ed.ManualKeyTables[i] = ReadMessage(ed, FirstManualKeyTableRecord + static_cast<int>(i));
+  for (std::size_t i = 0; i < ed.KeyHelpLines.size(); ++i)
+    ed.KeyHelpLines[i] = ReadMessage(ed, FirstKeyHelpRecord + static_cast<int>(i));
+}
+
+void ShowStartText(Editor& ed) {
+  ed.screen.SetColour(15, 4);
+  for (int record = FirstStartTextRecord; record <= LastStartTextRecord; ++record) {
+    ed.screen.Locate(std::nullopt, 2);
+    ed.screen.WriteLine(ReadMessage(ed, record));
+  }
+}
+
+void FlashBorder(Editor& ed) {
+  const auto pause = std::chrono::duration_cast<std::chrono::milliseconds>(FlashCount * ed.FlashDelay);
+  for (int border = 14; border >= 1; --border) {
+    ed.screen.SetColour(std::nullopt, std::nullopt, border);
+    if (pause.count() > 0) ed.console.Pause(ed.screen, pause);
+  }
+}
+
+// A start-up error names the file it is about, when it does not already say more.
+template <typename Step>
+void InFile(const char* name, Step step) {
+  try {
+    step();
+  } catch (ErrorNumber& error) {
+    if (error.where.empty()) error.where = name;
+    throw;
+  }
+}
+
+}  // namespace
+
+Next StartUp(Editor& ed) {
+  ed.screen.SetColour(7, 0, 1);
+  ed.screen.ClearScreen();
+  ShowBanner(ed);
+  InFile("CUST.QZ", [&] { ReadCustomisation(ed); });
+  InFile("emsg", [&] {
+    ReadFixedTexts(ed);
+    ShowStartText(ed);
+  });
+  FlashBorder(ed);
+  // Function keys have no programmed texts on this keyboard: they always deliver their codes.
+  return NewDocument(ed, true);
+}

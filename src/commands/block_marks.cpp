@@ -1,0 +1,43 @@
+#include "commands/block_marks.h"
+
+#include "frame/editor.h"
+
+namespace {
+
+constexpr int VacantColourCode = UniformBase + 7;
+
+Next ShowMarkedLine(Editor& ed) {
+  ed.screen.Locate(ed.CursorRow, 1);
+  ed.screen.SetColour(ed.MarkColour);
+  ed.screen.Write(ed.TextLines(ed.CurrentLine));
+  ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+  return Next::TopOfLoop;
+}
+
+}  // namespace
+
+Next MarkBlockStart(Editor& ed) {
+  ed.BlockStart = ed.CurrentLine;
+  ed.BlockStartCol = ed.CursorCol;
+  ed.BlockStartRow = ed.CursorRow;
+  return ShowMarkedLine(ed);
+}
+
+Next MarkBlockEnd(Editor& ed) {
+  ed.BlockEnd = ed.CurrentLine;
+  ed.BlockEndCol = ed.CursorCol;
+  return ShowMarkedLine(ed);
+}
+
+void DeleteBlockLines(Editor& ed) {
+  const int count = ed.BlockEnd - ed.BlockStart + 1;
+  for (int line = ed.BlockStart; line <= ed.Capacity - 3; ++line) {
+    if (line + count <= ed.Capacity - 2) {
+      ed.TextLines(line) = ed.TextLines(line + count);
+      ed.ColourLines(line) = ed.ColourLines(line + count);
+    } else {
+      ed.TextLines(line) = std::string(1, VacantMark);
+      ed.ColourLines(line) = UniformColour(VacantColourCode);
+    }
+  }
+}

@@ -1,0 +1,40 @@
+#include "commands/line_stores.h"
+
+#include "frame/editor.h"
+
+namespace {
+
+constexpr int PresetColumn = 40;
+
+}  // namespace
+
+Next CopyToLineStore(Editor& ed) {
+  ed.LineStore = {ed.TextLines(ed.CurrentLine), ed.ColourLines(ed.CurrentLine)};
+  return Next::WaitForKeys;
+}
+
+Next WritePresetLine(Editor& ed) {
+  const int line = ed.TopOffset + 1;
+  ed.TextLines(line) = ed.PresetLine;
+  // A per-character line keeps its colours; the preset's further characters are white, so the
+  // line is not erased as broken at the next redraw.
+  std::string& colours = ed.ColourLines(line);
+  if (!colours.empty() && !IsUniform(FirstColourByte(colours)) && colours.size() < ed.PresetLine.size())
+    colours.resize(ed.PresetLine.size(), NewTextColour);
+  ed.screen.Locate(1, 1);
+  ed.screen.Write(ed.PresetLine);
+  ed.screen.Locate(1, PresetColumn);
+  ed.Beep();
+  return Next::WaitForKeys;
+}
+
+Next CopyToCharStore(Editor& ed) {
+  if (ed.LineLength >= ed.CursorCol) ed.CharStore = ed.TextLines(ed.CurrentLine)[static_cast<std::size_t>(ed.CursorCol - 1)];
+  ed.Beep();
+  return Next::WaitForKeys;
+}
+
+Next TypeCharStore(Editor& ed) {
+  ed.LastKey = Key::Character(static_cast<uint8_t>(ed.CharStore));
+  return Next::Dispatch;
+}

@@ -1,0 +1,23 @@
+#include "editor/key_help.h"
+
+#include "frame/editor.h"
+
+void ShowKeyHelp(Editor& ed) {
+  ed.screen.SetColour(ed.ScreenColour);
+  if (++ed.KeyHelpSet > 3) ed.KeyHelpSet = 1;
+  const auto pair = static_cast<std::size_t>(ed.KeyHelpSet - 1) * 2;
+  ed.screen.Locate(23, 1);
+  ed.screen.Write(ed.KeyHelpLines[pair]);
+  ed.screen.Locate(25, 1);
+  if (ed.KeyHelpSet == 3) {
+    ed.screen.Write(Editor::BlankRow);
+    ed.screen.Locate(25, 1);
+  }
+  ed.screen.Write(ed.KeyHelpLines[pair + 1]);
+  ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+}
+
+Next NextKeyHelp(Editor& ed) {
+  ShowKeyHelp(ed);
+  return Next::WaitForKeys;
+}

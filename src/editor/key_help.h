@@ -1,0 +1,13 @@
+// The key reminders of rows 23 and 25: three pairs of message records, F9 shows the next.
+#pragma once
+#include "frame/next.h"
+
+
+struct Editor;
+
+constexpr int FirstKeyHelpRecord = 43;  // records 43..49 are kept in Editor::KeyHelpLines
+
+// Advances KeyHelpSet (1, 2, 3, 1, ...) and shows that pair.
+void ShowKeyHelp(Editor& ed);
+// F9: the next pair of key reminders.
+Next NextKeyHelp(Editor& ed);

@@ -1,9 +1,0 @@
-// The key reminders of rows 23 and 25: three pairs of message records, F9 shows the next.
-#pragma once
-
-struct Editor;
-
-constexpr int FirstKeyHelpRecord = 43;  // records 43..49 are kept in Editor::KeyHelpLines
-
-// Advances KeyHelpSet (1, 2, 3, 1, ...) and shows that pair.
-void ShowKeyHelp(Editor& ed);
