@@ -10,6 +10,7 @@
 #include "files/line_file.h"
 #include "frame/editor.h"
 #include "platform/host_disk.h"
+#include "support/memory_printers.h"
 #include "support/virtual_console.h"
 
 namespace {
@@ -20,7 +21,7 @@ constexpr const char* PairName = "BENCH";
 class FullStore {
  public:
   explicit FullStore(bool syncOnCommit)
-      : folder_(NewFolder()), disk_(folder_, folder_, syncOnCommit), ed(console_, disk_, clock_) {
+      : folder_(NewFolder()), disk_(folder_, folder_, syncOnCommit), ed(console_, disk_, clock_, printers_) {
     for (int n = 1; n <= StoreLines; ++n) {
       std::string text, colours;
       for (int col = 0; col < MaxLineLength; ++col) {
@@ -54,6 +55,7 @@ class FullStore {
   HostDisk disk_;
   VirtualConsole console_;
   FixedClock clock_;
+  MemoryPrinters printers_;
 
  public:
   Editor ed;

@@ -63,7 +63,8 @@ FuzzEditors::FuzzEditors() : disk_(Scratch().Path(), ShippedDataFolder(), false)
 
 void FuzzEditors::Run(std::vector<Key> script) {
   console_.Load(std::move(script));
-  Editor ed(console_, disk_, clock_);
+  printers_.Clear();
+  Editor ed(console_, disk_, clock_, printers_);
   try {
     RunEditLoop(ed, StartUp(ed));
   } catch (const ErrorNumber&) {
@@ -78,10 +79,11 @@ void FuzzEditors::Run(std::vector<Key> script) {
 void FuzzEditors::RunBooted(std::vector<Key> script) {
   if (!booted_) {
     console_.Load({Key::Character(KeyChars::Enter)});
-    booted_.emplace(console_, disk_, clock_);
+    booted_.emplace(console_, disk_, clock_, printers_);
     if (StartUp(*booted_) != Next::Restart) throw std::logic_error("start-up no longer hands over with a restart");
   }
   console_.Load(std::move(script));
+  printers_.Clear();
   Editor ed = *booted_;
   try {
     RunEditLoop(ed, Next::Restart);

@@ -15,6 +15,7 @@
 #include "files/save_document.h"
 #include "help/help_pages.h"
 #include "help/information_screen.h"
+#include "print/print_command.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ const auto Table = std::to_array<KeyCommand>({
     {{Fn(2)}, MarkBlockEnd, "mark block end"},
     {{Fn(3)}, OpenLineBelow, "open a line"},
     {{Fn(4)}, DeleteLine, "delete the line"},
-    {{Fn(5)}, NotBuiltYet, "print"},
+    {{Fn(5)}, PrintCommand, "print"},
     {{Fn(6)}, LoadDocument, "load a document"},
     {{Fn(7)}, NotBuiltYet, "find and replace"},
     {{Fn(8)}, SaveDocument, "save the document"},
@@ -82,7 +83,7 @@ const auto Table = std::to_array<KeyCommand>({
     {{AltFn(2)}, RepaintPage, "repaint the page"},
     {{AltFn(3)}, NotBuiltYet, "sort the block"},
     {{AltFn(4)}, NotBuiltYet, "merge a document"},
-    {{AltFn(5)}, NotBuiltYet, "form feed"},
+    {{AltFn(5)}, FormFeed, "form feed"},
     {{AltFn(6)}, ConfirmNewDocument, "new document"},
     {{AltFn(7)}, WritePresetLine, "preset line"},
     {{AltFn(8)}, CopyToCharStore, "keep the character"},

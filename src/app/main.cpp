@@ -1,5 +1,5 @@
 // Quillbright: the program on a real terminal, the working folder as drive C: and the
-// installed data folder behind it.
+// installed data folder behind it, the printers as files (or commands) of the working folder.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -15,6 +15,7 @@
 #include "app/startup.h"
 #include "platform/cp437.h"
 #include "platform/host_disk.h"
+#include "platform/host_printers.h"
 #include "platform/system_clock.h"
 #include "platform/terminal_console.h"
 
@@ -69,7 +70,9 @@ std::string RescueReport(Editor& ed) {
 Farewell Run(TerminalConsole& console) {
   HostDisk disk(std::filesystem::current_path(), QUILLBRIGHT_DATA_DIR);
   SystemClock clock;
-  Editor ed(console, disk, clock);
+  HostPrinters printers(disk);
+  Editor ed(console, disk, clock, printers);
+  printers.ReadDestinationsFrom(ed.ExtraSettings);
   std::optional<Next> entry;
   try {
     entry = StartUp(ed);

@@ -88,6 +88,7 @@ Next StartUp(Editor& ed) {
   ed.screen.ClearScreen();
   ShowBanner(ed);
   InFile("CUST.QZ", [&] { ReadCustomisation(ed); });
+  ed.console.UsePalette(PaletteSetting(ed));  // before anything is shown
   InFile("emsg", [&] {
     ReadFixedTexts(ed);
     ShowStartText(ed);

@@ -1,7 +1,7 @@
 // Everything the editor knows: the document store, the view, the marks, the small stores,
 // the settings from the customisation file and the texts of the message file. One Editor is
 // made by main (or by a test) and passed by reference to every command; it talks to the
-// outside only through its Console, Disk and Clock.
+// outside only through its Console, Disk, Clock and Printers.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "frame/screen.h"
 
 class Disk;
+class Printers;
 
 constexpr int LastEditRow = 21;   // the page is rows 1..21
 constexpr int MessageRow = LastEditRow + 1;
@@ -26,11 +27,12 @@ bool IsPersonalName(const std::string& name);
 inline const std::string AutoSaveName = "AS";
 
 struct Editor {
-  Editor(Console& console, Disk& disk, Clock& clock);
+  Editor(Console& console, Disk& disk, Clock& clock, Printers& printers);
 
   Console& console;
   Disk& disk;
   Clock& clock;
+  Printers& printers;
   Screen screen;
 
   // Document store and view.
@@ -80,6 +82,10 @@ struct Editor {
   std::string TabRuler, PrintTitle;
   // NAME=VALUE lines after the numbered settings (printer destinations, palette); NAME in upper case.
   std::map<std::string, std::string> ExtraSettings;
+
+  // Printing: what survives from one colour print job to the next.
+  std::string CopiesText;  // the copies a document asks for ("COPIES=" lines); "0" after a job
+  bool PrintWindowOpen = true;
 
   // Key-help rows: records 43..49 of the message file, read at start-up.
   int16_t KeyHelpSet = 1;

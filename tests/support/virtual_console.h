@@ -30,6 +30,7 @@ class VirtualConsole : public Console {
   int Pauses() const { return pauses_; }
   // Called on the editor's thread at every pause, with the screen as it is shown then.
   void WhenPaused(std::function<void(const Screen&)> watch);
+  Palette ChosenPalette() const { return palette_; }
 
   // The editor thread's own loop while no command runs: the posted work, until Close.
   void Serve();
@@ -40,6 +41,7 @@ class VirtualConsole : public Console {
   // as a wait for a key does.
   void Pause(const Screen& screen, std::chrono::milliseconds) override;
   void Beep() override { ++beeps_; }
+  void UsePalette(Palette palette) override { palette_ = palette; }
 
  private:
   // Waits for a key (or, with wantKey false, only for work); runs posted work meanwhile.
@@ -54,6 +56,7 @@ class VirtualConsole : public Console {
   bool scripted_ = false;  // the loaded script is all there is: no key will be pushed
   bool waiting_ = false, waitingForKey_ = false;
   int beeps_ = 0, pauses_ = 0;
+  Palette palette_ = Palette::Terminal;
 };
 
 class FixedClock : public Clock {
