@@ -6,7 +6,7 @@ PREFIX ?= /usr/local
 # through sudo (tools/install-prerequisites); PREREQUISITES=skip leaves that out.
 PREREQUISITES ?= install
 
-.PHONY: prerequisites build run test install deb clean
+.PHONY: prerequisites build run test install deb clean data
 
 prerequisites:
 ifneq ($(PREREQUISITES),skip)
@@ -35,6 +35,13 @@ install: build
 # A Debian package of the same (build/quillbright_VERSION_ARCH.deb), installed under /usr.
 deb: build
 	cd $(BUILD) && cpack -G DEB
+
+# The shipped data, made again from its readable sources in tools/ (commit the result).
+data: build
+	$(BUILD)/make_emsg tools/emsg.txt data/emsg
+	$(BUILD)/make_emsg --document tools/manual/FRONT.txt data/FRONT data/FRONT.AT4
+	$(BUILD)/make_emsg --document tools/manual/BACK.txt data/BACK data/BACK.AT4
+	$(BUILD)/make_emsg --document tools/demo.txt data/demo data/demo.at4
 
 clean:
 	rm -rf $(BUILD)

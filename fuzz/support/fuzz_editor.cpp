@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "app/edit_loop.h"
+#include "commands/demonstration.h"
 #include "frame/error_number.h"
 #include "frame/key_names.h"
 #include "app/startup.h"
@@ -68,6 +69,8 @@ void FuzzEditors::Run(std::vector<Key> script) {
     RunEditLoop(ed, StartUp(ed));
   } catch (const ErrorNumber&) {
     // Start-up failed: the program would end here with its report.
+  } catch (const DemonstrationUnavailable&) {
+    // A demonstration without its document: the program ends here with its report.
   } catch (const ConsoleClosed&) {
     // The script has run out.
   }
@@ -84,6 +87,8 @@ void FuzzEditors::RunBooted(std::vector<Key> script) {
   Editor ed = *booted_;
   try {
     RunEditLoop(ed, Next::Restart);
+  } catch (const DemonstrationUnavailable&) {
+    // A demonstration without its document: the program ends here with its report.
   } catch (const ConsoleClosed&) {
     // The script has run out.
   }

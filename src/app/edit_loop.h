@@ -6,7 +6,8 @@
 
 struct Editor;
 
-// Runs from `entry` until a command ends the program. ConsoleClosed passes through.
+// Runs from `entry` until a command ends the program. ConsoleClosed and
+// DemonstrationUnavailable pass through.
 void RunEditLoop(Editor& ed, Next entry);
 // Handles the key in LastKey.
 Next DispatchKey(Editor& ed);

@@ -23,6 +23,8 @@
 #include "editor/typing.h"
 #include "files/load_document.h"
 #include "files/save_document.h"
+#include "help/help_pages.h"
+#include "help/information_screen.h"
 #include "print/print_command.h"
 
 namespace {
@@ -59,7 +61,7 @@ const auto Table = std::to_array<KeyCommand>({
     {{Fn(7)}, FindAndReplace, "find and replace"},
     {{Fn(8)}, SaveDocument, "save the document"},
     {{Fn(9)}, NextKeyHelp, "next key help"},
-    {{Fn(10)}, NotBuiltYet, "help and manual"},
+    {{Fn(10)}, HelpPages, "help and manual"},
     {{Ext(Scan::Home)}, CursorHome, "top of the page"},
     {{Ext(Scan::PgUp)}, PageUp, "page up"},
     {{Ext(Scan::CtrlPgUp)}, TopOfDocument, "top of the document"},
@@ -70,7 +72,7 @@ const auto Table = std::to_array<KeyCommand>({
     {{Ext(Scan::Del)}, DeleteChar, "delete a character"},
     {{Ext(Scan::CtrlEnd)}, EraseToEnd, "erase to the line end"},
     {{ShiftFn(1)}, NotBuiltYet, "directory"},
-    {{ShiftFn(2)}, NotBuiltYet, "information screen"},
+    {{ShiftFn(2)}, InformationScreen, "information screen"},
     {{Ext(Scan::CtrlRight)}, WordRight, "next word"},
     {{Ext(Scan::CtrlLeft)}, WordLeft, "previous word"},
     {{ShiftFn(3)}, CentreLine, "centre the line"},

@@ -12,6 +12,7 @@
 #include "app/command_line.h"
 #include "app/edit_loop.h"
 #include "app/startup.h"
+#include "commands/demonstration.h"
 #include "files/rescue_pair.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
@@ -31,12 +32,22 @@ struct Farewell {
   int status = 0;
 };
 
-std::string StartUpReport(Editor& ed, const ErrorNumber& error) {
-  const int16_t number = error.number;
-  std::string report = "Quillbright could not start: error " + std::to_string(number);
+// "error N", the place at fault when there is one, and the report of that number when the
+// message file has it.
+std::string ErrorReport(Editor& ed, const ErrorNumber& error) {
+  std::string report = "error " + std::to_string(error.number);
   if (!error.where.empty()) report += " in " + error.where;
-  if (const std::string record = PlainMessage(ed, number); !record.empty()) report += ": " + Cp437ToUtf8(record);
-  return report + "\n";
+  if (const std::string record = PlainMessage(ed, error.number); !record.empty()) report += ": " + Cp437ToUtf8(record);
+  return report;
+}
+
+std::string StartUpReport(Editor& ed, const ErrorNumber& error) {
+  return "Quillbright could not start: " + ErrorReport(ed, error) + "\n";
+}
+
+std::string DemonstrationReport(Editor& ed, int16_t number) {
+  return "Quillbright could not play the demonstration: " + ErrorReport(ed, ErrorNumber{number}) +
+         "\nIt needs the document demo (and its colours, demo.at4); delete the file !DSKTYPE to edit instead.\n";
 }
 
 std::string RescueReport(Editor& ed) {
@@ -69,6 +80,8 @@ Farewell Run(TerminalConsole& console, const std::optional<std::string>& name) {
     RunEditLoop(ed, *entry);
   } catch (const ConsoleClosed&) {
     return {RescueReport(ed), 0};
+  } catch (const DemonstrationUnavailable& failure) {
+    return {DemonstrationReport(ed, failure.number), 1};
   }
   if (!ed.FarewellNote.empty()) return {"Quillbright: " + ed.FarewellNote + "\n", 0};
   return {};

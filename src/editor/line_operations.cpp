@@ -106,9 +106,7 @@ Next NewDocument(Editor& ed, bool waitForKey) {
   ed.TopOffset = 0;
   ed.CurrentName = AutoSaveName;
   ed.LoadedName = AutoSaveName;
-  // The demonstration itself is not part of this program yet: a marker that selects it is
-  // kept, and the editor starts.
-  DemonstrationSelected(ed);
+  if (DemonstrationSelected(ed)) return Next::Demonstration;
   if (waitForKey) WaitKey(ed);
   return Next::Restart;
 }

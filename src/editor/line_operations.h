@@ -24,8 +24,8 @@ Next CurrentLineToTop(Editor& ed);
 Next SetBookmark(Editor& ed);
 Next GoToBookmark(Editor& ed);
 
-// A cleared document named "AS"; decides on the demonstration; at start-up waits for the
-// key that ends the start-up screen.
+// A cleared document named "AS"; when the marker file selects the demonstration, the run goes
+// to it (Demonstration); otherwise, at start-up, waits for the key that ends the start-up screen.
 Next NewDocument(Editor& ed, bool waitForKey);
 // Alt-F6: a new document once the user confirms.
 Next ConfirmNewDocument(Editor& ed);

@@ -91,6 +91,9 @@ struct Editor {
   // Key-help rows: records 43..49 of the message file, read at start-up.
   int16_t KeyHelpSet = 1;
   std::array<std::string, 7> KeyHelpLines;
+  // The key tables of the manual search, records 92 ("FRONT") and 93 ("BACK"), read at start-up:
+  // the scan code at position n (from 1) opens page n of that manual document.
+  std::array<std::string, 2> ManualKeyTables;
 
   // Message operations.
   std::string MessageText, ConfirmText;

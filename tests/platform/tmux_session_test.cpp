@@ -43,6 +43,7 @@ class TmuxSession : public testing::Test {
       custQz.pop_back();  // the final byte 26
       std::ofstream(work_ / "CUST.QZ", std::ios::binary) << custQz << extraSettings_ << "\r\n\x1a";
     }
+    PrepareWorkingFolder();
     // The shell marks its own screen, and tells after the program how it left the terminal.
     std::ofstream(folder_ / "run.sh") << "ulimit -c 0\n"
                                       << "echo SHELL SCREEN\n"
@@ -53,6 +54,9 @@ class TmuxSession : public testing::Test {
     const std::string command = interactiveShell_ ? "bash --norc --noprofile -i" : "sh " + (folder_ / "run.sh").string();
     tmux_->Start(command, work_);
   }
+
+  // Files the program should find when it starts.
+  virtual void PrepareWorkingFolder() {}
 
   // The banner, then any key: the editing screen with its status row.
   void StartEditing() {
@@ -80,6 +84,12 @@ class TmuxSession : public testing::Test {
 class TmuxJobControl : public TmuxSession {
  protected:
   TmuxJobControl() { interactiveShell_ = true; }
+};
+
+// A working folder whose marker file asks for the demonstration.
+class TmuxDemonstration : public TmuxSession {
+ protected:
+  void PrepareWorkingFolder() override { std::ofstream(work_ / "!DSKTYPE", std::ios::binary) << "1\r\n\x1a"; }
 };
 
 // The shipped settings with LPT2: sent to a command.
@@ -180,6 +190,31 @@ TEST_F(TmuxSession, BracketedPasteIsTypedAsText) {
   tmux_->Tmux("paste-buffer -p -b clip -t qb");
   EXPECT_TRUE(tmux_->WaitForRow(1, "one")) << tmux_->Dump();
   EXPECT_TRUE(tmux_->WaitForRow(2, "two")) << tmux_->Dump();
+}
+
+TEST_F(TmuxDemonstration, PlaysUntilAKeyEndsItAndTheProgram) {
+  ASSERT_TRUE(tmux_->WaitForText("Press any key to end the demonstration")) << tmux_->Dump();
+  tmux_->Keys("Space");
+  ASSERT_TRUE(tmux_->WaitForText("ICANON=")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForText("EXIT=0")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForText("ICANON=icanon")) << tmux_->Dump();
+  EXPECT_TRUE(fs::exists(work_ / "!DSKTYPE"));
+}
+
+// An empty demonstration document in the working folder stands in front of the shipped one.
+class TmuxEmptyDemonstration : public TmuxDemonstration {
+ protected:
+  void PrepareWorkingFolder() override {
+    TmuxDemonstration::PrepareWorkingFolder();
+    std::ofstream(work_ / "demo", std::ios::binary) << "\x1a";
+  }
+};
+
+TEST_F(TmuxEmptyDemonstration, EndsWithItsReasonOnTheRestoredTerminal) {
+  ASSERT_TRUE(tmux_->WaitForText("ICANON=")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForText("EXIT=1")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForText("could not play the demonstration: error 62")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForText("ICANON=icanon")) << tmux_->Dump();
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ class VirtualConsole : public Console {
   std::size_t KeysLeft();
   int Beeps() const { return beeps_; }
   int Pauses() const { return pauses_; }
+  // Called on the editor's thread at every pause, with the screen as it is shown then.
+  void WhenPaused(std::function<void(const Screen&)> watch);
   Palette ChosenPalette() const { return palette_; }
 
   // The editor thread's own loop while no command runs: the posted work, until Close.
@@ -35,7 +37,9 @@ class VirtualConsole : public Console {
 
   std::optional<Key> PollKey(const Screen&) override;
   Key WaitKey(const Screen&) override;
-  void Pause(const Screen&, std::chrono::milliseconds) override { ++pauses_; }
+  // Takes no time; once the console is closed, or a loaded script is used up, it ends the run
+  // as a wait for a key does.
+  void Pause(const Screen& screen, std::chrono::milliseconds) override;
   void Beep() override { ++beeps_; }
   void UsePalette(Palette palette) override { palette_ = palette; }
 
@@ -47,6 +51,7 @@ class VirtualConsole : public Console {
   std::condition_variable changed_;
   std::deque<Key> keys_;
   std::function<void()> task_;
+  std::function<void(const Screen&)> watch_;
   bool closed_ = false;
   bool scripted_ = false;  // the loaded script is all there is: no key will be pushed
   bool waiting_ = false, waitingForKey_ = false;
