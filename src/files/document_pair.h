@@ -4,8 +4,10 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
-class Disk;
+#include "frame/disk.h"
+
 class LineWriter;
 struct Editor;
 
@@ -29,3 +31,24 @@ void WriteColourLines(Editor& ed, LineWriter& writer, int first, int last);
 // it are not read. The number of lines read.
 int ReadTextLines(Editor& ed, std::string_view name);
 int ReadColourLines(Editor& ed, std::string_view name);
+
+// A name that a pair cannot be written under: its colour file would be the text file itself
+// ("X.AT4"), or it is the message file. Error 64 for those and for any bad name.
+void CheckPairName(std::string_view name);
+// Slots first..last, vacant slots too, as the pair `name` and its colour file. Both files are
+// written whole before either replaces its old one, so a failure leaves the old pair as it was.
+void WritePair(Editor& ed, std::string_view name, int first, int last, WriteMode mode = WriteMode::Create);
+
+// A document pair's lines held outside the store, so that a command can tell whether they fit
+// before it changes anything.
+struct PairLines {
+  std::vector<std::string> text;     // as read, long lines not cut
+  std::vector<std::string> colours;  // decoded; text lines beyond them have no colour string
+};
+// The text file `name` and as many lines of its colour file; error 50 (LinesDoNotFit) when the
+// text file holds more than maxLines lines, 53 when either file is missing.
+PairLines ReadPairLines(Disk& disk, std::string_view name, std::size_t maxLines);
+// Up to maxLines decoded colour strings of a colour file; the rest of it is not read.
+std::vector<std::string> ReadColourStrings(Disk& disk, std::string_view name, std::size_t maxLines);
+// Slots first.. take the lines; one without a colour string takes DefaultColourCode.
+void PutPairLines(Editor& ed, int first, const PairLines& lines);

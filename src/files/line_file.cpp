@@ -47,16 +47,26 @@ std::string LineReader::ReadLine() {
 LineWriter::LineWriter(Disk& disk, std::string_view name, WriteMode mode) : file_(disk.OpenWrite(name, mode)) {}
 
 void LineWriter::WriteLine(std::string_view bytes) {
-  if (!file_) throw ErrorNumber{Errors::BadFileNumber};
+  if (!file_ || finished_) throw ErrorNumber{Errors::BadFileNumber};
   pending_.append(bytes);
   pending_.append("\r\n");
   if (pending_.size() >= ChunkSize) Flush();
 }
 
 void LineWriter::Close() {
-  if (!file_) throw ErrorNumber{Errors::BadFileNumber};
+  Finish();
+  Commit();
+}
+
+void LineWriter::Finish() {
+  if (!file_ || finished_) throw ErrorNumber{Errors::BadFileNumber};
   pending_ += EndOfFile;
   Flush();
+  finished_ = true;
+}
+
+void LineWriter::Commit() {
+  if (!file_ || !finished_) throw ErrorNumber{Errors::BadFileNumber};
   file_->Commit();
   file_.reset();
 }
@@ -64,4 +74,23 @@ void LineWriter::Close() {
 void LineWriter::Flush() {
   file_->Write(pending_);
   pending_.clear();
+}
+
+LinesRead ReadLines(Disk& disk, std::string_view name, std::size_t maxLines) {
+  LineReader reader(disk, name);
+  LinesRead read;
+  while (!reader.Ended()) {
+    if (read.lines.size() == maxLines) {
+      read.complete = false;
+      break;
+    }
+    read.lines.push_back(reader.ReadLine());
+  }
+  return read;
+}
+
+void WriteLines(Disk& disk, std::string_view name, const std::vector<std::string>& lines) {
+  LineWriter writer(disk, name, WriteMode::Create);
+  for (const std::string& line : lines) writer.WriteLine(line);
+  writer.Close();
 }

@@ -42,10 +42,24 @@ class LineWriter {
   void WriteLine(std::string_view bytes);
   // Ends the file with one byte 26 and puts it in place of the old one.
   void Close();
+  // Close in two steps, so that two files can both be written whole before either of them
+  // replaces its old file: Finish writes the end of the file, Commit puts it in place.
+  void Finish();
+  void Commit();
 
  private:
   void Flush();
 
   std::unique_ptr<OutputFile> file_;
   std::string pending_;
+  bool finished_ = false;
 };
+
+// Up to maxLines lines of a file, and whether that was all of it.
+struct LinesRead {
+  std::vector<std::string> lines;
+  bool complete = true;
+};
+LinesRead ReadLines(Disk& disk, std::string_view name, std::size_t maxLines);
+// The lines as the file `name`, which is replaced only once all of them are written.
+void WriteLines(Disk& disk, std::string_view name, const std::vector<std::string>& lines);
