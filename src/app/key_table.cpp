@@ -6,6 +6,7 @@
 #include "commands/block_marks.h"
 #include "commands/end_program.h"
 #include "commands/line_stores.h"
+#include "commands/personal_files.h"
 #include "editor/cursor_keys.h"
 #include "editor/key_help.h"
 #include "editor/line_operations.h"
@@ -70,10 +71,10 @@ const auto Table = std::to_array<KeyCommand>({
     {{ShiftFn(8)}, NotBuiltYet, "move the block"},
     {{ShiftFn(9)}, NotBuiltYet, "copy the block"},
     {{ShiftFn(10)}, NotBuiltYet, "delete the block"},
-    {{CtrlFn(1), CtrlFn(2), CtrlFn(3), CtrlFn(4), CtrlFn(5)}, NotBuiltYet, "personal file"},
-    {{CtrlFn(6)}, NotBuiltYet, "resume the document"},
-    {{CtrlFn(7)}, NotBuiltYet, "block to the archive"},
-    {{CtrlFn(8)}, NotBuiltYet, "open the archive"},
+    {{CtrlFn(1), CtrlFn(2), CtrlFn(3), CtrlFn(4), CtrlFn(5)}, OpenPersonalFile, "personal file"},
+    {{CtrlFn(6)}, Resume, "resume the document"},
+    {{CtrlFn(7)}, AppendToArchive, "block to the archive"},
+    {{CtrlFn(8)}, OpenArchive, "open the archive"},
     {{CtrlFn(9)}, NotBuiltYet, "rename a file"},
     {{CtrlFn(10)}, NotBuiltYet, "kill a file"},
     {{AltFn(1)}, NotBuiltYet, "line as tab ruler"},

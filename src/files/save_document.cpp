@@ -79,3 +79,12 @@ Next SaveDocument(Editor& ed) {
 }
 
 Next AutoSave(Editor& ed) { return WriteDocument(ed); }
+
+Next AutoSaveResidentFile(Editor& ed) {
+  FindLastLine(ed);
+  WritePair(ed, ed.ResidentName, 1, ed.LastLine);
+  ed.AutoSaveCount = 0;
+  ShowMessage(ed, ResidentAutoSaveRecord);
+  ed.screen.Locate(ed.CursorRow, ed.CursorCol, true);
+  return Next::Dispatch;
+}

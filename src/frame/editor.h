@@ -64,10 +64,14 @@ struct Editor {
   // AutoSave.
   int16_t AutoSaveCount = 0, AutoSaveLimit = 0, AutoSaveSetting = 0, AutoSaveDue = 0;
   int16_t SavedBlockStart = 0, SavedBlockEnd = 0;
+  // The AutoSaveCount of the main document while a personal file is open in its place.
+  int16_t AutoSaveStash = 0;
 
   // Document names.
   std::string CurrentName = AutoSaveName;
   std::string LoadedName = AutoSaveName;
+  // "AS" while the main document is in memory, else the name of the personal file in memory.
+  std::string ResidentName = AutoSaveName;
 
   // Settings from the customisation file.
   int16_t PageStep = 0, PageSize = 0, FlashDelay = 0, MaintLevel = 0, DemoPause = 0;
