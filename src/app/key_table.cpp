@@ -4,6 +4,7 @@
 
 #include "app/key_dispatch.h"
 #include "commands/block_marks.h"
+#include "commands/clipboard.h"
 #include "commands/end_program.h"
 #include "commands/line_stores.h"
 #include "commands/personal_files.h"
@@ -68,8 +69,8 @@ const auto Table = std::to_array<KeyCommand>({
     {{ShiftFn(5)}, NotBuiltYet, "put back the kept line"},
     {{ShiftFn(6)}, CurrentLineToTop, "line to the top"},
     {{ShiftFn(7)}, NotBuiltYet, "reformat the block"},
-    {{ShiftFn(8)}, NotBuiltYet, "move the block"},
-    {{ShiftFn(9)}, NotBuiltYet, "copy the block"},
+    {{ShiftFn(8)}, MoveBlock, "move the block"},
+    {{ShiftFn(9)}, CopyBlock, "copy the block"},
     {{ShiftFn(10)}, NotBuiltYet, "delete the block"},
     {{CtrlFn(1), CtrlFn(2), CtrlFn(3), CtrlFn(4), CtrlFn(5)}, OpenPersonalFile, "personal file"},
     {{CtrlFn(6)}, Resume, "resume the document"},
