@@ -5,7 +5,9 @@
 #include "app/key_dispatch.h"
 #include "commands/block_marks.h"
 #include "commands/clipboard.h"
+#include "commands/directory.h"
 #include "commands/end_program.h"
+#include "commands/kill_rename.h"
 #include "commands/line_stores.h"
 #include "commands/personal_files.h"
 #include "editor/cursor_keys.h"
@@ -60,7 +62,7 @@ const auto Table = std::to_array<KeyCommand>({
     {{Ext(Scan::Ins)}, InsertKey, "insert mode"},
     {{Ext(Scan::Del)}, DeleteChar, "delete a character"},
     {{Ext(Scan::CtrlEnd)}, EraseToEnd, "erase to the line end"},
-    {{ShiftFn(1)}, NotBuiltYet, "directory"},
+    {{ShiftFn(1)}, ShowDirectory, "directory"},
     {{ShiftFn(2)}, NotBuiltYet, "information screen"},
     {{Ext(Scan::CtrlRight)}, NotBuiltYet, "next word"},
     {{Ext(Scan::CtrlLeft)}, NotBuiltYet, "previous word"},
@@ -76,8 +78,8 @@ const auto Table = std::to_array<KeyCommand>({
     {{CtrlFn(6)}, Resume, "resume the document"},
     {{CtrlFn(7)}, AppendToArchive, "block to the archive"},
     {{CtrlFn(8)}, OpenArchive, "open the archive"},
-    {{CtrlFn(9)}, NotBuiltYet, "rename a file"},
-    {{CtrlFn(10)}, NotBuiltYet, "kill a file"},
+    {{CtrlFn(9)}, RenamePair, "rename a file"},
+    {{CtrlFn(10)}, KillPair, "kill a file"},
     {{AltFn(1)}, NotBuiltYet, "line as tab ruler"},
     {{AltFn(2)}, RepaintPage, "repaint the page"},
     {{AltFn(3)}, NotBuiltYet, "sort the block"},
