@@ -9,6 +9,7 @@
 #include "commands/end_program.h"
 #include "commands/kill_rename.h"
 #include "commands/line_stores.h"
+#include "commands/merge.h"
 #include "commands/personal_files.h"
 #include "editor/cursor_keys.h"
 #include "editor/key_help.h"
@@ -83,7 +84,7 @@ const auto Table = std::to_array<KeyCommand>({
     {{AltFn(1)}, NotBuiltYet, "line as tab ruler"},
     {{AltFn(2)}, RepaintPage, "repaint the page"},
     {{AltFn(3)}, NotBuiltYet, "sort the block"},
-    {{AltFn(4)}, NotBuiltYet, "merge a document"},
+    {{AltFn(4)}, MergeDocument, "merge a document"},
     {{AltFn(5)}, NotBuiltYet, "form feed"},
     {{AltFn(6)}, ConfirmNewDocument, "new document"},
     {{AltFn(7)}, WritePresetLine, "preset line"},
