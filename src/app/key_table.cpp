@@ -11,6 +11,7 @@
 #include "commands/line_stores.h"
 #include "commands/merge.h"
 #include "commands/personal_files.h"
+#include "commands/reformat.h"
 #include "editor/cursor_keys.h"
 #include "editor/key_help.h"
 #include "editor/line_operations.h"
@@ -71,7 +72,7 @@ const auto Table = std::to_array<KeyCommand>({
     {{ShiftFn(4)}, CopyToLineStore, "keep the line"},
     {{ShiftFn(5)}, NotBuiltYet, "put back the kept line"},
     {{ShiftFn(6)}, CurrentLineToTop, "line to the top"},
-    {{ShiftFn(7)}, NotBuiltYet, "reformat the block"},
+    {{ShiftFn(7)}, ReformatBlock, "reformat the block"},
     {{ShiftFn(8)}, MoveBlock, "move the block"},
     {{ShiftFn(9)}, CopyBlock, "copy the block"},
     {{ShiftFn(10)}, NotBuiltYet, "delete the block"},
