@@ -151,4 +151,39 @@ TEST_F(DocumentPair, AWriteProtectedDiskChangesNothing) {
   EXPECT_EQ(FilesInFolder(), 1u);
 }
 
+TEST_F(DocumentPair, APairIsReplacedWholeOrNotAtAll) {
+  s.WriteFile("LETTER", "old\r\n\x1a");
+  s.WriteFile("LETTER.AT4", "g\r\n\x1a");
+  s.SetLine(1, "new", PerCharacter({1, 2, 3}));
+  const std::string text = "new\r\n\x1a", colours = "\x01\x02\x03\r\n\x1a";
+  for (std::size_t room = 0; room <= text.size() + colours.size(); ++room) {
+    s.disk.bytesUntilFull = room;
+    EXPECT_EQ(ErrorOf([&] { ::WritePair(s.ed, "LETTER", 1, 1); }), Errors::DiskFull) << room;
+    EXPECT_EQ(s.ReadFile("LETTER"), "old\r\n\x1a") << room;
+    EXPECT_EQ(s.ReadFile("LETTER.AT4"), "g\r\n\x1a") << room;
+    EXPECT_EQ(FilesInFolder(), 2u) << room;
+  }
+  s.disk.bytesUntilFull.reset();
+  ::WritePair(s.ed, "LETTER", 1, 1);
+  EXPECT_EQ(s.ReadFile("LETTER"), text);
+  EXPECT_EQ(s.ReadFile("LETTER.AT4"), colours);
+}
+
+TEST_F(DocumentPair, NoPairIsWrittenOverItsOwnTextOrTheMessageFile) {
+  s.SetLine(1, "text", Uniform(7));
+  for (const char* name : {"X.AT4", "x.at4", "A:X.AT4", "EMSG", "emsg", "C:EMSG", "BAD NAME"})
+    EXPECT_EQ(ErrorOf([&] { ::WritePair(s.ed, name, 1, 1); }), Errors::BadFileName) << name;
+  EXPECT_EQ(FilesInFolder(), 0u);
+  EXPECT_EQ(ErrorOf([&] { CheckPairName("EMSG.TXT"); }), 0);
+}
+
+TEST_F(DocumentPair, APairReadIntoMemoryRefusesMoreLinesThanAsked) {
+  s.WriteFile("PAIR", "a\r\nb\r\nc\r\n\x1a");
+  s.WriteFile("PAIR.AT4", "e\r\n<\r\nf\r\ng\r\n\x1a");
+  const PairLines lines = ReadPairLines(s.disk, "PAIR", 3);
+  EXPECT_EQ(lines.text, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(lines.colours, (std::vector<std::string>{"e", "\n", "f"}));  // no more than the text
+  EXPECT_EQ(ErrorOf([&] { ReadPairLines(s.disk, "PAIR", 2); }), Errors::LinesDoNotFit);
+}
+
 }  // namespace
