@@ -3,9 +3,7 @@
 // work files, each with the redraw that ends it.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <random>
-
+#include "bench_folder.h"
 #include "commands/clipboard.h"
 #include "commands/reformat.h"
 #include "editor/page_display.h"
@@ -27,11 +25,10 @@ class YesConsole : public Console {
 
 class Store {
  public:
-  Store() : folder_(NewFolder()), disk_(folder_, folder_, false), ed(console_, disk_, clock_) {
+  Store() : disk_(folder_.path, folder_.path, false), ed(console_, disk_, clock_) {
     ed.Capacity = MaxCapacity;
     ClearDocument(ed);
   }
-  ~Store() { std::filesystem::remove_all(folder_); }
 
   // Lines 1..count of words in per-character colours.
   void Fill(int count) {
@@ -52,14 +49,7 @@ class Store {
   }
 
  private:
-  static std::filesystem::path NewFolder() {
-    std::random_device random;
-    const auto path = std::filesystem::temp_directory_path() / ("quillbright-bench-" + std::to_string(random()));
-    std::filesystem::create_directories(path);
-    return path;
-  }
-
-  std::filesystem::path folder_;
+  BenchFolder folder_;
   HostDisk disk_;
   YesConsole console_;
   FixedClock clock_;
