@@ -1,6 +1,7 @@
 #include "commands/merge.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "files/document_pair.h"
@@ -27,8 +28,12 @@ Next MergeDocument(Editor& ed) {
   FindLastLine(ed);
   const int cursorLine = ed.CurrentLine;
   const int tailLength = std::max(ed.LastLine - cursorLine, 0);
-  const WorkFiles work(ed.disk, {WorkName, ColourFileName(WorkName)});
-  if (tailLength > 0) WritePair(ed, WorkName, cursorLine + 1, ed.LastLine);
+  // Without a tail no work file is written, and none of that name is deleted.
+  std::optional<WorkFiles> work;
+  if (tailLength > 0) {
+    work.emplace(ed.disk, std::initializer_list<std::string>{WorkName, ColourFileName(WorkName)});
+    WritePair(ed, WorkName, cursorLine + 1, ed.LastLine);
+  }
   ShowMessage(ed, LoadPromptRecord);
   const std::string name = ReadLine(ed);
   // The merged lines end by Capacity - MergeMargin, and the tail after them before the reserve.

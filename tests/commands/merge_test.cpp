@@ -58,10 +58,11 @@ TEST_F(Merge, BelowTheLastLineNothingIsParkedAndLongLinesStayWhole) {
   Number(3);
   const std::string longLine(120, 'L');
   s.WriteFile("LONG", longLine + "\r\n\x1a");
-  s.disk.writeProtected = true;  // nothing is written at all
+  s.WriteFile("WRK", "not a work file");
   MergeOnLine(6, "LONG");
-  s.disk.writeProtected = false;
   EXPECT_EQ(s.ed.MessageNumber, 0);
+  EXPECT_EQ(s.ReadFile("WRK"), "not a work file");  // neither written nor deleted
+  EXPECT_FALSE(s.FileExists("WRK.AT4"));
   EXPECT_EQ(s.ed.TextLines(7), longLine);
   EXPECT_EQ(s.ed.ColourLines(7), Uniform(7));  // no colour file: the default colour
   EXPECT_EQ(s.ed.TextLines(3), "3");
