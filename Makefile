@@ -9,7 +9,10 @@ build:
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The editor works in ./work, so documents and the AutoSave pair stay out of the source tree.
-run: build
+# Only the program itself, so the editor comes up at once.
+run:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target quillbright
 	mkdir -p work
 	cd work && ../$(BUILD)/quillbright
 

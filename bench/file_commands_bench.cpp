@@ -10,6 +10,7 @@
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "platform/host_disk.h"
+#include "support/memory_printers.h"
 #include "support/virtual_console.h"
 
 namespace {
@@ -25,7 +26,7 @@ class YesConsole : public Console {
 
 class Store {
  public:
-  Store() : disk_(folder_.path, folder_.path, false), ed(console_, disk_, clock_) {
+  Store() : disk_(folder_.path, folder_.path, false), ed(console_, disk_, clock_, printers_) {
     ed.Capacity = MaxCapacity;
     ClearDocument(ed);
   }
@@ -53,6 +54,7 @@ class Store {
   HostDisk disk_;
   YesConsole console_;
   FixedClock clock_;
+  MemoryPrinters printers_;
   LineSlots text_, colours_;
 
  public:

@@ -8,6 +8,7 @@
 #include "files/line_file.h"
 #include "frame/editor.h"
 #include "platform/host_disk.h"
+#include "support/memory_printers.h"
 #include "support/virtual_console.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr const char* PairName = "BENCH";
 class FullStore {
  public:
   explicit FullStore(bool syncOnCommit)
-      : disk_(folder_.path, folder_.path, syncOnCommit), ed(console_, disk_, clock_) {
+      : disk_(folder_.path, folder_.path, syncOnCommit), ed(console_, disk_, clock_, printers_) {
     for (int n = 1; n <= StoreLines; ++n) {
       std::string text, colours;
       for (int col = 0; col < MaxLineLength; ++col) {
@@ -44,6 +45,7 @@ class FullStore {
   HostDisk disk_;
   VirtualConsole console_;
   FixedClock clock_;
+  MemoryPrinters printers_;
 
  public:
   Editor ed;

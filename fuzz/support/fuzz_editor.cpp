@@ -58,23 +58,12 @@ KeyScript& KeyScript::Type(std::string_view text) {
   return *this;
 }
 
-std::optional<Key> ScriptedConsole::PollKey(const Screen&) {
-  if (keys_.empty()) return std::nullopt;
-  const Key key = keys_.front();
-  keys_.pop_front();
-  return key;
-}
-
-Key ScriptedConsole::WaitKey(const Screen& screen) {
-  if (const std::optional<Key> key = PollKey(screen)) return *key;
-  throw ConsoleClosed{ConsoleClosed::Reason::ScriptEnded};
-}
-
 FuzzEditors::FuzzEditors() : disk_(Scratch().Path(), ShippedDataFolder(), false) {}
 
 void FuzzEditors::Run(std::vector<Key> script) {
   console_.Load(std::move(script));
-  Editor ed(console_, disk_, clock_);
+  printers_.Clear();
+  Editor ed(console_, disk_, clock_, printers_);
   try {
     RunEditLoop(ed, StartUp(ed));
   } catch (const ErrorNumber&) {
@@ -87,10 +76,11 @@ void FuzzEditors::Run(std::vector<Key> script) {
 void FuzzEditors::RunBooted(std::vector<Key> script) {
   if (!booted_) {
     console_.Load({Key::Character(KeyChars::Enter)});
-    booted_.emplace(console_, disk_, clock_);
+    booted_.emplace(console_, disk_, clock_, printers_);
     if (StartUp(*booted_) != Next::Restart) throw std::logic_error("start-up no longer hands over with a restart");
   }
   console_.Load(std::move(script));
+  printers_.Clear();
   Editor ed = *booted_;
   try {
     RunEditLoop(ed, Next::Restart);

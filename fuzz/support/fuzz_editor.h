@@ -2,16 +2,15 @@
 // and a whole editor on it that runs a fixed script of keys, in the calling thread and
 // without waiting, so that one input costs one short run.
 #pragma once
-#include <deque>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "frame/console.h"
 #include "frame/editor.h"
 #include "platform/host_disk.h"
+#include "support/memory_printers.h"
 #include "support/virtual_console.h"
 
 // A folder of its own in the temporary folder, removed with everything in it at exit.
@@ -42,21 +41,9 @@ struct KeyScript {
   std::vector<Key> keys;
 };
 
-// Hands out the keys of its script in turn; once they are used up, every wait ends the run.
-class ScriptedConsole : public Console {
- public:
-  void Load(std::vector<Key> keys) { keys_.assign(keys.begin(), keys.end()); }
-  std::optional<Key> PollKey(const Screen&) override;
-  Key WaitKey(const Screen&) override;
-  void Pause(const Screen&, std::chrono::milliseconds) override {}
-  void Beep() override {}
-
- private:
-  std::deque<Key> keys_;
-};
-
 // Editors on the scratch folder as drive C:, with the shipped data folder behind it. One
-// per process: every editor made here shares its console, disk and clock.
+// per process: every editor made here shares its console, disk, clock and printers (in
+// memory, emptied for every input).
 class FuzzEditors {
  public:
   FuzzEditors();
@@ -72,9 +59,10 @@ class FuzzEditors {
   void RunBooted(std::vector<Key> script);
 
  private:
-  ScriptedConsole console_;
+  VirtualConsole console_;
   FixedClock clock_;
   HostDisk disk_;
+  MemoryPrinters printers_;
   std::optional<Editor> booted_;
 };
 

@@ -54,11 +54,14 @@ Next DispatchKey(Editor& ed) {
 void RunEditLoop(Editor& ed, Next entry) {
   Next next = entry;
   while (next != Next::EndOfProgram) {
+    const bool restarting = next == Next::Restart;
     try {
       next = Step(ed, next);
     } catch (const ErrorNumber& error) {
       GeneralErrorHandling(ed, error.number);
-      next = Next::Restart;
+      // A restart that fails again would report the same error after every key: once is
+      // enough, and the keys go on working on the page as it stands.
+      next = restarting ? Next::Home : Next::Restart;
     }
   }
 }

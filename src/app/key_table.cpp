@@ -19,6 +19,7 @@
 #include "editor/typing.h"
 #include "files/load_document.h"
 #include "files/save_document.h"
+#include "print/print_command.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ const auto Table = std::to_array<KeyCommand>({
     {{Fn(2)}, MarkBlockEnd, "mark block end"},
     {{Fn(3)}, OpenLineBelow, "open a line"},
     {{Fn(4)}, DeleteLine, "delete the line"},
-    {{Fn(5)}, NotBuiltYet, "print"},
+    {{Fn(5)}, PrintCommand, "print"},
     {{Fn(6)}, LoadDocument, "load a document"},
     {{Fn(7)}, NotBuiltYet, "find and replace"},
     {{Fn(8)}, SaveDocument, "save the document"},
@@ -86,7 +87,7 @@ const auto Table = std::to_array<KeyCommand>({
     {{AltFn(2)}, RepaintPage, "repaint the page"},
     {{AltFn(3)}, NotBuiltYet, "sort the block"},
     {{AltFn(4)}, MergeDocument, "merge a document"},
-    {{AltFn(5)}, NotBuiltYet, "form feed"},
+    {{AltFn(5)}, FormFeed, "form feed"},
     {{AltFn(6)}, ConfirmNewDocument, "new document"},
     {{AltFn(7)}, WritePresetLine, "preset line"},
     {{AltFn(8)}, CopyToCharStore, "keep the character"},

@@ -1,5 +1,5 @@
 // Quillbright: the program on a real terminal, the working folder as drive C: and the
-// installed data folder behind it.
+// installed data folder behind it, the printers as files (or commands) of the working folder.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "app/startup.h"
 #include "platform/cp437.h"
 #include "platform/host_disk.h"
+#include "platform/host_printers.h"
 #include "platform/system_clock.h"
 #include "platform/terminal_console.h"
 
@@ -32,8 +33,10 @@ std::string PlainReport(std::string text) {
   return text;
 }
 
-std::string StartUpReport(Editor& ed, int16_t number) {
+std::string StartUpReport(Editor& ed, const ErrorNumber& error) {
+  const int16_t number = error.number;
   std::string report = "Quillbright could not start: error " + std::to_string(number);
+  if (!error.where.empty()) report += " in " + error.where;
   try {
     if (const std::string record = PlainReport(ReadMessage(ed, number)); !record.empty()) report += ": " + Cp437ToUtf8(record);
   } catch (const ErrorNumber&) {
@@ -43,9 +46,10 @@ std::string StartUpReport(Editor& ed, int16_t number) {
 
 std::string RescueReport(Editor& ed) {
   try {
-    const std::string name = WriteRescuePair(ed);
-    if (name.empty()) return "";
-    return "Quillbright: the document in memory was kept as " + name + " and " + name + ".AT4\n";
+    const RescuedDocument kept = WriteRescuePair(ed);
+    if (kept.name.empty()) return "";
+    if (!kept.colours) return "Quillbright: the text in memory was kept as " + kept.name + ", without its colours\n";
+    return "Quillbright: the document in memory was kept as " + kept.name + " and " + kept.name + ".AT4\n";
   } catch (const ErrorNumber& error) {
     return "Quillbright: the document in memory could not be kept (error " + std::to_string(error.number) + ")\n";
   }
@@ -54,12 +58,14 @@ std::string RescueReport(Editor& ed) {
 Farewell Run(TerminalConsole& console) {
   HostDisk disk(std::filesystem::current_path(), QUILLBRIGHT_DATA_DIR);
   SystemClock clock;
-  Editor ed(console, disk, clock);
+  HostPrinters printers(disk);
+  Editor ed(console, disk, clock, printers);
+  printers.ReadDestinationsFrom(ed.ExtraSettings);
   std::optional<Next> entry;
   try {
     entry = StartUp(ed);
   } catch (const ErrorNumber& error) {
-    return {StartUpReport(ed, error.number), 1};
+    return {StartUpReport(ed, error), 1};
   } catch (const ConsoleClosed&) {
     return {};
   }
@@ -68,6 +74,7 @@ Farewell Run(TerminalConsole& console) {
   } catch (const ConsoleClosed&) {
     return {RescueReport(ed), 0};
   }
+  if (!ed.FarewellNote.empty()) return {"Quillbright: " + ed.FarewellNote + "\n", 0};
   return {};
 }
 

@@ -6,6 +6,7 @@
 #include "editor/line_operations.h"
 #include "files/customisation.h"
 #include "frame/editor.h"
+#include "frame/error_number.h"
 #include "frame/message_file.h"
 #include "editor/key_help.h"
 
@@ -66,15 +67,29 @@ void FlashBorder(Editor& ed) {
   }
 }
 
+// A start-up error names the file it is about, when it does not already say more.
+template <typename Step>
+void InFile(const char* name, Step step) {
+  try {
+    step();
+  } catch (ErrorNumber& error) {
+    if (error.where.empty()) error.where = name;
+    throw;
+  }
+}
+
 }  // namespace
 
 Next StartUp(Editor& ed) {
   ed.screen.SetColour(7, 0, 1);
   ed.screen.ClearScreen();
   ShowBanner(ed);
-  ReadCustomisation(ed);
-  ReadFixedTexts(ed);
-  ShowStartText(ed);
+  InFile("CUST.QZ", [&] { ReadCustomisation(ed); });
+  ed.console.UsePalette(PaletteSetting(ed));  // before anything is shown
+  InFile("emsg", [&] {
+    ReadFixedTexts(ed);
+    ShowStartText(ed);
+  });
   FlashBorder(ed);
   // Function keys have no programmed texts on this keyboard: they always deliver their codes.
   return NewDocument(ed, true);

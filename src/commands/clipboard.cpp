@@ -31,7 +31,7 @@ std::optional<Next> Refusal(Editor& ed, const char* confirmText) {
 // The block written to the clipboard pair and read back from it, vacant slots included.
 PairLines ThroughClipboard(Editor& ed) {
   FindLastLine(ed);
-  WritePair(ed, ClipboardName, ed.BlockStart, ed.BlockEnd);
+  WritePair(ed, ClipboardName, ed.BlockStart, ed.BlockEnd, VacantSlots::Written);
   const auto length = static_cast<std::size_t>(BlockLength(ed));
   PairLines lines = ReadPairLines(ed.disk, ClipboardName, length);
   if (lines.text.size() != length) throw ErrorNumber{Errors::ReadPastEnd};

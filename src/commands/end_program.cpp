@@ -1,5 +1,6 @@
 #include "commands/end_program.h"
 
+#include "files/document_pair.h"
 #include "frame/editor.h"
 #include "frame/message_ops.h"
 
@@ -16,6 +17,14 @@ Next EndProgram(Editor& ed) {
   ed.ConfirmText = "End: Are you sure! ";
   Confirm(ed);
   if (!ed.Confirmed) return Next::Restart;
+  // What was typed since the last save is not left behind: it goes to the AutoSave pair, as
+  // an AutoSave would write it. A failure is reported and the program goes on.
+  if (ed.AutoSaveCount > 0) {
+    FindLastLine(ed);
+    WritePair(ed, AutoSaveName, 1, ed.LastLine, VacantSlots::Skipped);
+    ed.AutoSaveCount = 0;
+    ed.FarewellNote = "what you typed since the last save is in AS and AS.AT4: press F6 and load AS";
+  }
   ed.screen.ClearScreen();
   ed.screen.SetColour(2, 0, FarewellBorder);
   ShowMessage(ed, FarewellRecord);

@@ -32,7 +32,7 @@ Next MergeDocument(Editor& ed) {
   std::optional<WorkFiles> work;
   if (tailLength > 0) {
     work.emplace(ed.disk, std::initializer_list<std::string>{WorkName, ColourFileName(WorkName)});
-    WritePair(ed, WorkName, cursorLine + 1, ed.LastLine);
+    WritePair(ed, WorkName, cursorLine + 1, ed.LastLine, VacantSlots::Written);
   }
   ShowMessage(ed, LoadPromptRecord);
   const std::string name = ReadLine(ed);

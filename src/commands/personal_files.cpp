@@ -40,7 +40,8 @@ void ExchangeDocument(Editor& ed, const std::optional<std::string>& outgoing, co
   if (!writtenFirst) lines = ReadFittingPair(ed, incoming);
   if (outgoing) {
     FindLastLine(ed);
-    WritePair(ed, *outgoing, 1, ed.LastLine);
+    CheckPairName(*outgoing);
+    WritePair(ed, *outgoing, 1, ed.LastLine, VacantSlots::Written);
   }
   if (writtenFirst) lines = ReadFittingPair(ed, incoming);
   ClearDocument(ed);
@@ -104,6 +105,6 @@ Next AppendToArchive(Editor& ed) {
   FindLastLine(ed);
   ed.screen.Locate(MessageRow, ArchiveCountColumn);
   ed.screen.Write(" " + std::to_string(lines) + " ");
-  WritePair(ed, ArchiveAppendName, ed.BlockStart, ed.BlockEnd, WriteMode::Append);
+  WritePair(ed, ArchiveAppendName, ed.BlockStart, ed.BlockEnd, VacantSlots::Written, WriteMode::Append);
   return Next::Restart;
 }

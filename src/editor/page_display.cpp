@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 #include "frame/editor.h"
-#include "frame/error_number.h"
 #include "editor/key_help.h"
+#include "frame/error_number.h"
+#include "frame/message_ops.h"
 
 namespace {
 
@@ -34,6 +36,13 @@ void PaintLine(Editor& ed, int row) {
     return;
   }
   ed.screen.WriteColoured(text, colours, 0);
+}
+
+void ShowKeptNotice(Editor& ed) {
+  if (ed.KeptNotice.empty()) return;
+  ClearMessageRow(ed);
+  ed.screen.Write(std::exchange(ed.KeptNotice, std::string()));
+  ed.screen.SetColour(ed.ScreenColour, 0);
 }
 
 }  // namespace
@@ -64,6 +73,7 @@ void RedrawScreen(Editor& ed) {
     ed.screen.Write(std::string(Editor::ProgramTitle) + ed.ModeLabel);
     try {
       PaintPage(ed);
+      ShowKeptNotice(ed);
       return;
     } catch (const ErrorNumber&) {
       // A line that cannot be shown is replaced, and the redraw starts again.

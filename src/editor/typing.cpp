@@ -56,6 +56,27 @@ Next SplitLongLine(Editor& ed, Key pending) {
   return Next::Dispatch;
 }
 
+// A character inserted in column 80 is the last insert mode can take: the cursor has no
+// column to go on to. Insert mode ends with the cursor on that character; what the insertion
+// pushed past column 80 moves to a new line below, as a split does, unless it is only blanks.
+Next EndInsertInLastColumn(Editor& ed, bool perCharacter) {
+  std::string& colours = ed.ColourLines(ed.CurrentLine);
+  colours.resize(perCharacter ? std::min<std::size_t>(colours.size(), MaxLineLength) : 1);
+  const std::string pushed = ed.TextLines(ed.CurrentLine).substr(MaxLineLength);
+  ed.TextLines(ed.CurrentLine).resize(MaxLineLength);
+  if (pushed.find_first_not_of(' ') != std::string::npos) {
+    const int16_t topBefore = ed.TopOffset;
+    if (!OpenLineBelowInner(ed)) return Next::Home;
+    ed.TopOffset = topBefore;
+    // One column to the left of where it would have stood: from column 80 on.
+    ed.TextLines(ed.CurrentLine + 1) = std::string(MaxLineLength - 1, ' ') + pushed.substr(0, 1);
+  }
+  ClearInsertMark(ed);
+  RedrawScreen(ed);
+  ed.screen.Locate(ed.CursorRow, ed.CursorCol, true, 1, 7);
+  return Next::TopOfLoop;
+}
+
 }  // namespace
 
 void TypeChar(Editor& ed, uint8_t k) {
@@ -177,9 +198,10 @@ Next InsertMode(Editor& ed) {
     }
     const auto at = static_cast<std::size_t>(ed.CursorCol - 1);
     text.insert(at, 1, static_cast<char>(ik.Char));
+    if (perCharacter) colours.insert(at, 1, colours[at]);
+    if (ed.CursorCol == MaxLineLength) return EndInsertInLastColumn(ed, perCharacter);
     const int oldLength = ed.LineLength;
     if (perCharacter) {
-      colours.insert(at, 1, colours[at]);
       ++ed.CursorCol;
       RepaintFromCursor(ed, oldLength);
     } else {

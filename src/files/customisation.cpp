@@ -16,6 +16,15 @@ constexpr const char* CustomisationName = "CUST.QZ";
 // A page of 21 rows plus the three reserve slots at the end.
 constexpr int MinCapacity = LastEditRow + 3;
 
+// Blanks, then an optional sign and a digit, or a decimal point and a digit.
+bool StartsWithNumber(std::string_view text) {
+  std::size_t i = text.find_first_not_of(' ');
+  if (i == std::string_view::npos) return false;
+  if (text[i] == '+' || text[i] == '-') ++i;
+  if (i < text.size() && text[i] == '.') ++i;
+  return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+}
+
 class SettingLines {
  public:
   SettingLines(Editor& ed, int count) : ed_(ed), count_(count) {}
@@ -24,10 +33,15 @@ class SettingLines {
   std::string Text(int line) const { return line <= count_ ? ed_.TextLines(line) : std::string(); }
   int Count() const { return count_; }
 
-  // The number the line begins with, to the nearest whole number (halves to even).
+  // The number the line begins with, to the nearest whole number (halves to even). A file
+  // that ends before the line, or a line without any number, is a broken file: start-up
+  // stops and says where rather than run on settings of 0.
   int16_t Number(int line) const {
+    const std::string where = std::string(CustomisationName) + " line " + std::to_string(line);
+    if (line > count_) throw ErrorNumber{Errors::ReadPastEnd, where + " (the file ends before it)"};
+    if (!StartsWithNumber(Text(line))) throw ErrorNumber{Errors::IllegalArgument, where + " (no number)"};
     const double value = std::nearbyint(NumberValue(Text(line)));
-    if (!(value >= INT16_MIN && value <= INT16_MAX)) throw ErrorNumber{Errors::Overflow};
+    if (!(value >= INT16_MIN && value <= INT16_MAX)) throw ErrorNumber{Errors::Overflow, where};
     return static_cast<int16_t>(value);
   }
 
@@ -40,6 +54,11 @@ bool Within(int value, int low, int high) { return value >= low && value <= high
 
 constexpr int LastNumberedLine = 35;
 
+std::string UpperCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+  return text;
+}
+
 // "NAME=VALUE" lines after the numbered settings; any other line there is a remark.
 void ReadExtraSettings(Editor& ed, const SettingLines& lines) {
   ed.ExtraSettings.clear();
@@ -47,9 +66,8 @@ void ReadExtraSettings(Editor& ed, const SettingLines& lines) {
     const std::string text = lines.Text(line);
     const std::size_t equals = text.find('=');
     if (equals == 0 || equals == std::string::npos) continue;
-    std::string name = text.substr(0, equals);
+    const std::string name = UpperCase(text.substr(0, equals));
     if (!std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c); })) continue;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
     std::string value = text.substr(equals + 1);
     while (!value.empty() && value.back() == ' ') value.pop_back();
     ed.ExtraSettings[name] = value;
@@ -59,8 +77,13 @@ void ReadExtraSettings(Editor& ed, const SettingLines& lines) {
 }  // namespace
 
 void ReadCustomisation(Editor& ed) {
-  EnsureFileExists(ed.disk, AutoSaveName);
-  EnsureFileExists(ed.disk, ColourFileName(AutoSaveName));
+  try {
+    EnsureFileExists(ed.disk, AutoSaveName);
+    EnsureFileExists(ed.disk, ColourFileName(AutoSaveName));
+  } catch (ErrorNumber& error) {
+    error.where = "the AutoSave pair AS";
+    throw;
+  }
   const SettingLines lines(ed, ReadTextLines(ed, CustomisationName));
 
   ed.AutoSaveLimit = lines.Number(8);
@@ -90,4 +113,9 @@ void ReadCustomisation(Editor& ed) {
   if (!Within(ed.MarkColour, 0, 31)) ed.MarkColour = ed.DefaultColour;  // a marked line must stay paintable
   ed.DemoPause = std::max<int16_t>(lines.Number(34), 0);                // a pause is never negative
   ReadExtraSettings(ed, lines);
+}
+
+Palette PaletteSetting(const Editor& ed) {
+  const auto setting = ed.ExtraSettings.find("PALETTE");
+  return setting != ed.ExtraSettings.end() && UpperCase(setting->second) == "PC" ? Palette::Pc : Palette::Terminal;
 }

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <utility>
 
 #include "files/line_file.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
-#include "frame/message_file.h"
-#include "frame/short_name.h"
 
 namespace {
 
@@ -33,25 +32,45 @@ std::string Translate(std::string_view bytes, const ByteTable& table) {
   return out;
 }
 
-// Reads lines into slots 1.. of one set until the file or the store ends.
+// Reads lines into slots 1..lastSlot of one set until the file or those slots end.
 template <typename Store>
-int ReadSlots(Editor& ed, std::string_view name, Store store) {
-  std::vector<std::string> lines = ReadLines(ed.disk, name, MaxCapacity).lines;
-  for (std::size_t i = 0; i < lines.size(); ++i) store(static_cast<int>(i) + 1, std::move(lines[i]));
-  return static_cast<int>(lines.size());
+int ReadSlots(LineReader& reader, int lastSlot, Store store) {
+  int count = 0;
+  while (count < lastSlot && !reader.Ended()) store(++count, reader.ReadLine());
+  return count;
 }
 
-void WriteText(Editor& ed, LineWriter& writer, int first, int last) {
-  for (int i = first; i <= last; ++i) writer.WriteLine(ed.TextLines(i));
+template <typename LineOf>
+void WriteSlotsUnfinished(Editor& ed, LineWriter& writer, int first, int last, VacantSlots vacant, LineOf lineOf) {
+  for (int i = first; i <= last; ++i)
+    if (vacant == VacantSlots::Written || !IsVacant(ed.TextLines(i))) writer.WriteLine(lineOf(i));
 }
 
-void WriteColours(Editor& ed, LineWriter& writer, int first, int last) {
-  for (int i = first; i <= last; ++i) writer.WriteLine(EncodeColourLine(ed.ColourLines(i)));
+template <typename LineOf>
+void WriteSlots(Editor& ed, LineWriter& writer, int first, int last, VacantSlots vacant, LineOf lineOf) {
+  WriteSlotsUnfinished(ed, writer, first, last, vacant, lineOf);
+  writer.Close();
 }
+
+const std::string& TextOf(Editor& ed, int i) { return ed.TextLines(i); }
+std::string EncodedColoursOf(Editor& ed, int i) { return EncodeColourLine(ed.ColourLines(i)); }
 
 }  // namespace
 
 std::string ColourFileName(std::string_view name) { return std::string(name.substr(0, name.find('.'))) + ".AT4"; }
+
+void CheckPairName(std::string_view name) {
+  const auto upper = [](std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::toupper(c); });
+    return out;
+  };
+  const std::string text = upper(name);
+  const std::string withoutDrive = text.size() >= 2 && text[1] == ':' ? text.substr(2) : text;
+  const bool hasColourFile = !withoutDrive.starts_with('!');
+  if ((hasColourFile && upper(ColourFileName(name)) == text) || withoutDrive == "EMSG")
+    throw ErrorNumber{Errors::BadFileName};
+}
 
 std::string EncodeColourLine(std::string_view colours) { return Translate(colours, EncodeTable); }
 
@@ -59,41 +78,45 @@ std::string DecodeColourLine(std::string_view line) { return Translate(line, Dec
 
 void EnsureFileExists(Disk& disk, std::string_view name) { LineWriter(disk, name, WriteMode::Append).Close(); }
 
-void WriteTextLines(Editor& ed, LineWriter& writer, int first, int last) {
-  WriteText(ed, writer, first, last);
-  writer.Close();
+void WriteTextLines(Editor& ed, LineWriter& writer, int first, int last, VacantSlots vacant) {
+  WriteSlots(ed, writer, first, last, vacant, [&](int i) -> const std::string& { return TextOf(ed, i); });
 }
 
-void WriteColourLines(Editor& ed, LineWriter& writer, int first, int last) {
-  WriteColours(ed, writer, first, last);
-  writer.Close();
+void WriteColourLines(Editor& ed, LineWriter& writer, int first, int last, VacantSlots vacant) {
+  WriteSlots(ed, writer, first, last, vacant, [&](int i) { return EncodedColoursOf(ed, i); });
+}
+
+void WritePair(Editor& ed, std::string_view name, int first, int last, VacantSlots vacant, WriteMode mode) {
+  LineWriter text(ed.disk, name, mode);
+  WriteSlotsUnfinished(ed, text, first, last, vacant, [&](int i) -> const std::string& { return TextOf(ed, i); });
+  text.Finish();
+  if (name.starts_with('!')) {
+    text.Close();
+    return;
+  }
+  LineWriter colours(ed.disk, ColourFileName(name), mode);
+  WriteSlotsUnfinished(ed, colours, first, last, vacant, [&](int i) { return EncodedColoursOf(ed, i); });
+  colours.Finish();
+  text.Close();
+  colours.Close();
+}
+
+int ReadTextLines(Editor& ed, LineReader& reader, int lastSlot) {
+  return ReadSlots(reader, lastSlot, [&](int i, std::string line) { ed.TextLines(i) = std::move(line); });
+}
+
+int ReadColourLines(Editor& ed, LineReader& reader, int lastSlot) {
+  return ReadSlots(reader, lastSlot, [&](int i, const std::string& line) { ed.ColourLines(i) = DecodeColourLine(line); });
 }
 
 int ReadTextLines(Editor& ed, std::string_view name) {
-  return ReadSlots(ed, name, [&](int i, std::string line) { ed.TextLines(i) = std::move(line); });
+  LineReader reader(ed.disk, name);
+  return ReadTextLines(ed, reader, MaxCapacity);
 }
 
 int ReadColourLines(Editor& ed, std::string_view name) {
-  return ReadSlots(ed, name, [&](int i, const std::string& line) { ed.ColourLines(i) = DecodeColourLine(line); });
-}
-
-void CheckPairName(std::string_view name) {
-  const ShortName text = ParseShortName(name);
-  const bool ownColourFile = SameFile(name, ColourFileName(name));
-  const bool messageFile = text.drive == 'C' && text.name == UpperCase(MessageFileName);
-  if (ownColourFile || messageFile) throw ErrorNumber{Errors::BadFileName};
-}
-
-void WritePair(Editor& ed, std::string_view name, int first, int last, WriteMode mode) {
-  CheckPairName(name);
-  LineWriter text(ed.disk, name, mode);
-  LineWriter colours(ed.disk, ColourFileName(name), mode);
-  WriteText(ed, text, first, last);
-  WriteColours(ed, colours, first, last);
-  text.Finish();
-  colours.Finish();
-  text.Commit();
-  colours.Commit();
+  LineReader reader(ed.disk, name);
+  return ReadColourLines(ed, reader, MaxCapacity);
 }
 
 PairLines ReadPairLines(Disk& disk, std::string_view name, std::size_t maxLines) {

@@ -8,12 +8,16 @@
 
 #include "frame/disk.h"
 
+class LineReader;
 class LineWriter;
 struct Editor;
 
 // The part of the name before its first dot (all of it without one) followed by ".AT4";
 // "LETTER.TXT" and "LETTER" share "LETTER.AT4", and "A:NOTE" gives "A:NOTE.AT4".
 std::string ColourFileName(std::string_view name);
+// Before a pair is written: error 64 for a name whose colour file would be the text file
+// itself ("NOTE.AT4") and for the message file's own name, which only Alt-W writes.
+void CheckPairName(std::string_view name);
 // Colour bytes 10, 13 and 26 stored as "<", "?" and "=", which no colour string holds.
 std::string EncodeColourLine(std::string_view colours);
 std::string DecodeColourLine(std::string_view line);
@@ -22,22 +26,25 @@ std::string DecodeColourLine(std::string_view line);
 // one becomes the single byte 26.
 void EnsureFileExists(Disk& disk, std::string_view name);
 
-// Writes slots first..last (vacant slots too; nothing when last < first) to a writer opened
-// for writing or appending, then closes it.
-void WriteTextLines(Editor& ed, LineWriter& writer, int first, int last);
-void WriteColourLines(Editor& ed, LineWriter& writer, int first, int last);
+// Writes slots first..last (nothing when last < first) to a writer opened for writing or
+// appending, then closes it. A saved document leaves its vacant slots out; the work files
+// of the commands keep every slot, so that lines come back where they were.
+enum class VacantSlots { Written, Skipped };
+void WriteTextLines(Editor& ed, LineWriter& writer, int first, int last, VacantSlots vacant = VacantSlots::Written);
+void WriteColourLines(Editor& ed, LineWriter& writer, int first, int last, VacantSlots vacant = VacantSlots::Written);
 
-// Reads the file's lines into the slots from 1 on, up to the store's last slot; lines beyond
-// it are not read. The number of lines read.
+// Writes slots first..last as the pair `name` + its colour file (none for a name beginning
+// with "!"): both files are written and flushed before either replaces its old file, so a
+// failure (a full disk) leaves both old files as they were. Appending adds the lines to both.
+void WritePair(Editor& ed, std::string_view name, int first, int last, VacantSlots vacant,
+               WriteMode mode = WriteMode::Create);
+
+// Reads the file's lines into the slots from 1 on, up to lastSlot (the store's last slot when
+// not given); lines beyond it are not read. The number of lines read.
+int ReadTextLines(Editor& ed, LineReader& reader, int lastSlot);
+int ReadColourLines(Editor& ed, LineReader& reader, int lastSlot);
 int ReadTextLines(Editor& ed, std::string_view name);
 int ReadColourLines(Editor& ed, std::string_view name);
-
-// A name that a pair cannot be written under: its colour file would be the text file itself
-// ("X.AT4"), or it is the message file. Error 64 for those and for any bad name.
-void CheckPairName(std::string_view name);
-// Slots first..last, vacant slots too, as the pair `name` and its colour file. Both files are
-// written whole before either replaces its old one, so a failure leaves the old pair as it was.
-void WritePair(Editor& ed, std::string_view name, int first, int last, WriteMode mode = WriteMode::Create);
 
 // A document pair's lines held outside the store, so that a command can tell whether they fit
 // before it changes anything.

@@ -53,20 +53,17 @@ void LineWriter::WriteLine(std::string_view bytes) {
   if (pending_.size() >= ChunkSize) Flush();
 }
 
-void LineWriter::Close() {
-  Finish();
-  Commit();
-}
-
 void LineWriter::Finish() {
-  if (!file_ || finished_) throw ErrorNumber{Errors::BadFileNumber};
+  if (!file_) throw ErrorNumber{Errors::BadFileNumber};
+  if (finished_) return;
   pending_ += EndOfFile;
   Flush();
+  file_->Finish();
   finished_ = true;
 }
 
-void LineWriter::Commit() {
-  if (!file_ || !finished_) throw ErrorNumber{Errors::BadFileNumber};
+void LineWriter::Close() {
+  Finish();
   file_->Commit();
   file_.reset();
 }

@@ -40,12 +40,10 @@ class LineWriter {
   LineWriter(Disk& disk, std::string_view name, WriteMode mode);
 
   void WriteLine(std::string_view bytes);
-  // Ends the file with one byte 26 and puts it in place of the old one.
-  void Close();
-  // Close in two steps, so that two files can both be written whole before either of them
-  // replaces its old file: Finish writes the end of the file, Commit puts it in place.
+  // Ends the file with one byte 26 and flushes it to the disk; the old file is still there.
   void Finish();
-  void Commit();
+  // Finishes the file if that is still to do and puts it in place of the old one.
+  void Close();
 
  private:
   void Flush();

@@ -5,17 +5,13 @@
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "frame/line_input.h"
+#include "frame/message_file.h"
 #include "frame/message_ops.h"
 
-namespace {
-
-// Reads up to the store's last line before the reserve into one set of slots.
-template <typename StoreLine>
-void ReadIntoSlots(Editor& ed, LineReader& reader, StoreLine store) {
-  for (int i = 1; i <= ed.Capacity - 3 && !reader.Ended(); ++i) store(i, reader.ReadLine());
+std::string WithLoss(std::string record, const Editor::LoadLoss& loss) {
+  record.erase(record.find_last_not_of(' ') + 1);
+  return record + " " + std::to_string(loss.leftOut) + " / " + std::to_string(loss.cut);
 }
-
-}  // namespace
 
 Next LoadDocument(Editor& ed) {
   // A personal file being edited (or a document without a name) cannot be replaced.
@@ -24,19 +20,29 @@ Next LoadDocument(Editor& ed) {
   Confirm(ed);
   if (!ed.Confirmed) return Next::WaitForKeys;
   ed.screen.ClearScreen();
-  ed.CurrentName.clear();
   ShowMessage(ed, LoadPromptRecord);
   ed.screen.SetColour(14);
-  ed.CurrentName = ReadLine(ed);
-  if (ed.CurrentName.empty()) throw ErrorNumber{Errors::FileNotFound};
+  const std::optional<std::string> name = ReadAnswer(ed);
+  if (!name) return Next::Restart;  // Esc: the document stays as it is
+  if (name->empty()) throw ErrorNumber{Errors::FileNotFound};
   {
-    LineReader text(ed.disk, ed.CurrentName);
+    // A name that cannot be opened leaves the document and its name as they were.
+    LineReader text(ed.disk, *name);
+    ed.CurrentName = *name;
     ClearDocument(ed);
-    ReadIntoSlots(ed, text, [&](int i, std::string line) {
-      if (line.size() > MaxLineLength) line.resize(MaxLineLength);
-      ed.TextLines(i) = std::move(line);
-    });
+    // Up to the store's last line before the reserve, each line at most 80 characters.
+    const int count = ReadTextLines(ed, text, ed.Capacity - 3);
+    ed.LastLoadLoss = {*name, 0, 0};
+    for (int i = 1; i <= count; ++i)
+      if (ed.TextLines(i).size() > MaxLineLength) {
+        ed.TextLines(i).resize(MaxLineLength);
+        ++ed.LastLoadLoss.cut;
+      }
+    for (; !text.Ended(); ++ed.LastLoadLoss.leftOut) text.ReadLine();
   }
+  // Said after the redraw, so nobody takes the document for the whole file.
+  if (ed.LastLoadLoss.leftOut > 0 || ed.LastLoadLoss.cut > 0)
+    ed.KeptNotice = WithLoss(ReadMessage(ed, LoadLossRecord), ed.LastLoadLoss);
   ed.TopOffset = 0;
   ed.AutoSaveCount = 0;
   ed.LoadedName = ed.CurrentName;
@@ -44,7 +50,7 @@ Next LoadDocument(Editor& ed) {
   // A missing or unreadable colour file leaves the lines in the default colour, silently.
   try {
     LineReader colours(ed.disk, ColourFileName(ed.CurrentName));
-    ReadIntoSlots(ed, colours, [&](int i, std::string line) { ed.ColourLines(i) = DecodeColourLine(line); });
+    ReadColourLines(ed, colours, ed.Capacity - 3);
   } catch (const ErrorNumber&) {
   }
   return Next::Restart;

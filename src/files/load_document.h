@@ -1,9 +1,15 @@
 // F6: replacing the document in memory by a document pair read from disk.
 #pragma once
+#include <string>
+
+#include "frame/editor.h"
 #include "frame/next.h"
 
-struct Editor;
-
 constexpr int LoadPromptRecord = 109;
+// The notice of a load that left lines out or cut them, and the question of an F8 that
+// would write such a document over the whole file; both followed by the two counts.
+constexpr int LoadLossRecord = 283, SaveOverLossRecord = 284;
 
 Next LoadDocument(Editor& ed);
+// A message record without its trailing blanks, followed by " left out / cut".
+std::string WithLoss(std::string record, const Editor::LoadLoss& loss);

@@ -2,10 +2,11 @@
 
 #include <cstdio>
 
-#include "frame/disk.h"
 #include "files/document_pair.h"
-#include "files/save_document.h"
+#include "files/line_file.h"
+#include "frame/disk.h"
 #include "frame/editor.h"
+#include "frame/error_number.h"
 
 namespace {
 
@@ -19,15 +20,20 @@ std::string RescueName(int number) {
 
 }  // namespace
 
-std::string WriteRescuePair(Editor& ed) {
+RescuedDocument WriteRescuePair(Editor& ed) {
   FindLastLine(ed);
-  if (ed.LastLine == 0) return "";  // nothing typed or loaded: nothing to keep
+  if (ed.LastLine == 0) return {};  // nothing typed or loaded: nothing to keep
   for (int number = 1; number <= RescueNames; ++number) {
     const std::string name = RescueName(number);
     if (ed.disk.Exists(name) || ed.disk.Exists(ColourFileName(name))) continue;
-    WriteUsedSlots(ed, name, 1, ed.LastLine, SlotPart::Text);
-    WriteUsedSlots(ed, ColourFileName(name), 1, ed.LastLine, SlotPart::Colours);
-    return name;
+    try {
+      WritePair(ed, name, 1, ed.LastLine, VacantSlots::Skipped);
+      return {name, true};
+    } catch (const ErrorNumber&) {
+      LineWriter text(ed.disk, name, WriteMode::Create);
+      WriteTextLines(ed, text, 1, ed.LastLine, VacantSlots::Skipped);
+      return {name, false};
+    }
   }
-  return "";
+  return {};
 }

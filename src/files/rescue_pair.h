@@ -5,6 +5,11 @@
 
 struct Editor;
 
-// The name written; "" when the document holds no text or every name from RESCUE01 to
-// RESCUE99 is taken.
-std::string WriteRescuePair(Editor& ed);
+struct RescuedDocument {
+  std::string name;      // "" when the document holds no text or RESCUE01..RESCUE99 are taken
+  bool colours = false;  // false when only the text could be kept
+};
+
+// The pair written whole; when that fails, the text file alone, so the words survive.
+// Errors of the text file reach the caller.
+RescuedDocument WriteRescuePair(Editor& ed);

@@ -1,25 +1,20 @@
 #include "files/save_document.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
+#include <string_view>
 
 #include "files/document_pair.h"
 #include "files/line_file.h"
+#include "files/load_document.h"
 #include "frame/editor.h"
+#include "frame/error_number.h"
 #include "frame/line_input.h"
+#include "frame/message_file.h"
 #include "frame/message_ops.h"
 
 namespace {
-
-void WriteUsedSlots(Editor& ed, LineWriter& writer, int first, int last, SlotPart part) {
-  for (int i = first; i <= last; ++i) {
-    if (IsVacant(ed.TextLines(i))) continue;
-    if (part == SlotPart::Text)
-      writer.WriteLine(ed.TextLines(i));
-    else
-      writer.WriteLine(EncodeColourLine(ed.ColourLines(i)));
-  }
-  writer.Close();
-}
 
 bool PartialSaveWanted(Editor& ed) {
   ed.screen.ClearScreen();
@@ -29,42 +24,56 @@ bool PartialSaveWanted(Editor& ed) {
 }
 
 // From the point where F8 and the AutoSave meet: CurrentName is the name to write under.
+// The range written is the block or the whole document; the marks change only once the
+// pair is written, so a failed save leaves them as they were.
 Next WriteDocument(Editor& ed) {
+  CheckPairName(ed.CurrentName);
   FindLastLine(ed);
-  LineWriter text(ed.disk, ed.CurrentName, WriteMode::Create);
+  int first = ed.BlockStart, last = ed.BlockEnd;
   if (ed.BlockStart == 0 || ed.BlockEnd == 0 || !PartialSaveWanted(ed)) {
-    ed.BlockStart = 1;
-    ed.BlockEnd = ed.LastLine;
+    first = 1;
+    last = ed.LastLine;
   }
-  WriteUsedSlots(ed, text, ed.BlockStart, ed.BlockEnd, SlotPart::Text);
+  // A document saved under a name beginning with "!" has no colour file.
+  WritePair(ed, ed.CurrentName, first, last, VacantSlots::Skipped);
   ed.AutoSaveCount = 0;
   ed.Beep();
   ClearMessageRow(ed);
   ed.screen.Write("Your work was saved in  " + ed.CurrentName);
-  // A document saved under a name beginning with "!" has no colour file.
-  if (ed.CurrentName.front() != '!') {
-    LineWriter colours(ed.disk, ColourFileName(ed.CurrentName), WriteMode::Create);
-    WriteUsedSlots(ed, colours, ed.BlockStart, ed.BlockEnd, SlotPart::Colours);
-  }
   ed.BlockStart = 0;
   ed.BlockEnd = 0;
-  ed.AutoSaveCount = 0;
   if (ed.AutoSaveDue == 1) ed.screen.Write(" (AutoSave). In case of problems, load AS. Now go on");
   ed.screen.Locate(ed.CursorRow, ed.CursorCol, true);
   ed.screen.SetColour(7, 0);
-  if (ed.AutoSaveDue != 1) return Next::Restart;
+  if (ed.AutoSaveDue != 1) {
+    ed.KeptNotice = "Your work was saved in  " + ed.CurrentName;
+    return Next::Restart;
+  }
   ed.AutoSaveDue = 0;
   ed.BlockStart = ed.SavedBlockStart;
   ed.BlockEnd = ed.SavedBlockEnd;
   return Next::Dispatch;
 }
 
-}  // namespace
-
-void WriteUsedSlots(Editor& ed, std::string_view name, int first, int last, SlotPart part) {
-  LineWriter writer(ed.disk, name, WriteMode::Create);
-  WriteUsedSlots(ed, writer, first, last, part);
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::toupper(x) == std::toupper(y);
+         });
 }
+
+// The document came from a file that did not fit: writing it back over that file would
+// lose the rest, so that is asked once more, with the counts.
+bool OverwriteOfLossAccepted(Editor& ed) {
+  const Editor::LoadLoss& loss = ed.LastLoadLoss;
+  if (loss.leftOut == 0 && loss.cut == 0) return true;
+  if (!SameName(ed.CurrentName, loss.name) || !SameName(ed.LoadedName, loss.name)) return true;
+  ClearMessageRow(ed);
+  ed.screen.Write(WithLoss(ReadMessage(ed, SaveOverLossRecord), loss) + " Y/N ?");
+  const uint8_t answer = WaitKey(ed);
+  return answer == 'Y' || answer == 'y';
+}
+
+}  // namespace
 
 Next SaveDocument(Editor& ed) {
   if (IsPersonalName(ed.CurrentName)) return Next::WaitForKeys;
@@ -73,16 +82,27 @@ Next SaveDocument(Editor& ed) {
   if (!ed.Confirmed) return Next::WaitForKeys;
   ShowMessage(ed, SavePromptRecord);
   ed.screen.Write(ed.LoadedName + " ");
-  const std::string typed = ReadLine(ed);
-  ed.CurrentName = typed.empty() ? ed.LoadedName : typed;
-  return WriteDocument(ed);
+  const std::optional<std::string> typed = ReadAnswer(ed);
+  if (!typed) return Next::Restart;  // Esc: nothing saved, nothing changed
+  const std::string previousName = ed.CurrentName;
+  ed.CurrentName = typed->empty() ? ed.LoadedName : *typed;
+  if (!OverwriteOfLossAccepted(ed)) {
+    ed.CurrentName = previousName;
+    return Next::Restart;
+  }
+  try {
+    return WriteDocument(ed);
+  } catch (const ErrorNumber&) {
+    ed.CurrentName = previousName;  // the document is still the one it was
+    throw;
+  }
 }
 
 Next AutoSave(Editor& ed) { return WriteDocument(ed); }
 
 Next AutoSaveResidentFile(Editor& ed) {
   FindLastLine(ed);
-  WritePair(ed, ed.ResidentName, 1, ed.LastLine);
+  WritePair(ed, ed.ResidentName, 1, ed.LastLine, VacantSlots::Written);
   ed.AutoSaveCount = 0;
   ShowMessage(ed, ResidentAutoSaveRecord);
   ed.screen.Locate(ed.CursorRow, ed.CursorCol, true);

@@ -1,8 +1,6 @@
 // F8: writing the document, or only its marked block, as a document pair; and the AutoSave,
 // which writes the whole document to the pair "AS" without asking and lets typing go on.
 #pragma once
-#include <string_view>
-
 #include "frame/next.h"
 
 struct Editor;
@@ -18,7 +16,3 @@ Next AutoSave(Editor& ed);
 Next AutoSaveResidentFile(Editor& ed);
 constexpr int ResidentAutoSaveRecord = 104;
 
-// Writes the texts (or the encoded colour strings) of slots first..last, skipping vacant
-// slots, as the line file `name`.
-enum class SlotPart { Text, Colours };
-void WriteUsedSlots(Editor& ed, std::string_view name, int first, int last, SlotPart part);

@@ -25,6 +25,10 @@ class OutputFile {
  public:
   virtual ~OutputFile() = default;
   virtual void Write(std::string_view bytes) = 0;
+  // Flushes the bytes to the disk: a disk that fills up says so here at the latest, and only
+  // the rename is left for Commit. Two files finished first are replaced together.
+  virtual void Finish() = 0;
+  // Finishes the file if that is still to do, then puts it in place of the old one.
   virtual void Commit() = 0;
 };
 

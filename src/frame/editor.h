@@ -1,7 +1,7 @@
 // Everything the editor knows: the document store, the view, the marks, the small stores,
 // the settings from the customisation file and the texts of the message file. One Editor is
 // made by main (or by a test) and passed by reference to every command; it talks to the
-// outside only through its Console, Disk and Clock.
+// outside only through its Console, Disk, Clock and Printers.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "frame/screen.h"
 
 class Disk;
+class Printers;
 
 constexpr int LastEditRow = 21;   // the page is rows 1..21
 constexpr int MessageRow = LastEditRow + 1;
@@ -26,11 +27,12 @@ bool IsPersonalName(const std::string& name);
 inline const std::string AutoSaveName = "AS";
 
 struct Editor {
-  Editor(Console& console, Disk& disk, Clock& clock);
+  Editor(Console& console, Disk& disk, Clock& clock, Printers& printers);
 
   Console& console;
   Disk& disk;
   Clock& clock;
+  Printers& printers;
   Screen screen;
 
   // Document store and view.
@@ -72,6 +74,11 @@ struct Editor {
   std::string LoadedName = AutoSaveName;
   // "AS" while the main document is in memory, else the name of the personal file in memory.
   std::string ResidentName = AutoSaveName;
+  // What the last load could not take in: lines beyond the store, lines cut at 80.
+  struct LoadLoss {
+    std::string name;
+    int leftOut = 0, cut = 0;
+  } LastLoadLoss;
 
   // Settings from the customisation file.
   int16_t PageStep = 0, PageSize = 0, FlashDelay = 0, MaintLevel = 0, DemoPause = 0;
@@ -80,12 +87,20 @@ struct Editor {
   // NAME=VALUE lines after the numbered settings (printer destinations, palette); NAME in upper case.
   std::map<std::string, std::string> ExtraSettings;
 
+  // Printing: what survives from one colour print job to the next.
+  std::string CopiesText;  // the copies a document asks for ("COPIES=" lines); "0" after a job
+  bool PrintWindowOpen = true;
+
   // Key-help rows: records 43..49 of the message file, read at start-up.
   int16_t KeyHelpSet = 1;
   std::array<std::string, 7> KeyHelpLines;
 
   // Message operations.
   std::string MessageText, ConfirmText;
+  // A notice for the message row that outlasts the redraw after its command (row 22 text).
+  std::string KeptNotice;
+  // Said on the terminal once the program has ended and the terminal is restored.
+  std::string FarewellNote;
   int16_t MessageNumber = 0, PromptColumn = 1;
   bool Confirmed = false, BlockValid = false;
 

@@ -3,9 +3,11 @@
 // repair of the page paint, or a command's own handling).
 #pragma once
 #include <cstdint>
+#include <string>
 
 struct ErrorNumber {
   int16_t number;
+  std::string where = {};  // for a report outside the editor: the file and line at fault
 };
 
 namespace Errors {

@@ -45,7 +45,9 @@ Key NextKey(Editor& ed) { return ed.console.WaitKey(ed.screen); }
 
 uint8_t WaitKey(Editor& ed) { return NextKey(ed).Char; }
 
-std::string ReadLine(Editor& ed) {
+std::string ReadLine(Editor& ed) { return ReadAnswer(ed).value_or(std::string()); }
+
+std::optional<std::string> ReadAnswer(Editor& ed) {
   Screen& screen = ed.screen;
   const int row = screen.ScreenRow(), firstColumn = screen.ScreenCol();
   std::string text;
@@ -63,6 +65,7 @@ std::string ReadLine(Editor& ed) {
     if (key == Key::Character(KeyChars::Backspace) || key == Key::Extended(ScanCodes::Left)) {
       eraseBack(text.empty() ? 0 : text.size() - 1);
     } else if (key == Key::Character(KeyChars::Esc)) {
+      if (text.empty()) return std::nullopt;
       eraseBack(0);
     } else if (!key.IsExtended() && key.Char >= ' ') {
       if (firstColumn + static_cast<int>(text.size()) > LastAnswerColumn) {

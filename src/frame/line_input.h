@@ -20,6 +20,8 @@ uint8_t WaitKey(Editor& ed);
 // takes back the last character, Esc the whole answer; other keys are ignored. Typing stops
 // at column 79, so the answer never wraps into another row. The cursor stays on the row.
 std::string ReadLine(Editor& ed);
+// ReadLine for an answer that can be given up: Esc on an empty answer gives nothing.
+std::optional<std::string> ReadAnswer(Editor& ed);
 // A whole number (16-bit) typed like ReadLine; a reply that is not one shows
 // "?Redo from start" on the row below and is asked again. An empty reply is 0.
 int16_t ReadNumber(Editor& ed);

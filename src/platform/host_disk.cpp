@@ -31,6 +31,8 @@ int16_t ErrorNumberOf(int error) {
     case EDQUOT:
       return Errors::DiskFull;
     case ENAMETOOLONG:
+    case EISDIR:  // a folder stands where the file should be
+    case ENOTDIR:
       return Errors::BadFileName;
     case EMFILE:
     case ENFILE:
@@ -180,14 +182,21 @@ class HostOutputFile : public OutputFile {
     }
   }
 
-  void Commit() override {
-    const std::optional<fs::path> old = FindFile(folder_, name_);
-    const fs::path target = old.value_or(folder_ / name_);
-    struct stat status;
-    // The replacement keeps the old file's permissions; where it cannot, the default ones do.
-    if (old && ::stat(old->c_str(), &status) == 0) ::fchmod(fd_.get(), status.st_mode & 07777);
+  void Finish() override {
+    if (finished_) return;
+    if (const std::optional<fs::path> old = FindFile(folder_, name_)) {
+      struct stat status;
+      // The replacement keeps the old file's permissions; where it cannot, the default ones do.
+      if (::stat(old->c_str(), &status) == 0) ::fchmod(fd_.get(), status.st_mode & 07777);
+    }
     if (sync_ && ::fsync(fd_.get()) != 0) FailWith(errno);
     fd_.Close();
+    finished_ = true;
+  }
+
+  void Commit() override {
+    Finish();
+    const fs::path target = FindFile(folder_, name_).value_or(folder_ / name_);
     if (::rename(temporary_.c_str(), target.c_str()) != 0) FailWith(errno);
     committed_ = true;
     if (sync_) SyncFolder();
@@ -206,7 +215,7 @@ class HostOutputFile : public OutputFile {
   FileDescriptor fd_;
   std::string name_;
   bool sync_;
-  bool committed_ = false;
+  bool finished_ = false, committed_ = false;
 };
 
 std::unique_ptr<HostOutputFile> NewOutputFile(const fs::path& folder, const std::string& name, bool sync,
@@ -260,6 +269,12 @@ std::unique_ptr<OutputFile> HostDisk::OpenWrite(std::string_view name, WriteMode
   if (mode == WriteMode::Append)
     if (const auto old = FindForReading(shortName)) file->CopyFrom(*old, true);
   return file;
+}
+
+std::filesystem::path HostDisk::WritePath(std::string_view name) const {
+  const ShortName shortName = ParseShortName(name);
+  const fs::path folder = DriveFolder(shortName.drive);
+  return FindFile(folder, shortName.name).value_or(folder / shortName.name);
 }
 
 bool HostDisk::Exists(std::string_view name) { return FindForReading(ParseShortName(name)).has_value(); }

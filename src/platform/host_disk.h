@@ -25,6 +25,10 @@ class HostDisk : public Disk {
   std::string ReadRecord(std::string_view name, int number, std::size_t size) override;
   void WriteRecord(std::string_view name, int number, std::string_view record) override;
 
+  // The host file that a short name writes to: an existing one of that name in any case on
+  // its drive, else a new upper-case name there. Raises 64 and 71 as OpenWrite does.
+  std::filesystem::path WritePath(std::string_view name) const;
+
  private:
   // The folder of a drive; error 71 when a drive's folder does not exist.
   std::filesystem::path DriveFolder(char drive) const;

@@ -156,6 +156,25 @@ TEST_F(EditLoop, AltF10EndsTheProgramAfterConfirmation) {
   EXPECT_TRUE(s.Ended());
 }
 
+TEST_F(EditLoop, AltF10KeepsWhatWasTypedInTheAutoSavePair) {
+  s.Type("typed");
+  s.Press({"Alt-F10", "y"});
+  EXPECT_TRUE(s.Ended());
+  EXPECT_EQ(s.ReadFile("AS"), "typed\r\n\x1a");
+  EXPECT_EQ(s.ReadFile("AS.AT4"), "k\r\n\x1a");
+  EXPECT_NE(s.ed.FarewellNote.find("AS"), std::string::npos);
+}
+
+TEST_F(EditLoop, AltF10ThatCannotKeepTheTypingReportsItAndGoesOn) {
+  s.Type("typed");
+  s.disk.writeProtected = true;
+  s.Press({"Alt-F10", "y"});
+  EXPECT_FALSE(s.Ended());
+  EXPECT_EQ(s.ed.MessageNumber, 70);
+  s.Press({"Enter"});
+  EXPECT_EQ(s.ed.TextLines(1), "typed");
+}
+
 TEST(EditLoopLimits, AltF10IsRefusedWithUnsavedTypingWhenAutoSaveIsOff) {
   Session s;
   s.Customise({{8, "5000"}});

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "frame/error_number.h"
 #include "support/error_of.h"
 #include "frame/message_file.h"
 #include "support/editor_test.h"
@@ -73,9 +76,28 @@ TEST(StartUp, DemonstrationMarker) {
   }
 }
 
+TEST(StartUp, PaletteLineAfterTheSettingsChoosesThePcShades) {
+  const std::pair<const char*, Palette> lines[] = {
+      {"PALETTE=PC", Palette::Pc}, {"palette=pc  ", Palette::Pc}, {"PALETTE=PC2", Palette::Terminal},
+      {"PALETTE=TERMINAL", Palette::Terminal}, {"", Palette::Terminal}};
+  for (auto [line, palette] : lines) {
+    Session s;
+    s.Customise({{40, line}});
+    StartUpToFirstKey(s);
+    EXPECT_EQ(s.console.ChosenPalette(), palette) << line;
+  }
+}
+
 TEST(StartUp, WithoutACustomisationFileAnywhereItStops) {
   const auto empty = std::filesystem::temp_directory_path() / "quillbright-no-data";
   std::filesystem::create_directories(empty);
   Session s(empty);
-  EXPECT_EQ(ErrorOf([&] { s.Call([&] { StartUp(s.ed); }); }), 53);
+  std::string where;
+  try {
+    s.Call([&] { StartUp(s.ed); });
+  } catch (const ErrorNumber& error) {
+    EXPECT_EQ(error.number, 53);
+    where = error.where;
+  }
+  EXPECT_EQ(where, "CUST.QZ");  // the report names the file it is about
 }

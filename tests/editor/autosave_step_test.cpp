@@ -19,3 +19,22 @@ TEST(AutoSaveStep, ALimitBelowOneSavesEverySecondCharacterAndGoesOn) {
     EXPECT_EQ(s.CursorCol(), 4) << limit;
   }
 }
+
+// With the AutoSave pair unwritable, one report, then typing goes on where it was.
+TEST(AutoSaveStep, AFailedAutoSaveIsReportedOnceAndTypingGoesOn) {
+  Session s;
+  s.Customise({{8, "3"}});
+  s.Boot();
+  s.disk.writeProtected = true;
+  s.Type("abcd");
+  EXPECT_EQ(s.ed.MessageNumber, 70);
+  s.Press({"Enter"});  // the key that closes the report is not typed
+  s.Type("ef");
+  EXPECT_EQ(s.ed.TextLines(1), "abcdef");
+  EXPECT_EQ(s.CursorCol(), 7);
+  EXPECT_EQ(s.ed.CurrentName, "AS");
+  EXPECT_EQ(s.Text(22, 1, 5), "     ");
+  s.ed.MessageNumber = 0;
+  s.Type("gh");  // the next try comes only after another 3 characters
+  EXPECT_EQ(s.ed.MessageNumber, 70);
+}

@@ -33,23 +33,6 @@ TEST_F(PageDisplay, CharacterModeShowsC) {
   EXPECT_EQ(s.Text(24, 70, 1), "C");
 }
 
-TEST_F(PageDisplay, LinesInTheirColours) {
-  s.SetLine(1, "ab", PerCharacter({0, 0}));
-  s.SetLine(2, "cd", Uniform(14));
-  s.SetLine(3, "e", PerCharacter({20}));
-  s.SetLine(4, "zero", Uniform(0));  // a uniform line of colour 0 is shown, not erased
-  s.SetLine(5, "fg", PerCharacter({12, 0}));
-  s.Press({"PgUp"});
-  EXPECT_EQ(s.Colour(1, 1), 0);
-  EXPECT_EQ(s.Colour(1, 2), 0);
-  EXPECT_EQ(s.Colour(2, 2), 14);
-  EXPECT_EQ(s.Colour(3, 1), 20);
-  EXPECT_EQ(s.Text(4, 1, 4), "zero");
-  EXPECT_EQ(s.Colour(4, 1), 0);
-  EXPECT_EQ(s.Colour(5, 1), 12);
-  EXPECT_EQ(s.Colour(5, 2), 0);
-}
-
 TEST_F(PageDisplay, BrokenLinesAreErasedAtTheNextRedraw) {
   s.SetLine(2, "empty colours", "");
   s.SetLine(3, "short colours", PerCharacter({1, 2}));

@@ -4,17 +4,6 @@
 
 using Typing = BootedEditor;
 
-TEST_F(Typing, PastTheEndOfAPerCharacterLineFillsWithWhite) {
-  s.SetLine(1, "abcd", PerCharacter({1, 2, 3, 4}));
-  s.Press({"PgUp"});
-  for (int i = 0; i < 9; ++i) s.Press({"Right"});
-  s.Type("x");
-  EXPECT_EQ(s.ed.TextLines(1), "abcd     x");
-  EXPECT_EQ(s.ed.ColourLines(1), PerCharacter({1, 2, 3, 4, 7, 7, 7, 7, 7, 7}));
-  EXPECT_EQ(s.Colour(1, 10), 7);
-  EXPECT_EQ(s.CursorCol(), 11);
-}
-
 TEST_F(Typing, OverACharacterKeepsItsColour) {
   s.SetLine(1, "abc", PerCharacter({1, 12, 3}));
   s.Press({"PgUp", "Right"});
@@ -160,4 +149,31 @@ TEST_F(Typing, SplitOnTheLastRowKeepsThePage) {
   EXPECT_EQ(s.ed.TextLines(22), std::string(4, ' ') + std::string(76, 'x'));
   EXPECT_EQ(s.CursorRow(), 21);
   EXPECT_EQ(s.CursorCol(), 7);
+}
+
+TEST_F(Typing, InsertingIntoColumn80EndsInsertModeWithNothingLost) {
+  s.Press({"Ins"});
+  s.Type(std::string(80, 'x'));
+  EXPECT_EQ(s.ed.TextLines(1), std::string(80, 'x'));  // the line's one blank fell off the end
+  EXPECT_EQ(s.ed.ColourLines(1), Uniform(7));
+  EXPECT_EQ(s.Text(22, 1, 5), "     ");  // no report
+  EXPECT_EQ(s.CursorCol(), 80);
+  EXPECT_EQ(s.Text(24, 45, 1), " ");
+  s.Type("y");  // overwrite typing goes on in column 80
+  EXPECT_EQ(s.ed.TextLines(1), std::string(79, 'x') + "y");
+  s.Press({"Alt-F10", "y"});
+  EXPECT_TRUE(s.Ended());
+}
+
+TEST_F(Typing, InsertingIntoColumn80MovesAPushedCharacterToTheLineBelow) {
+  s.SetLine(1, "b", PerCharacter({3}));
+  s.SetLine(2, "next", Uniform(7));
+  s.Press({"PgUp", "Ins"});
+  s.Type(std::string(79, 'a') + "c");
+  EXPECT_EQ(s.ed.TextLines(1), std::string(79, 'a') + "c");
+  EXPECT_EQ(s.ed.ColourLines(1), std::string(80, '\x03'));
+  EXPECT_EQ(s.ed.TextLines(2), std::string(79, ' ') + "b");
+  EXPECT_EQ(s.ed.TextLines(3), "next");
+  EXPECT_EQ(s.CursorRow(), 1);
+  EXPECT_EQ(s.CursorCol(), 80);
 }

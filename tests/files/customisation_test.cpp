@@ -59,7 +59,7 @@ TEST_F(Customisation, TakesEverySettingFromItsLine) {
 }
 
 TEST_F(Customisation, NumbersAreReadLikeBasicAndRoundedToTheNearestWhole) {
-  const std::pair<const char*, int> cases[] = {{"250", 250},       {"abc", 0},  {"", 0},           {"  -3.6", -4},
+  const std::pair<const char*, int> cases[] = {{"250", 250},       {"  -3.6", -4},
                                                {"1e2", 100},       {"+7", 7},   {"12 apples", 12}, {"2.5", 2},
                                                {"3.5", 4},         {"-0.4", 0}, {"32767", 32767},  {"-32768", -32768},
                                                {"32767.4", 32767}, {".5e1", 5}};
@@ -82,18 +82,28 @@ TEST_F(Customisation, LinesOneToSevenAreNeverSettings) {
   EXPECT_EQ(s.ed.Capacity, 400);
 }
 
-TEST_F(Customisation, AFileEndingAfterLine20LeavesTheRestEmpty) {
+// A broken file would start an editor of zeros (black on black, an AutoSave at every key):
+// start-up stops instead and names the line.
+TEST_F(Customisation, AFileEndingEarlyOrALineWithoutANumberStopsStartUp) {
+  const auto failure = [&](auto read) -> std::pair<int, std::string> {
+    try {
+      read();
+    } catch (const ErrorNumber& error) {
+      return {error.number, error.where};
+    }
+    return {0, ""};
+  };
   std::string bytes;
   for (int n = 1; n <= 20; ++n) bytes += (n == 14 ? "3" : "5") + std::string("\r\n");
   s.WriteFile("CUST.QZ", bytes);  // and no byte 26
-  ReadCustomisation(s.ed);
-  EXPECT_EQ(s.ed.MaintLevel, 5);
-  EXPECT_EQ(s.ed.TabRuler, "");
-  EXPECT_EQ(s.ed.LineStore.text, "");
-  EXPECT_EQ(s.ed.LineStore.colours, Uniform(3));
-  EXPECT_EQ(s.ed.PrintTitle, "");
-  EXPECT_EQ(s.ed.MarkColour, 0);
-  EXPECT_EQ(s.ed.DemoPause, 0);
+  EXPECT_EQ(failure([&] { ReadCustomisation(s.ed); }),
+            (std::pair<int, std::string>{Errors::ReadPastEnd, "CUST.QZ line 25 (the file ends before it)"}));
+  s.WriteFile("CUST.QZ", "\x7f\x45\x4c\x46\x02\x01");
+  EXPECT_EQ(failure([&] { ReadCustomisation(s.ed); }).first, Errors::ReadPastEnd);
+  for (const char* line : {"abc", "", "  ", "-", "&", "none 12"})
+    EXPECT_EQ(failure([&] { Read({{13, line}}); }),
+              (std::pair<int, std::string>{Errors::IllegalArgument, "CUST.QZ line 13 (no number)"}))
+        << '"' << line << '"';
 }
 
 TEST_F(Customisation, ValuesThatWouldBreakTheEditorAreCorrected) {
@@ -127,7 +137,9 @@ TEST_F(Customisation, ValuesThatWouldBreakTheEditorAreCorrected) {
 TEST_F(Customisation, TheFileIsFoundInTheWorkingFolderOrTheDataFolder) {
   EXPECT_NO_THROW(ReadCustomisation(s.ed));  // the shipped one
   EXPECT_FALSE(s.FileExists("CUST.QZ"));
-  s.WriteFile("cust.qz", "\r\n\r\n\r\n\r\n\r\n\r\n\r\n123\r\n\x1a");
+  std::string own;
+  for (int n = 1; n <= 35; ++n) own += (n == 8 ? "123" : "7") + std::string("\r\n");
+  s.WriteFile("cust.qz", own + "\x1a");
   ReadCustomisation(s.ed);
   EXPECT_EQ(s.ed.AutoSaveLimit, 123);
 

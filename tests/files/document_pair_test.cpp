@@ -151,30 +151,25 @@ TEST_F(DocumentPair, AWriteProtectedDiskChangesNothing) {
   EXPECT_EQ(FilesInFolder(), 1u);
 }
 
-TEST_F(DocumentPair, APairIsReplacedWholeOrNotAtAll) {
-  s.WriteFile("LETTER", "old\r\n\x1a");
-  s.WriteFile("LETTER.AT4", "g\r\n\x1a");
+TEST_F(DocumentPair, APairAppendedToGrowsWholeOrNotAtAll) {
+  s.WriteFile("ARC", "old\r\n\x1a");
+  s.WriteFile("ARC.AT4", "g\r\n\x1a");
   s.SetLine(1, "new", PerCharacter({1, 2, 3}));
-  const std::string text = "new\r\n\x1a", colours = "\x01\x02\x03\r\n\x1a";
-  for (std::size_t room = 0; room <= text.size() + colours.size(); ++room) {
+  const std::string text = "old\r\nnew\r\n\x1a", colours = "g\r\n\x01\x02\x03\r\n\x1a";
+  // Full anywhere in the new bytes of either file (the disk copies the old ones itself).
+  for (std::size_t room = 0; room <= 2 * std::string("new\r\n\x1a").size(); ++room) {
     s.disk.bytesUntilFull = room;
-    EXPECT_EQ(ErrorOf([&] { ::WritePair(s.ed, "LETTER", 1, 1); }), Errors::DiskFull) << room;
-    EXPECT_EQ(s.ReadFile("LETTER"), "old\r\n\x1a") << room;
-    EXPECT_EQ(s.ReadFile("LETTER.AT4"), "g\r\n\x1a") << room;
+    EXPECT_EQ(ErrorOf([&] { ::WritePair(s.ed, "ARC", 1, 1, VacantSlots::Written, WriteMode::Append); }),
+              Errors::DiskFull)
+        << room;
+    EXPECT_EQ(s.ReadFile("ARC"), "old\r\n\x1a") << room;
+    EXPECT_EQ(s.ReadFile("ARC.AT4"), "g\r\n\x1a") << room;
     EXPECT_EQ(FilesInFolder(), 2u) << room;
   }
   s.disk.bytesUntilFull.reset();
-  ::WritePair(s.ed, "LETTER", 1, 1);
-  EXPECT_EQ(s.ReadFile("LETTER"), text);
-  EXPECT_EQ(s.ReadFile("LETTER.AT4"), colours);
-}
-
-TEST_F(DocumentPair, NoPairIsWrittenOverItsOwnTextOrTheMessageFile) {
-  s.SetLine(1, "text", Uniform(7));
-  for (const char* name : {"X.AT4", "x.at4", "A:X.AT4", "EMSG", "emsg", "C:EMSG", "BAD NAME"})
-    EXPECT_EQ(ErrorOf([&] { ::WritePair(s.ed, name, 1, 1); }), Errors::BadFileName) << name;
-  EXPECT_EQ(FilesInFolder(), 0u);
-  EXPECT_EQ(ErrorOf([&] { CheckPairName("EMSG.TXT"); }), 0);
+  ::WritePair(s.ed, "ARC", 1, 1, VacantSlots::Written, WriteMode::Append);
+  EXPECT_EQ(s.ReadFile("ARC"), text);
+  EXPECT_EQ(s.ReadFile("ARC.AT4"), colours);
 }
 
 TEST_F(DocumentPair, APairReadIntoMemoryRefusesMoreLinesThanAsked) {

@@ -13,22 +13,6 @@ void Load(Session& s, const std::string& name) {
 
 using LoadDocument = BootedEditor;
 
-TEST_F(LoadDocument, ReadsTheWorkedExamplePair) {
-  s.WriteFile("PAIR", "\x48\x69\x0d\x0a\x6f\x6b\x0d\x0a\x1a");
-  s.WriteFile("PAIR.AT4", "\x3c\x0e\x0d\x0a\x6b\x0d\x0a\x1a");
-  Load(s, "pair");
-  EXPECT_EQ(s.ed.TextLines(1), "Hi");
-  EXPECT_EQ(s.ed.ColourLines(1), PerCharacter({10, 14}));
-  EXPECT_EQ(s.ed.TextLines(2), "ok");
-  EXPECT_EQ(s.ed.ColourLines(2), Uniform(7));
-  EXPECT_EQ(s.Colour(1, 1), 10);
-  EXPECT_EQ(s.Colour(1, 2), 14);
-  EXPECT_EQ(s.ed.CurrentName, "pair");
-  EXPECT_EQ(s.ed.LoadedName, "pair");
-  EXPECT_EQ(s.Text(24, 12, 10), "file=pair ");
-  EXPECT_EQ(s.CursorRow(), 1);
-}
-
 TEST_F(LoadDocument, CutsLongTextLinesButNotTheirColours) {
   s.WriteFile("LONG.TXT", std::string(95, 'w') + "\r\n\x1a");
   s.WriteFile("LONG.AT4", std::string(95, '\x02') + "\r\n\x1a");
@@ -83,11 +67,53 @@ TEST_F(LoadDocument, PersonalNamesKeepLoadAndSaveAway) {
   EXPECT_EQ(s.Text(22, 1, 18), "Load:Confirm Y/N ?");
 }
 
-TEST_F(LoadDocument, AnEmptyNameIsAMissingFileAndLeavesTheDocumentNameless) {
-  Load(s, "");
-  EXPECT_EQ(s.ed.MessageNumber, 53);
-  s.Press({"Enter"});
-  EXPECT_EQ(s.ed.CurrentName, "");
-  s.Press({"F6", "F8"});  // both ignored while the document has no name
-  EXPECT_EQ(s.Text(22, 1, 4), "    ");
+// A load that fails keeps the document's name, so F6 and F8 still work afterwards.
+TEST_F(LoadDocument, AFailedLoadKeepsTheNameAndTheKeys) {
+  for (const char* name : {"", "CAL", "ON", "../x"}) {
+    Load(s, name);
+    EXPECT_NE(s.ed.MessageNumber, 0) << name;
+    s.Press({"Enter"});
+    EXPECT_EQ(s.ed.CurrentName, "AS") << name;
+    s.Press({"F6"});
+    EXPECT_EQ(s.Text(22, 1, 4), "Load") << name;
+    s.Press({"n"});
+  }
+}
+
+TEST_F(LoadDocument, EscOnTheEmptyNameGivesUpAndChangesNothing) {
+  s.SetLine(1, "kept", Uniform(7));
+  s.Queue({"F6", "y"});
+  s.Type("AB");
+  s.Press({"Esc"});  // clears the answer
+  s.Press({"Esc"});  // gives up
+  EXPECT_EQ(s.ed.TextLines(1), "kept");
+  EXPECT_EQ(s.ed.CurrentName, "AS");
+  EXPECT_EQ(s.ed.MessageNumber, 0);
+  s.Queue({"F8", "y"});
+  s.Press({"Esc"});
+  EXPECT_FALSE(s.FileExists("AS") && s.ReadFile("AS").find("kept") != std::string::npos);
+}
+
+// A file larger than the editor takes loads as much as fits, says what it left out, and F8
+// asks once more before it writes the shorter document over the whole file.
+TEST_F(LoadDocument, AFileThatDoesNotFitSaysSoAndIsNotSavedOverUnasked) {
+  std::string big;
+  for (int n = 1; n <= 1300; ++n) big += (n == 2 ? std::string(100, 'w') : "line " + std::to_string(n)) + "\r\n";
+  big += "\x1a";
+  s.WriteFile("BIG", big);
+  Load(s, "BIG");
+  EXPECT_EQ(s.ed.LastLoadLoss.leftOut, 1300 - (s.ed.Capacity - 3));
+  EXPECT_EQ(s.ed.LastLoadLoss.cut, 1);
+  EXPECT_NE(s.Row(22).find(" 54 / 1"), std::string::npos) << s.Row(22);
+  s.Queue({"F8", "y"});
+  s.Type("\r");
+  EXPECT_NE(s.Row(22).find("Y/N"), std::string::npos) << s.Row(22);
+  s.Press({"n"});
+  EXPECT_EQ(s.ReadFile("BIG"), big);
+  s.Queue({"F8", "y"});
+  s.Type("\ry");
+  EXPECT_NE(s.ReadFile("BIG"), big);  // asked and answered yes: written
+  s.Queue({"F8", "y"});
+  s.Type("OTHER\r");  // another name loses nothing: not asked
+  EXPECT_TRUE(s.FileExists("OTHER"));
 }

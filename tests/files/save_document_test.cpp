@@ -90,3 +90,46 @@ TEST_F(SaveDocument, NamesDifferingInCaseAreOneFile) {
   EXPECT_EQ(s.ReadFile("letter.txt"), "new\r\n\x1a");
   EXPECT_TRUE(s.FileExists("LETTER.AT4"));
 }
+
+// Names that would destroy a file of their own or of the program, and a folder in the way:
+// error 64, nothing written, and the document, its marks and its count as they were.
+TEST_F(SaveDocument, RefusedNamesWriteNothingAndLeaveTheMarks) {
+  std::filesystem::create_directory(s.folder / "FOLDER.TXT");
+  s.SetLine(1, "text", Uniform(7));
+  s.SetLine(2, "more", Uniform(7));
+  for (const char* name : {"NOTE.AT4", "note.at4", "EMSG", "emsg", "FOLDER.TXT"}) {
+    s.ed.BlockStart = 2;
+    s.ed.BlockEnd = 0;  // half a block: the whole document is saved
+    Save(s, name);
+    EXPECT_EQ(s.ed.MessageNumber, 64) << name;
+    EXPECT_EQ(s.ed.BlockStart, 2) << name;
+    EXPECT_EQ(s.ed.BlockEnd, 0) << name;
+    s.Press({"Enter"});
+  }
+  EXPECT_FALSE(s.FileExists("NOTE.AT4"));
+  EXPECT_FALSE(s.FileExists("EMSG"));
+  EXPECT_TRUE(std::filesystem::is_directory(s.folder / "FOLDER.TXT"));
+  Save(s, "OTHER");  // no partial save is asked: no block was marked by the failed saves
+  EXPECT_EQ(s.ReadFile("OTHER"), "text\r\nmore\r\n\x1a");
+}
+
+TEST_F(SaveDocument, TheSavedNoticeStaysOnTheMessageRowAfterTheRedraw) {
+  s.SetLine(1, "text", Uniform(7));
+  Save(s, "KEPT");
+  EXPECT_EQ(s.Text(22, 1, 28), "Your work was saved in  KEPT");
+  s.Type("x");
+  EXPECT_EQ(s.ed.TextLines(1), "xext");
+}
+
+// The disk fills up while the colour file is written: neither old file is replaced.
+TEST_F(SaveDocument, ADiskFullPartWayLeavesTheOldPairWhole) {
+  s.WriteFile("PAIR", "old\r\n\x1a");
+  s.WriteFile("PAIR.AT4", "k\r\n\x1a");
+  s.SetLine(1, "new text", PerCharacter({1, 2, 3, 4, 5, 6, 7, 8}));
+  s.disk.bytesUntilFull = 12;  // the new text file fits, its colour file does not
+  Save(s, "PAIR");
+  EXPECT_EQ(s.ed.MessageNumber, 61);
+  EXPECT_EQ(s.ReadFile("PAIR"), "old\r\n\x1a");
+  EXPECT_EQ(s.ReadFile("PAIR.AT4"), "k\r\n\x1a");
+  EXPECT_EQ(s.ed.TextLines(1), "new text");
+}

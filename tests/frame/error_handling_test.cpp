@@ -22,7 +22,7 @@ TEST_F(ErrorReports, AMissingFileIsReportedAndTheDocumentStays) {
   s.Queue({"F6", "y"});
   s.Type("NOSUCH\r");
   ExpectReport(s, 53);
-  EXPECT_EQ(s.ed.CurrentName, "NOSUCH");
+  EXPECT_EQ(s.ed.CurrentName, "AS");  // a failed load keeps the name of the document in memory
   EXPECT_EQ(s.ed.LoadedName, "AS");
   s.Press({"x"});  // any key restarts
   EXPECT_EQ(s.ed.TextLines(1), "keep me");

@@ -84,6 +84,8 @@ TEST_F(HostDiskTest, NamesAreFoundWhateverTheirCase) {
 }
 
 TEST_F(HostDiskTest, BadNamesAreError64AndTouchNothing) {
+  // The parent folder is shared with other programs: only what this test could make counts.
+  const bool outsideBefore = fs::exists(work.parent_path() / "x");
   Put(work / "KEEP", "kept");
   fs::create_directory(work / "SUB");
   const std::string names[] = {"..", "a/b", "../x", "A B",   "TOOLONGNAME", "X.ABCD",
@@ -104,7 +106,7 @@ TEST_F(HostDiskTest, BadNamesAreError64AndTouchNothing) {
   }
   EXPECT_EQ(Entries(work), (Names{"KEEP", "SUB/"}));
   EXPECT_EQ(Entries(work / "SUB"), Names{});
-  EXPECT_FALSE(fs::exists(work.parent_path() / "x"));
+  EXPECT_EQ(fs::exists(work.parent_path() / "x"), outsideBefore);
   EXPECT_EQ(Get(work / "KEEP"), "kept");
   EXPECT_EQ(Entries(data), Names{});
 }

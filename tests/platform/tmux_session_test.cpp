@@ -38,6 +38,11 @@ class TmuxSession : public testing::Test {
     folder_ = tmux_->Folder();
     work_ = folder_ / "work";
     fs::create_directory(work_);
+    if (!extraSettings_.empty()) {
+      std::string custQz = ReadFile(fs::path(QUILLBRIGHT_SOURCE_DIR) / "data/CUST.QZ");
+      custQz.pop_back();  // the final byte 26
+      std::ofstream(work_ / "CUST.QZ", std::ios::binary) << custQz << extraSettings_ << "\r\n\x1a";
+    }
     // The shell marks its own screen, and tells after the program how it left the terminal.
     std::ofstream(folder_ / "run.sh") << "ulimit -c 0\n"
                                       << "echo SHELL SCREEN\n"
@@ -68,12 +73,19 @@ class TmuxSession : public testing::Test {
   std::optional<TmuxDriver> tmux_;
   fs::path folder_, work_;
   bool interactiveShell_ = false;  // a shell with job control in the pane instead of the script
+  std::string extraSettings_;      // a NAME=VALUE line added to the shipped CUST.QZ
 };
 
 // The program started from an interactive shell, which can stop it and bring it back with fg.
 class TmuxJobControl : public TmuxSession {
  protected:
   TmuxJobControl() { interactiveShell_ = true; }
+};
+
+// The shipped settings with LPT2: sent to a command.
+class TmuxPrinting : public TmuxSession {
+ protected:
+  TmuxPrinting() { extraSettings_ = "LPT2=|cat > PIPED.TXT"; }
 };
 
 TEST_F(TmuxSession, StartsWithTheBannerThenTakesTypedText) {
@@ -171,3 +183,24 @@ TEST_F(TmuxSession, BracketedPasteIsTypedAsText) {
 }
 
 }  // namespace
+
+TEST_F(TmuxPrinting, F5AndAltF5PrintIntoTheWorkingFolderAndToTheCommandOfCustQz) {
+  StartEditing();
+  tmux_->Type("printed");
+  ASSERT_TRUE(tmux_->WaitForRow(1, "printed")) << tmux_->Dump();
+  tmux_->Keys("F5");
+  ASSERT_TRUE(tmux_->WaitForRow(22, "Print:")) << tmux_->Dump();
+  tmux_->Keys("b");
+  ASSERT_TRUE(tmux_->WaitFor([&] { return ReadFile(work_ / "LPT1.PRN") == "printed\r\n"; })) << tmux_->Dump();
+  tmux_->Keys("M-F5");
+  ASSERT_TRUE(tmux_->WaitFor([&] { return ReadFile(work_ / "LPT1.PRN") == "printed\r\n\f\r\n"; })) << tmux_->Dump();
+  tmux_->Keys("F5");
+  ASSERT_TRUE(tmux_->WaitForRow(22, "Print:")) << tmux_->Dump();
+  tmux_->Keys("c");
+  ASSERT_TRUE(tmux_->WaitForText("COLOUR PRINT SET-UP")) << tmux_->Dump();
+  tmux_->Keys("2");
+  EXPECT_TRUE(tmux_->WaitFor([&] { return ReadFile(work_ / "PIPED.TXT").find("printed\r\n") != std::string::npos; }))
+      << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForRow(1, "printed")) << tmux_->Dump();
+  EXPECT_FALSE(fs::exists(work_ / "LPT2.PRN"));
+}

@@ -28,9 +28,13 @@ class FaultyOutputFile : public OutputFile {
     inner_->Write(bytes.substr(0, fits));
     if (fits < bytes.size()) throw ErrorNumber{Errors::DiskFull};
   }
-  void Commit() override {
+  void Finish() override {
     disk_.CheckReady();
     if (disk_.Full()) throw ErrorNumber{Errors::DiskFull};
+    inner_->Finish();
+  }
+  void Commit() override {
+    Finish();
     inner_->Commit();
   }
 

@@ -39,7 +39,7 @@ Key KeyNamed(std::string_view name) {
 std::filesystem::path ShippedDataFolder() { return QUILLBRIGHT_SOURCE_DIR "/data"; }
 
 Session::Session(const std::filesystem::path& dataFolder)
-    : folder(NewTemporaryFolder()), hostDisk_(folder, dataFolder), disk(hostDisk_), ed(console, disk, clock),
+    : folder(NewTemporaryFolder()), hostDisk_(folder, dataFolder), disk(hostDisk_), ed(console, disk, clock, printers),
       editorThread_([this] { console.Serve(); }) {}
 
 Session::~Session() {

@@ -23,6 +23,12 @@ void VirtualConsole::Close() {
   changed_.notify_all();
 }
 
+void VirtualConsole::Load(std::vector<Key> script) {
+  std::lock_guard lock(mutex_);
+  keys_.assign(script.begin(), script.end());
+  scripted_ = true;
+}
+
 std::size_t VirtualConsole::KeysLeft() {
   std::lock_guard lock(mutex_);
   return keys_.size();
@@ -32,6 +38,7 @@ bool VirtualConsole::WaitFor(std::unique_lock<std::mutex>& lock, bool wantKey) {
   for (;;) {
     if (closed_) return false;
     if (wantKey && !keys_.empty()) return true;
+    if (scripted_) return false;
     if (task_) {
       auto task = std::move(task_);
       task_ = nullptr;

@@ -1,13 +1,15 @@
 // A console for tests. The editor runs on a thread of its own and blocks for keys as it would
 // on a terminal; the test thread pushes keys by name, waits until the editor has handled them
 // all and is waiting again, and then reads the screen grid and the state. Work posted by the
-// test (a command called directly) runs on the editor's thread while it waits.
+// test (a command called directly) runs on the editor's thread while it waits. A fuzz target
+// or a benchmark instead loads a whole script and runs the editor on its own thread.
 #pragma once
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 #include "frame/clock.h"
 #include "frame/console.h"
@@ -21,9 +23,12 @@ class VirtualConsole : public Console {
   bool WaitUntilIdle(std::chrono::seconds limit = std::chrono::seconds(20));
   // From now on every wait for a key ends the run.
   void Close();
+  // For a run on the calling thread: these keys in turn, then every wait ends the run.
+  void Load(std::vector<Key> script);
   std::size_t KeysLeft();
   int Beeps() const { return beeps_; }
   int Pauses() const { return pauses_; }
+  Palette ChosenPalette() const { return palette_; }
 
   // The editor thread's own loop while no command runs: the posted work, until Close.
   void Serve();
@@ -32,6 +37,7 @@ class VirtualConsole : public Console {
   Key WaitKey(const Screen&) override;
   void Pause(const Screen&, std::chrono::milliseconds) override { ++pauses_; }
   void Beep() override { ++beeps_; }
+  void UsePalette(Palette palette) override { palette_ = palette; }
 
  private:
   // Waits for a key (or, with wantKey false, only for work); runs posted work meanwhile.
@@ -42,8 +48,10 @@ class VirtualConsole : public Console {
   std::deque<Key> keys_;
   std::function<void()> task_;
   bool closed_ = false;
+  bool scripted_ = false;  // the loaded script is all there is: no key will be pushed
   bool waiting_ = false, waitingForKey_ = false;
   int beeps_ = 0, pauses_ = 0;
+  Palette palette_ = Palette::Terminal;
 };
 
 class FixedClock : public Clock {

@@ -1,0 +1,19 @@
+// A golden case is a folder tests/cases/<command>/<case>/ holding:
+//   keys     the keys, one per line by name ("F3", "Alt-F9", "Enter"), or "type: text" to type
+//            the text after the colon a character at a time; "#" lines are remarks
+//   in       (optional) a document pair in, in.at4, loaded with F6 before the keys
+//   out      (optional) the document afterwards as a saved pair, with out.at4
+//   screen   (optional) the 80x25 screen afterwards: the text (UTF-8), then the foreground
+//            codes (0-9, a-v; 16 and above blink), then the backgrounds (0-7)
+// Run with QUILLBRIGHT_UPDATE_CASES=1 to write what the editor gives as the expectation.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Every case folder under tests/cases, in name order.
+std::vector<std::filesystem::path> GoldenCases();
+
+// Runs one case on a fresh session; the empty string when everything matched, otherwise a
+// readable account of each difference.
+std::string RunGoldenCase(const std::filesystem::path& folder);

@@ -1,0 +1,174 @@
+// qbprint as a user runs it: its answers to good and bad command lines, and a rendered page
+// read back through pdftoppm for ink of the right colour in the right place.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path QbprintBinary = fs::path(QUILLBRIGHT_BINARY_DIR) / "qbprint";
+
+bool PdftoppmAvailable() { return std::system("command -v pdftoppm >/dev/null 2>&1") == 0; }
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class QbprintTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(QbprintBinary)) GTEST_SKIP() << QbprintBinary << " is not built (cairo missing?)";
+    folder_ = fs::temp_directory_path() / ("qbprint-test-" + std::to_string(std::random_device()()));
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    if (!folder_.empty()) fs::remove_all(folder_);
+  }
+
+  void Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(folder_ / name, std::ios::binary) << bytes;
+  }
+
+  // Runs a shell command line in the folder ("qbprint" stands for the program); its exit status.
+  int Run(const std::string& commandLine) {
+    const std::string command = "cd '" + folder_.string() + "' && " + commandLine + " 2>stderr.txt";
+    const int status = std::system(command.c_str());
+    stderr_ = ReadFile(folder_ / "stderr.txt");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  int Qbprint(const std::string& arguments) { return Run("'" + QbprintBinary.string() + "' " + arguments); }
+
+  fs::path folder_;
+  std::string stderr_;
+};
+
+struct CommandCase {
+  const char* arguments;
+  int status;
+  const char* says;  // on stderr
+};
+
+TEST_F(QbprintTest, AnswersEveryCommandLine) {
+  Write("JOB.PRN", "A\x01\x1bZ");
+  const CommandCase cases[] = {
+      {"", 2, "usage: qbprint FILE|- OUT.pdf"},
+      {"JOB.PRN", 2, "usage:"},
+      {"JOB.PRN a.pdf b.pdf", 2, "usage:"},
+      {"--colour JOB.PRN a.pdf", 2, "usage:"},
+      {"JOB.PRN -", 2, "usage:"},
+      {"MISSING.PRN a.pdf", 1, "qbprint: cannot read MISSING.PRN: No such file or directory"},
+      {". a.pdf", 1, "qbprint: cannot read .: Is a directory"},
+      {"JOB.PRN nowhere/a.pdf", 1, "qbprint: cannot write nowhere/a.pdf: No such file or directory"},
+      {"JOB.PRN .", 1, "qbprint: cannot write .: Is a directory"},
+      {"JOB.PRN a.pdf", 0, "qbprint: warning: skipped 3 bytes that the printer does not understand"},
+      {"- b.pdf < JOB.PRN", 0, "skipped 3 bytes"},
+      {"- c.pdf < /dev/null", 0, "qbprint: warning: the stream prints nothing; the PDF is one blank page"},
+  };
+  for (const CommandCase& command : cases) {
+    EXPECT_EQ(Qbprint(command.arguments), command.status) << command.arguments;
+    EXPECT_NE(stderr_.find(command.says), std::string::npos) << command.arguments << ": " << stderr_;
+  }
+  EXPECT_EQ(ReadFile(folder_ / "a.pdf").substr(0, 5), "%PDF-");
+  EXPECT_EQ(ReadFile(folder_ / "b.pdf"), ReadFile(folder_ / "a.pdf"));
+  EXPECT_FALSE(fs::exists(folder_ / "nowhere"));
+}
+
+TEST_F(QbprintTest, HelpSaysWhatItDoes) {
+  ASSERT_EQ(Qbprint("--help > help.txt"), 0);
+  const std::string help = ReadFile(folder_ / "help.txt");
+  for (const char* says : {"usage: qbprint FILE|- OUT.pdf", "US Letter", "6 lines per inch", "CR", "LF", "FF",
+                           "ESC \"W\" 1", "ESC \"y\" red", "ESC \"m\" green", "ESC \"c\" blue", "ESC \"b\" black",
+                           "drawn bold", "rule under it", "DejaVu Sans Mono", "counted in a warning",
+                           "Exit status", "LPT1=|qbprint - out.pdf"})
+    EXPECT_NE(help.find(says), std::string::npos) << says;
+}
+
+// A PPM image as pdftoppm writes it; pixel colours by position.
+struct Picture {
+  int width = 0, height = 0;
+  std::string pixels;
+
+  explicit Picture(const std::string& ppm) {
+    std::size_t at = 0;
+    const auto field = [&] {
+      at = ppm.find_first_not_of(" \n", at);
+      const std::size_t end = ppm.find_first_of(" \n", at);
+      std::string text = ppm.substr(at, end - at);
+      at = end;
+      return text;
+    };
+    if (field() != "P6") return;
+    width = std::stoi(field());
+    height = std::stoi(field());
+    field();
+    pixels = ppm.substr(at + 1);
+  }
+  std::vector<int> At(int x, int y) const {
+    const std::size_t index = 3 * (static_cast<std::size_t>(y) * width + x);
+    if (index + 2 >= pixels.size()) return {};
+    return {static_cast<uint8_t>(pixels[index]), static_cast<uint8_t>(pixels[index + 1]), static_cast<uint8_t>(pixels[index + 2])};
+  }
+};
+
+constexpr int PixelsPerPoint = 4;  // rendered at 288 dpi
+// The centre of the cell of a 10 cpi character, 1-based column and line, in pixels.
+int CellX(double column) { return static_cast<int>((18 + (column - 0.5) * 7.2) * PixelsPerPoint); }
+int LineY(double line) { return static_cast<int>((line - 0.5) * 12 * PixelsPerPoint); }
+
+bool Near(const std::vector<int>& pixel, const std::vector<int>& colour) {
+  if (pixel.size() != 3) return false;
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(pixel[i] - colour[i]) > 12) return false;
+  return true;
+}
+
+TEST_F(QbprintTest, RenderedPageHasEachInkWhereTheStreamPutIt) {
+  if (!PdftoppmAvailable()) GTEST_SKIP() << "pdftoppm is not installed (poppler-utils)";
+  // Full blocks (code 219) in the four inks on line 1, columns 1, 3, 5 and 7; on line 3 a
+  // block in double width at column 2; on line 5 "Hello" underlined by a "_" pass, then "world".
+  const std::string block = "\xdb";
+  Write("JOB.PRN", "\x1by" + block + " \x1bm" + block + " \x1b" "c" + block + " \x1b" "b" + block + "\r\n\n" +
+                       " \x1bW\x01" + block + "\x1bW" + std::string(1, '\0') + "\r\n\n" +
+                       "Hello world\r_____\r\n\f");
+  ASSERT_EQ(Qbprint("JOB.PRN page.pdf"), 0) << stderr_;
+  ASSERT_EQ(Run("pdftoppm -r 288 -f 1 -l 1 -x 0 -y 0 -W 600 -H 300 page.pdf page"), 0) << stderr_;
+  const Picture page(ReadFile(folder_ / "page-1.ppm"));
+  ASSERT_EQ(page.width, 600);
+
+  const std::vector<int> red{0xC0, 0x1C, 0x28}, green{0x1B, 0x7A, 0x34}, blue{0x1A, 0x4F, 0xB0},
+      black{0x1A, 0x1A, 0x1A}, paper{255, 255, 255};
+  EXPECT_TRUE(Near(page.At(CellX(1), LineY(1)), red));
+  EXPECT_TRUE(Near(page.At(CellX(3), LineY(1)), green));
+  EXPECT_TRUE(Near(page.At(CellX(5), LineY(1)), blue));
+  EXPECT_TRUE(Near(page.At(CellX(7), LineY(1)), black));
+  for (double blank : {2.0, 4.0, 6.0, 8.0}) EXPECT_TRUE(Near(page.At(CellX(blank), LineY(1)), paper)) << blank;
+  EXPECT_TRUE(Near(page.At(CellX(1), LineY(2)), paper));  // line 2 is blank
+
+  // The double-width block spans the cells of columns 2 and 3 of line 3, and no further.
+  EXPECT_TRUE(Near(page.At(CellX(1), LineY(3)), paper));
+  EXPECT_TRUE(Near(page.At(CellX(2), LineY(3)), black));
+  EXPECT_TRUE(Near(page.At(CellX(3), LineY(3)), black));
+  EXPECT_TRUE(Near(page.At(CellX(4), LineY(3)), paper));
+
+  // Ink in the bottom sixth of line 5 (below the letters' baseline) under "Hello" only.
+  const auto inkBelowBaseline = [&](int column) {
+    for (int y = static_cast<int>(4 * 12 + 10.2) * PixelsPerPoint; y < 5 * 12 * PixelsPerPoint; ++y)
+      if (!Near(page.At(CellX(column), y), paper)) return true;
+    return false;
+  };
+  for (int column = 1; column <= 5; ++column) EXPECT_TRUE(inkBelowBaseline(column)) << column;
+  for (int column = 6; column <= 11; ++column) EXPECT_FALSE(inkBelowBaseline(column)) << column;
+}
+
+}  // namespace

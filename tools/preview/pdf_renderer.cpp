@@ -1,0 +1,242 @@
+#include "preview/pdf_renderer.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "platform/cp437.h"
+
+namespace {
+
+constexpr const char* FontFamily = "DejaVu Sans Mono";
+constexpr double MeasuringSize = 1000;  // the face is measured at this size, free of rounding
+
+template <typename T, void (*Destroy)(T*)>
+struct Deleter {
+  void operator()(T* object) const { Destroy(object); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, Deleter<cairo_surface_t, cairo_surface_destroy>>;
+using Context = std::unique_ptr<cairo_t, Deleter<cairo_t, cairo_destroy>>;
+using FontFace = std::unique_ptr<cairo_font_face_t, Deleter<cairo_font_face_t, cairo_font_face_destroy>>;
+using ScaledFont = std::unique_ptr<cairo_scaled_font_t, Deleter<cairo_scaled_font_t, cairo_scaled_font_destroy>>;
+using FontOptions = std::unique_ptr<cairo_font_options_t, Deleter<cairo_font_options_t, cairo_font_options_destroy>>;
+
+// One weight of the font, and the sizes it has been scaled to.
+class Typeface {
+ public:
+  explicit Typeface(cairo_font_weight_t weight)
+      : face_(cairo_toy_font_face_create(FontFamily, CAIRO_FONT_SLANT_NORMAL, weight)),
+        options_(cairo_font_options_create()) {
+    cairo_font_options_set_hint_style(options_.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options_.get(), CAIRO_HINT_METRICS_OFF);
+    measuring_ = Scale(MeasuringSize, MeasuringSize);
+    glyphs_.fill(-1);
+  }
+
+  // Extents of a character at an em of 1 point.
+  cairo_text_extents_t Extents(uint8_t code) {
+    const cairo_glyph_t glyph{GlyphOf(code), 0, 0};
+    cairo_text_extents_t extents;
+    cairo_scaled_font_glyph_extents(measuring_.get(), &glyph, 1, &extents);
+    for (double* length : {&extents.x_bearing, &extents.y_bearing, &extents.width, &extents.height,
+                           &extents.x_advance, &extents.y_advance})
+      *length /= MeasuringSize;
+    return extents;
+  }
+
+  // The font stretched or squeezed so that each character fills a cell of that size.
+  cairo_scaled_font_t* ForCell(double cellWidth, double emHeight) {
+    ScaledFont& font = bySize_[{cellWidth, emHeight}];
+    if (!font) font = Scale(cellWidth / Extents('M').x_advance, emHeight);
+    return font.get();
+  }
+
+  unsigned long GlyphOf(uint8_t code) {
+    if (glyphs_[code] < 0) {
+      std::string utf8;
+      AppendUtf8(utf8, Cp437ToUnicode(code));
+      cairo_glyph_t* found = nullptr;
+      int count = 0;
+      cairo_scaled_font_text_to_glyphs(measuring_.get(), 0, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                       &found, &count, nullptr, nullptr, nullptr);
+      glyphs_[code] = count > 0 ? static_cast<long>(found[0].index) : 0;
+      cairo_glyph_free(found);
+    }
+    return static_cast<unsigned long>(glyphs_[code]);
+  }
+
+ private:
+  ScaledFont Scale(double width, double height) {
+    cairo_matrix_t font, identity;
+    cairo_matrix_init_scale(&font, width, height);
+    cairo_matrix_init_identity(&identity);
+    return ScaledFont(cairo_scaled_font_create(face_.get(), &font, &identity, options_.get()));
+  }
+
+  FontFace face_;
+  FontOptions options_;
+  ScaledFont measuring_;
+  std::map<std::pair<double, double>, ScaledFont> bySize_;
+  std::array<long, 256> glyphs_;
+};
+
+// Where a line's characters stand in its 1/6-inch band: the full block (as the box-drawing
+// characters) fills the band exactly, so rules and frames join from line to line.
+struct LineGeometry {
+  double emHeight, baseline, ruleTop, ruleHeight;
+};
+
+LineGeometry MeasureLine(Typeface& regular) {
+  constexpr uint8_t FullBlock = 219;
+  const cairo_text_extents_t block = regular.Extents(FullBlock);
+  const cairo_text_extents_t underscore = regular.Extents('_');
+  const double emHeight = block.height > 0 ? LineStep / block.height : LineStep;
+  return {emHeight, -block.y_bearing * emHeight, underscore.y_bearing * emHeight, underscore.height * emHeight};
+}
+
+class PdfFile {
+ public:
+  explicit PdfFile(const std::string& path) : path_(path), file_(std::fopen(path.c_str(), "wb")) {
+    if (!file_) throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+    struct stat status;
+    regular_ = ::fstat(::fileno(file_), &status) == 0 && S_ISREG(status.st_mode);
+  }
+  ~PdfFile() {
+    if (file_) {
+      std::fclose(file_);
+      RemovePart();
+    }
+  }
+
+  static cairo_status_t Write(void* self, const unsigned char* data, unsigned int length) {
+    auto* pdf = static_cast<PdfFile*>(self);
+    if (std::fwrite(data, 1, length, pdf->file_) == length) return CAIRO_STATUS_SUCCESS;
+    pdf->error_ = errno;
+    return CAIRO_STATUS_WRITE_ERROR;
+  }
+
+  // Closes the file; throws, and removes it, when any of it failed to reach the disk.
+  void Close(cairo_status_t drawing) {
+    std::FILE* file = std::exchange(file_, nullptr);
+    const bool closed = std::fclose(file) == 0;
+    if (drawing == CAIRO_STATUS_SUCCESS && closed && error_ == 0) return;
+    const int error = error_ != 0 ? error_ : errno;
+    RemovePart();
+    if (drawing != CAIRO_STATUS_SUCCESS && drawing != CAIRO_STATUS_WRITE_ERROR)
+      throw std::runtime_error("cannot draw " + path_ + ": " + cairo_status_to_string(drawing));
+    throw std::runtime_error("cannot write " + path_ + ": " + std::strerror(error));
+  }
+
+ private:
+  // A half-written PDF is no use; a device or pipe given as the output is left alone.
+  void RemovePart() const {
+    if (regular_) std::remove(path_.c_str());
+  }
+
+  std::string path_;
+  std::FILE* file_;
+  bool regular_ = false;
+  int error_ = 0;
+};
+
+class SheetPainter {
+ public:
+  SheetPainter() : regular_(CAIRO_FONT_WEIGHT_NORMAL), bold_(CAIRO_FONT_WEIGHT_BOLD), line_(MeasureLine(regular_)) {}
+
+  void Paint(cairo_t* cairo, const PrintedSheet& sheet) {
+    // Glyphs of one weight, cell width and ink go to cairo in one call.
+    std::map<std::tuple<bool, double, Ink>, std::vector<cairo_glyph_t>> runs;
+    std::map<Ink, std::vector<const PrintedGlyph*>> underlined;
+    for (const PrintedGlyph& glyph : sheet.glyphs) {
+      const bool bold = glyph.strikes > 1;
+      Typeface& face = bold ? bold_ : regular_;
+      runs[{bold, glyph.Width(), glyph.ink}].push_back({face.GlyphOf(glyph.code), glyph.x, glyph.y + line_.baseline});
+      if (glyph.underlined) underlined[glyph.ink].push_back(&glyph);
+    }
+    for (const auto& [key, glyphs] : runs) {
+      const auto& [bold, width, ink] = key;
+      SetInk(cairo, ink);
+      cairo_set_scaled_font(cairo, (bold ? bold_ : regular_).ForCell(width, line_.emHeight));
+      cairo_show_glyphs(cairo, glyphs.data(), static_cast<int>(glyphs.size()));
+    }
+    for (const auto& [ink, glyphs] : underlined) {
+      SetInk(cairo, ink);
+      for (const PrintedGlyph* glyph : glyphs)
+        cairo_rectangle(cairo, glyph->x, glyph->y + line_.baseline + line_.ruleTop, glyph->Width(), line_.ruleHeight);
+      cairo_fill(cairo);
+    }
+  }
+
+ private:
+  static void SetInk(cairo_t* cairo, Ink ink) {
+    const RibbonColour colour = RibbonColourOf(ink);
+    cairo_set_source_rgb(cairo, colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0);
+  }
+
+  Typeface regular_, bold_;
+  LineGeometry line_;
+};
+
+}  // namespace
+
+RibbonColour RibbonColourOf(Ink ink) {
+  switch (ink) {
+    case Ink::Red: return {0xC0, 0x1C, 0x28};
+    case Ink::Green: return {0x1B, 0x7A, 0x34};
+    case Ink::Blue: return {0x1A, 0x4F, 0xB0};
+    case Ink::Black: break;
+  }
+  return {0x1A, 0x1A, 0x1A};
+}
+
+std::optional<std::string> FontStandIn() {
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(FontFamily));
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcChar8* family = nullptr;
+  std::optional<std::string> standIn;
+  if (!match || FcPatternGetString(match, FC_FAMILY, 0, &family) != FcResultMatch) standIn = "no font";
+  else if (std::strcmp(reinterpret_cast<const char*>(family), FontFamily) != 0)
+    standIn = reinterpret_cast<const char*>(family);
+  if (match) FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  return standIn;
+}
+
+void WritePreviewPdf(const PrintedStream& printed, const std::string& path) {
+  PdfFile pdf(path);
+  cairo_status_t status;
+  {
+    Surface surface(cairo_pdf_surface_create_for_stream(&PdfFile::Write, &pdf, SheetWidth, SheetHeight));
+    Context cairo(cairo_create(surface.get()));
+    SheetPainter painter;
+    for (const PrintedSheet& sheet : printed.sheets) {
+      painter.Paint(cairo.get(), sheet);
+      cairo_show_page(cairo.get());
+    }
+    if (printed.sheets.empty()) cairo_show_page(cairo.get());
+    cairo_surface_finish(surface.get());
+    status = cairo_surface_status(surface.get());
+  }
+  pdf.Close(status);
+}
+
+void ReleaseFontCaches() {
+  cairo_debug_reset_static_data();
+  FcFini();
+}
