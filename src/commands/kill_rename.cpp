@@ -1,5 +1,6 @@
 #include "commands/kill_rename.h"
 
+#include <optional>
 #include <string>
 
 #include "commands/confirm_key.h"
@@ -13,11 +14,12 @@
 
 namespace {
 
-// A name typed at a prompt; anything but a short name (a wildcard too) is error 64 at once.
-std::string AskName(Editor& ed, int record) {
+// A name typed at a prompt, nothing after Esc; anything but a short name (a wildcard too) is
+// error 64 at once.
+std::optional<std::string> AskName(Editor& ed, int record) {
   ShowMessage(ed, record);
-  std::string name = ReadLine(ed);
-  ParseShortName(name);
+  std::optional<std::string> name = ReadAnswer(ed);
+  if (name) ParseShortName(*name);
   return name;
 }
 
@@ -29,9 +31,10 @@ bool IsOwnColourFile(const std::string& name) { return SameFile(name, ColourFile
 // Only files on the drives are deleted: the shipped files of the data folder are not on them (53).
 Next KillPair(Editor& ed) {
   if (!ConfirmOrBeep(ed, "kill")) return Next::WaitForKeys;
-  const std::string name = AskName(ed, KillPromptRecord);
-  ed.disk.Delete(name);
-  if (!IsOwnColourFile(name)) ed.disk.Delete(ColourFileName(name));
+  const std::optional<std::string> name = AskName(ed, KillPromptRecord);
+  if (!name) return Next::Restart;
+  ed.disk.Delete(*name);
+  if (!IsOwnColourFile(*name)) ed.disk.Delete(ColourFileName(*name));
   return Next::Restart;
 }
 
@@ -39,8 +42,10 @@ Next KillPair(Editor& ed) {
 // new name taken by a shipped file counts as taken too.
 Next RenamePair(Editor& ed) {
   if (!ConfirmOrBeep(ed, "rename")) return Next::WaitForKeys;
-  const std::string from = AskName(ed, RenameOldPromptRecord);
-  const std::string to = AskName(ed, RenameNewPromptRecord);
+  const std::optional<std::string> oldName = AskName(ed, RenameOldPromptRecord);
+  const std::optional<std::string> newName = oldName ? AskName(ed, RenameNewPromptRecord) : std::nullopt;
+  if (!newName) return Next::Restart;
+  const std::string &from = *oldName, &to = *newName;
   if (IsOwnColourFile(from) != IsOwnColourFile(to)) throw ErrorNumber{Errors::BadFileName};
   const std::string fromColours = ColourFileName(from), toColours = ColourFileName(to);
   // "LETTER.TXT" renamed "LETTER.DOC" keeps the colour file LETTER.AT4 that both share.

@@ -35,7 +35,9 @@ Next MergeDocument(Editor& ed) {
     WritePair(ed, WorkName, cursorLine + 1, ed.LastLine, VacantSlots::Written);
   }
   ShowMessage(ed, LoadPromptRecord);
-  const std::string name = ReadLine(ed);
+  const std::optional<std::string> answer = ReadAnswer(ed);
+  if (!answer) return Next::Restart;  // Esc: nothing merged
+  const std::string& name = *answer;
   // The merged lines end by Capacity - MergeMargin, and the tail after them before the reserve.
   const int room = std::min(ed.Capacity - MergeMargin - cursorLine, ed.Capacity - 3 - cursorLine - tailLength);
   LinesRead text = ReadLines(ed.disk, name, static_cast<std::size_t>(std::max(room, 0)));

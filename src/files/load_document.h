@@ -11,5 +11,8 @@ constexpr int LoadPromptRecord = 109;
 constexpr int LoadLossRecord = 283, SaveOverLossRecord = 284;
 
 Next LoadDocument(Editor& ed);
+// F6 and F8 under a personal name (a personal file is open): the notice why they do nothing.
+constexpr int PersonalNameRecord = 106;
+Next RefusePersonalName(Editor& ed);
 // A message record without its trailing blanks, followed by " left out / cut".
 std::string WithLoss(std::string record, const Editor::LoadLoss& loss);

@@ -76,7 +76,7 @@ bool OverwriteOfLossAccepted(Editor& ed) {
 }  // namespace
 
 Next SaveDocument(Editor& ed) {
-  if (IsPersonalName(ed.CurrentName)) return Next::WaitForKeys;
+  if (IsPersonalName(ed.CurrentName)) return RefusePersonalName(ed);
   ed.ConfirmText = "Save";
   Confirm(ed);
   if (!ed.Confirmed) return Next::WaitForKeys;

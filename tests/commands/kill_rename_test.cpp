@@ -132,6 +132,14 @@ TEST_F(KillRename, RefusalsChangeNoFile) {
     s.Press({key, "n"});
     EXPECT_EQ(s.console.Beeps() - beeps, 3) << key;
   }
+  // Esc on an empty answer gives the command up.
+  s.Press({"Ctrl-F10", "y", "Esc"});
+  s.Press({"Ctrl-F9", "y", "Esc"});
+  s.Press({"Ctrl-F9", "y"});
+  s.Type("OLD\r");
+  s.Press({"Esc"});
+  EXPECT_EQ(Reported(), 0);
+  EXPECT_EQ(FolderFiles(s), files);
 }
 
 TEST_F(KillRename, AMissingColourFileIsReportedAfterTheTextFile) {

@@ -81,6 +81,9 @@ TEST_F(Merge, AMistypedNameOrNoChangesNothingAndLeavesNoWorkFiles) {
   }
   s.Press({"Alt-F4", "n"});
   EXPECT_EQ(FolderFiles(s), files);
+  s.Press({"Alt-F4", "y", "Esc"});  // given up at the name: the parked lines are back, no work file
+  EXPECT_EQ(s.ed.TextLines(10), "10");
+  EXPECT_EQ(FolderFiles(s), files);
 }
 
 // 190 slots: the merged lines may reach line 181, and the lines below must end before the

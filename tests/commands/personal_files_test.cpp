@@ -109,8 +109,11 @@ TEST_F(PersonalFiles, F6AndF8DoNotReplaceOrSaveAPersonalFile) {
   Open("Ctrl-F4");
   TypeAtTop(s, "eggs");
   const auto files = FolderFiles(s);
-  s.Press({"F8"});
-  s.Press({"F6"});
+  for (const char* key : {"F8", "F6"}) {
+    s.Press({key});
+    EXPECT_EQ(s.Text(22, 1, 24), "A personal file is open:") << key;
+    s.Press({"Enter"});
+  }
   EXPECT_EQ(FolderFiles(s), files);
   EXPECT_EQ(s.ed.CurrentName, "BUY");
   EXPECT_EQ(s.ed.TextLines(1), "eggs");
@@ -233,6 +236,23 @@ TEST_F(PersonalFiles, AnAutoSaveInAPersonalFileWritesItBackAndLeavesAsAlone) {
   EXPECT_EQ(s.ed.CurrentName, "DO");
   EXPECT_EQ(s.ed.AutoSaveCount, 2);  // the key typed again after the AutoSave, and "b"
   EXPECT_EQ(s.Text(22, 1, 9), "AutoSave:");
+}
+
+TEST_F(PersonalFiles, AFailedAutoSaveInAPersonalFileIsReportedOnceAndKeepsTheTypingUnsaved) {
+  Open("Ctrl-F2");
+  const auto files = FolderFiles(s);
+  s.ed.AutoSaveCount = PersonalAutoSaveLimit;
+  s.disk.writeProtected = true;
+  TypeAtTop(s, "a");
+  EXPECT_EQ(s.ed.MessageNumber, Errors::WriteProtected);
+  s.Press({"Enter"});
+  s.Type("b");
+  s.disk.writeProtected = false;
+  EXPECT_EQ(s.ed.TextLines(1), "ab");
+  EXPECT_EQ(s.ed.AutoSaveCount, 2);  // so "resume" writes it back
+  EXPECT_EQ(FolderFiles(s), files);
+  Open("Ctrl-F6");
+  EXPECT_EQ(s.ReadFile("PHONE"), "ab\r\n\x1a");
 }
 
 TEST_F(PersonalFiles, NewInsideAPersonalFileIsTheMainDocumentAgainWithTheHighLimit) {

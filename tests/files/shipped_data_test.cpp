@@ -175,7 +175,7 @@ TEST_F(ShippedMessages, OnlyPromptsCarryTheMarker) {
 }
 
 TEST_F(ShippedMessages, KeyHelpStartUpTextAndNoticesAreWorded) {
-  std::vector<int> worded = {91, 101, 102, 103, 104, 105, 123, 124, 126, 131};
+  std::vector<int> worded = {91, 101, 102, 103, 104, 105, 106, 123, 124, 126, 131};
   for (int number = 43; number <= 49; ++number) worded.push_back(number);
   for (int number = 140; number <= 148; ++number) worded.push_back(number);
   for (int number : worded) EXPECT_FALSE(IsBlank(Record(number))) << "record " << number;
