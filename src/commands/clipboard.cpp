@@ -46,8 +46,7 @@ bool InsertBelow(Editor& ed, int line, const PairLines& lines) {
 }
 
 Next Done(Editor& ed) {
-  ed.BlockStart = 0;
-  ed.BlockEnd = 0;
+  ClearBlockMarks(ed);
   return Next::Restart;
 }
 

@@ -172,7 +172,6 @@ Next ReformatBlock(Editor& ed) {
   const Lines filled = ThroughFile(ed.disk, "WRKO", FillLines(words, margins));
   const Lines final = ThroughFile(ed.disk, "WRKOO", FinalLines(filled, margins, ed.ReformatJustify != 0));
   PutBack(ed, final);
-  ed.BlockStart = 0;
-  ed.BlockEnd = 0;
+  ClearBlockMarks(ed);
   return Next::Restart;
 }
