@@ -1,18 +1,23 @@
 // Quillbright: the program on a real terminal, the working folder as drive C: and the
-// installed data folder behind it, the printers as files (or commands) of the working folder.
+// installed data folder behind it, the printers as files (or commands) of the working folder;
+// the command line names a document to open.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/edit_loop.h"
+#include "app/startup.h"
 #include "files/rescue_pair.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "frame/message_file.h"
-#include "app/startup.h"
 #include "platform/cp437.h"
+#include "platform/data_folder.h"
 #include "platform/host_disk.h"
 #include "platform/host_printers.h"
 #include "platform/system_clock.h"
@@ -26,21 +31,11 @@ struct Farewell {
   int status = 0;
 };
 
-// A report of the message file without its closing "Hit any key", which no key answers here.
-std::string PlainReport(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  if (const auto hint = text.rfind(" Hit any key"); hint != std::string::npos && hint + 12 == text.size()) text.resize(hint);
-  return text;
-}
-
 std::string StartUpReport(Editor& ed, const ErrorNumber& error) {
   const int16_t number = error.number;
   std::string report = "Quillbright could not start: error " + std::to_string(number);
   if (!error.where.empty()) report += " in " + error.where;
-  try {
-    if (const std::string record = PlainReport(ReadMessage(ed, number)); !record.empty()) report += ": " + Cp437ToUtf8(record);
-  } catch (const ErrorNumber&) {
-  }
+  if (const std::string record = PlainMessage(ed, number); !record.empty()) report += ": " + Cp437ToUtf8(record);
   return report + "\n";
 }
 
@@ -55,8 +50,8 @@ std::string RescueReport(Editor& ed) {
   }
 }
 
-Farewell Run(TerminalConsole& console) {
-  HostDisk disk(std::filesystem::current_path(), QUILLBRIGHT_DATA_DIR);
+Farewell Run(TerminalConsole& console, const std::optional<std::string>& name) {
+  HostDisk disk(std::filesystem::current_path(), DataFolder());
   SystemClock clock;
   HostPrinters printers(disk);
   Editor ed(console, disk, clock, printers);
@@ -70,6 +65,7 @@ Farewell Run(TerminalConsole& console) {
     return {};
   }
   try {
+    if (name) entry = OpenNamedDocument(ed, *name);
     RunEditLoop(ed, *entry);
   } catch (const ConsoleClosed&) {
     return {RescueReport(ed), 0};
@@ -80,11 +76,25 @@ Farewell Run(TerminalConsole& console) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const CommandLine line = ParseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
+  switch (line.action) {
+    case CommandLine::Action::Help:
+      std::fputs(HelpText(DataFolder().string()).c_str(), stdout);
+      return 0;
+    case CommandLine::Action::Version:
+      std::fputs(VersionText().c_str(), stdout);
+      return 0;
+    case CommandLine::Action::Mistake:
+      std::fputs(("quillbright: " + line.mistake + "\n" + UsageText()).c_str(), stderr);
+      return 2;
+    case CommandLine::Action::Edit:
+      break;
+  }
   Farewell farewell;
   try {
     TerminalConsole console;
-    farewell = Run(console);
+    farewell = Run(console, line.name);
   } catch (const std::exception& failure) {
     farewell = {std::string("Quillbright: ") + failure.what() + "\n", 1};
   }

@@ -47,8 +47,7 @@ void ShowBanner(Editor& ed) {
 
 void ReadFixedTexts(Editor& ed) {
   ed.PresetLine = ReadMessage(ed, PresetRecord);
-  for (std::size_t i = 0; i < ed.KeyHelpLines.size(); ++i)
-    ed.KeyHelpLines[i] = ReadMessage(ed, FirstKeyHelpRecord + static_cast<int>(i));
+  ReadKeyHelpLines(ed);
 }
 
 void ShowStartText(Editor& ed) {

@@ -14,6 +14,7 @@
 #include "frame/document_store.h"
 #include "frame/key.h"
 #include "frame/screen.h"
+#include "frame/version.h"
 
 class Disk;
 class Printers;
@@ -104,7 +105,7 @@ struct Editor {
   int16_t MessageNumber = 0, PromptColumn = 1;
   bool Confirmed = false, BlockValid = false;
 
-  static constexpr const char* ProgramTitle = "Quillbright  v1.10c ";
+  static constexpr const char* ProgramTitle = "Quillbright  v" QUILLBRIGHT_VERSION " ";
   static inline const std::string BlankRow = std::string(79, ' ');
 
   // The Beep of the screen layer.

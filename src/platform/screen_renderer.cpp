@@ -4,15 +4,18 @@
 #include <array>
 
 #include "platform/cp437.h"
+#include "platform/pc_palette.h"
 
 namespace {
 
-// PC colour order (black, blue, green, cyan, red, magenta, brown, grey) to ANSI's.
-constexpr std::array<int, 8> AnsiColour{0, 4, 2, 6, 1, 5, 3, 7};
-// The PC's own shades of its sixteen colours, as red, green, blue: brown is not dark yellow.
-constexpr std::array<const char*, 16> PcShades{
-    "0;0;0",    "0;0;170",   "0;170;0",   "0;170;170",   "170;0;0",   "170;0;170",   "170;85;0",   "170;170;170",
-    "85;85;85", "85;85;255", "85;255;85", "85;255;255", "255;85;85", "255;85;255", "255;255;85", "255;255;255"};
+// The PC's own shades of its sixteen colours as "red;green;blue": brown is not dark yellow.
+const std::array<std::string, 16> PcShades = [] {
+  std::array<std::string, 16> shades;
+  for (std::size_t c = 0; c < shades.size(); ++c)
+    shades[c] = std::to_string(PcPalette[c].red) + ";" + std::to_string(PcPalette[c].green) + ";" +
+                std::to_string(PcPalette[c].blue);
+  return shades;
+}();
 // A run of at least this many blank cells is erased (ECH) rather than written.
 constexpr int ShortestErasedRun = 8;
 // Unchanged cells up to this many are written again rather than jumped over.
@@ -200,8 +203,8 @@ void ScreenRenderer::SetPen(Pen pen, std::string& out) {
   if (full) addNumber(0);  // the terminal's own defaults are unknown: start from a reset
   const bool newForeground = full || pen_->fg != pen.fg, newBackground = full || pen_->bg != pen.bg;
   if (colours_ == ColourDepth::TrueColour) {
-    if (newForeground) add(std::string("38;2;") + PcShades[pen.fg]);
-    if (newBackground) add(std::string("48;2;") + PcShades[pen.bg]);
+    if (newForeground) add("38;2;" + PcShades[pen.fg]);
+    if (newBackground) add("48;2;" + PcShades[pen.bg]);
   } else {
     if (colours_ == ColourDepth::Sixteen) {
       if (newForeground) addNumber(pen.fg < 8 ? 30 + AnsiColour[pen.fg] : 90 + AnsiColour[pen.fg - 8]);

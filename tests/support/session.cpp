@@ -10,6 +10,7 @@
 #include "app/edit_loop.h"
 #include "frame/key_names.h"
 #include "app/startup.h"
+#include "support/host_file.h"
 
 namespace {
 
@@ -20,13 +21,6 @@ std::filesystem::path NewTemporaryFolder() {
   return path;
 }
 
-std::string ReadHostFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 Key KeyNamed(std::string_view name) {
   const auto key = KeyByName(name);
