@@ -183,10 +183,11 @@ void KeyDecoder::GiveUp() {
 
 void KeyDecoder::DiscardSequenceRest() {
   std::size_t i = 0;
-  while (i < pending_.size() && pending_[i] >= 0x20 && pending_[i] <= 0x3F) ++i;
+  // '$' ends rxvt's Shift forms, as in ParseCsi.
+  while (i < pending_.size() && pending_[i] >= 0x20 && pending_[i] <= 0x3F && pending_[i] != '$') ++i;
   if (i < pending_.size()) {
     discarding_ = false;
-    if (pending_[i] >= 0x40 && pending_[i] <= 0x7E) ++i;  // its final byte
+    if ((pending_[i] >= 0x40 && pending_[i] <= 0x7E) || pending_[i] == '$') ++i;  // its final byte
   }
   pending_.erase(0, i);
 }

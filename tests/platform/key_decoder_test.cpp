@@ -176,7 +176,8 @@ TEST(KeyDecoder, UnknownSequencesAreDroppedWholeAndNeverTyped) {
   const std::vector expected{Typed(Key::Character('a')), Typed(Key::Character('b'))};
   for (std::string garbage : std::initializer_list<std::string>{"\x1b[99;99X", "\x1b[?1;2c", "\x1b[>0;95;0c", "\x1b[1;2;3;4z", "\x1b[2 q",
                               "\x1b[57376u", "\x1b[50~", "\x1bOz", "\x1b[" + std::string(200, '1') + "~",
-                              "\x1b[" + std::string(49, '1') + "A", "\x1bO" + std::string(49, '1') + "A"}) {
+                              "\x1b[" + std::string(49, '1') + "A", "\x1bO" + std::string(49, '1') + "A",
+                              "\x1b[" + std::string(49, '1') + "$"}) {
     EXPECT_EQ(Decode("a" + garbage + "b"), expected) << garbage.substr(1);
     EXPECT_EQ(DecodeByteByByte("a" + garbage + "b"), expected) << garbage.substr(1);
   }
