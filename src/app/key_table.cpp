@@ -8,13 +8,19 @@
 #include "commands/block_lines.h"
 #include "commands/block_marks.h"
 #include "commands/centre_line.h"
+#include "commands/clipboard.h"
 #include "commands/colour_keys.h"
+#include "commands/directory.h"
 #include "commands/end_program.h"
 #include "commands/find_replace.h"
+#include "commands/kill_rename.h"
 #include "commands/line_split.h"
 #include "commands/line_stores.h"
+#include "commands/merge.h"
 #include "commands/message_editing.h"
 #include "commands/navigation.h"
+#include "commands/personal_files.h"
+#include "commands/reformat.h"
 #include "commands/sort_block.h"
 #include "editor/cursor_keys.h"
 #include "editor/key_help.h"
@@ -71,7 +77,7 @@ const auto Table = std::to_array<KeyCommand>({
     {{Ext(Scan::Ins)}, InsertKey, "insert mode"},
     {{Ext(Scan::Del)}, DeleteChar, "delete a character"},
     {{Ext(Scan::CtrlEnd)}, EraseToEnd, "erase to the line end"},
-    {{ShiftFn(1)}, NotBuiltYet, "directory"},
+    {{ShiftFn(1)}, ShowDirectory, "directory"},
     {{ShiftFn(2)}, InformationScreen, "information screen"},
     {{Ext(Scan::CtrlRight)}, WordRight, "next word"},
     {{Ext(Scan::CtrlLeft)}, WordLeft, "previous word"},
@@ -79,20 +85,20 @@ const auto Table = std::to_array<KeyCommand>({
     {{ShiftFn(4)}, CopyToLineStore, "keep the line"},
     {{ShiftFn(5)}, PutLineStore, "put back the kept line"},
     {{ShiftFn(6)}, CurrentLineToTop, "line to the top"},
-    {{ShiftFn(7)}, NotBuiltYet, "reformat the block"},
-    {{ShiftFn(8)}, NotBuiltYet, "move the block"},
-    {{ShiftFn(9)}, NotBuiltYet, "copy the block"},
+    {{ShiftFn(7)}, ReformatBlock, "reformat the block"},
+    {{ShiftFn(8)}, MoveBlock, "move the block"},
+    {{ShiftFn(9)}, CopyBlock, "copy the block"},
     {{ShiftFn(10)}, DeleteBlock, "delete the block"},
-    {{CtrlFn(1), CtrlFn(2), CtrlFn(3), CtrlFn(4), CtrlFn(5)}, NotBuiltYet, "personal file"},
-    {{CtrlFn(6)}, NotBuiltYet, "resume the document"},
-    {{CtrlFn(7)}, NotBuiltYet, "block to the archive"},
-    {{CtrlFn(8)}, NotBuiltYet, "open the archive"},
-    {{CtrlFn(9)}, NotBuiltYet, "rename a file"},
-    {{CtrlFn(10)}, NotBuiltYet, "kill a file"},
+    {{CtrlFn(1), CtrlFn(2), CtrlFn(3), CtrlFn(4), CtrlFn(5)}, OpenPersonalFile, "personal file"},
+    {{CtrlFn(6)}, Resume, "resume the document"},
+    {{CtrlFn(7)}, AppendToArchive, "block to the archive"},
+    {{CtrlFn(8)}, OpenArchive, "open the archive"},
+    {{CtrlFn(9)}, RenamePair, "rename a file"},
+    {{CtrlFn(10)}, KillPair, "kill a file"},
     {{AltFn(1)}, SetTabRuler, "line as tab ruler"},
     {{AltFn(2)}, RepaintPage, "repaint the page"},
     {{AltFn(3)}, SortBlock, "sort the block"},
-    {{AltFn(4)}, NotBuiltYet, "merge a document"},
+    {{AltFn(4)}, MergeDocument, "merge a document"},
     {{AltFn(5)}, FormFeed, "form feed"},
     {{AltFn(6)}, ConfirmNewDocument, "new document"},
     {{AltFn(7)}, WritePresetLine, "preset line"},

@@ -13,9 +13,15 @@ std::string WithLoss(std::string record, const Editor::LoadLoss& loss) {
   return record + " " + std::to_string(loss.leftOut) + " / " + std::to_string(loss.cut);
 }
 
+Next RefusePersonalName(Editor& ed) {
+  ShowMessage(ed, PersonalNameRecord);
+  WaitKey(ed);
+  return Next::Restart;
+}
+
 Next LoadDocument(Editor& ed) {
-  // A personal file being edited (or a document without a name) cannot be replaced.
-  if (IsPersonalName(ed.CurrentName)) return Next::WaitForKeys;
+  // A personal file being edited cannot be replaced.
+  if (IsPersonalName(ed.CurrentName)) return RefusePersonalName(ed);
   ed.ConfirmText = "Load";
   Confirm(ed);
   if (!ed.Confirmed) return Next::WaitForKeys;

@@ -11,6 +11,9 @@ constexpr int LoadPromptRecord = 109;
 constexpr int LoadLossRecord = 283, SaveOverLossRecord = 284;
 
 Next LoadDocument(Editor& ed);
+// F6 and F8 under a personal name (a personal file is open): the notice why they do nothing.
+constexpr int PersonalNameRecord = 106;
+Next RefusePersonalName(Editor& ed);
 // What F6 does once the name is typed: the pair replaces the document, at most Capacity - 3
 // lines of 80 characters, and CurrentName becomes `name`. Errors of the text file reach the
 // caller (one that cannot be opened leaves the document and its name as they were); a colour

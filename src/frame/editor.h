@@ -67,10 +67,14 @@ struct Editor {
   // AutoSave.
   int16_t AutoSaveCount = 0, AutoSaveLimit = 0, AutoSaveSetting = 0, AutoSaveDue = 0;
   int16_t SavedBlockStart = 0, SavedBlockEnd = 0;
+  // The AutoSaveCount of the main document while a personal file is open in its place.
+  int16_t AutoSaveStash = 0;
 
   // Document names.
   std::string CurrentName = AutoSaveName;
   std::string LoadedName = AutoSaveName;
+  // "AS" while the main document is in memory, else the name of the personal file in memory.
+  std::string ResidentName = AutoSaveName;
   // What the last load could not take in: lines beyond the store, lines cut at 80.
   struct LoadLoss {
     std::string name;

@@ -215,7 +215,7 @@ TEST_F(MakeEmsg, BuildsAKeyTableFromTheKeysOfTheManualPages) {
 }
 
 // Every error number the program raises; each must have a report of its own.
-constexpr int RaisedErrors[] = {5,  6,  7,  9,  11, 14, 24, 25, 27, 52, 53, 54,
+constexpr int RaisedErrors[] = {5,  6,  7,  9,  11, 14, 24, 25, 27, 50, 52, 53, 54,
                                 55, 57, 58, 61, 62, 63, 64, 67, 68, 70, 71, 72};
 // Records in the error range that are not error reports: key-help lines and two prompts.
 const std::set<int> NotReports = {43, 44, 45, 46, 47, 48, 49, 56, 59};
@@ -276,7 +276,7 @@ TEST_F(ShippedMessages, OnlyPromptsCarryTheMarker) {
 }
 
 TEST_F(ShippedMessages, KeyHelpStartUpTextAndNoticesAreWorded) {
-  std::vector<int> worded = {91, 92, 93, 101, 123, 124, 126, 131};
+  std::vector<int> worded = {91, 92, 93, 101, 102, 103, 104, 105, 106, 123, 124, 126, 131};
   for (int number = 43; number <= 49; ++number) worded.push_back(number);
   for (int number = 140; number <= 148; ++number) worded.push_back(number);
   for (int number : worded) EXPECT_FALSE(IsBlank(Record(number))) << "record " << number;
