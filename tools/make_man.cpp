@@ -8,7 +8,6 @@
 #include <sstream>
 #include <string>
 
-#include "app/key_dispatch.h"
 #include "app/key_table.h"
 #include "frame/key_names.h"
 #include "frame/version.h"
@@ -35,7 +34,6 @@ std::string KeyList() {
     std::string keys;
     for (const Key key : row.keys) keys += (keys.empty() ? "" : ", ") + KeyLabel(key);
     roff += ".TP\n.B " + Roff(keys) + "\n" + Roff(std::string(row.name));
-    if (row.handler == NotBuiltYet) roff += " \\fI(to come)\\fP";
     roff += "\n";
   }
   return roff + ".PD\n";
