@@ -10,7 +10,6 @@ namespace {
 struct Picture {
   std::vector<std::string> text, colours;
   std::map<std::string, std::string> files;
-  friend bool operator==(const Picture&, const Picture&) = default;
 };
 
 Picture Take(const Session& s) {
