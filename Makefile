@@ -1,21 +1,30 @@
 # The two everyday commands: `make run` starts the editor, `make test` runs every test.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+# On Debian and Ubuntu, whatever the build and the tests need is installed first, as root or
+# through sudo (tools/install-prerequisites); PREREQUISITES=skip leaves that out.
+PREREQUISITES ?= install
 # `make soak`: the random-key soak, long, in a Release build of its own (no sanitizers).
 SOAK_BUILD ?= build-release
 KEYS ?= 10000000
 SOAK_JOBS ?= 1
 SEED ?=
 
-.PHONY: build run test soak bench clean
+.PHONY: prerequisites build run test soak install deb clean data
 
-build:
+prerequisites:
+ifneq ($(PREREQUISITES),skip)
+	@if command -v dpkg-query >/dev/null 2>&1; then tools/install-prerequisites; fi
+endif
+
+build: prerequisites
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The editor works in ./work, so documents and the AutoSave pair stay out of the source tree.
 # Only the program itself, so the editor comes up at once.
-run:
+run: prerequisites
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target quillbright
 	mkdir -p work
@@ -25,10 +34,25 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 # Prints keys per second; on a failure, the seed and the shortest failing keys it found.
-soak:
+soak: prerequisites
 	cmake -S . -B $(SOAK_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build $(SOAK_BUILD) -j $(JOBS) --target soak
 	$(SOAK_BUILD)/soak --keys $(KEYS) --jobs $(SOAK_JOBS) $(if $(SEED),--seed $(SEED))
+
+# The programs, the shipped data and the manual pages under $(PREFIX), below $(DESTDIR) if set.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# A Debian package of the same (build/quillbright_VERSION_ARCH.deb), installed under /usr.
+deb: build
+	cd $(BUILD) && cpack -G DEB
+
+# The shipped data, made again from its readable sources in tools/ (commit the result).
+data: build
+	$(BUILD)/make_emsg tools/emsg.txt data/emsg
+	$(BUILD)/make_emsg --document tools/manual/FRONT.txt data/FRONT data/FRONT.AT4
+	$(BUILD)/make_emsg --document tools/manual/BACK.txt data/BACK data/BACK.AT4
+	$(BUILD)/make_emsg --document tools/demo.txt data/demo data/demo.at4
 
 clean:
 	rm -rf $(BUILD) $(SOAK_BUILD)

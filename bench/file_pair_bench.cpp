@@ -3,13 +3,12 @@
 // device, and reading it back.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <random>
-
+#include "bench_folder.h"
 #include "files/document_pair.h"
 #include "files/line_file.h"
 #include "frame/editor.h"
 #include "platform/host_disk.h"
+#include "support/memory_printers.h"
 #include "support/virtual_console.h"
 
 namespace {
@@ -20,7 +19,7 @@ constexpr const char* PairName = "BENCH";
 class FullStore {
  public:
   explicit FullStore(bool syncOnCommit)
-      : folder_(NewFolder()), disk_(folder_, folder_, syncOnCommit), ed(console_, disk_, clock_) {
+      : disk_(folder_.path, folder_.path, syncOnCommit), ed(console_, disk_, clock_, printers_) {
     for (int n = 1; n <= StoreLines; ++n) {
       std::string text, colours;
       for (int col = 0; col < MaxLineLength; ++col) {
@@ -31,7 +30,6 @@ class FullStore {
       ed.ColourLines(n) = colours;
     }
   }
-  ~FullStore() { std::filesystem::remove_all(folder_); }
 
   void WritePair() {
     LineWriter text(ed.disk, PairName, WriteMode::Create);
@@ -43,17 +41,11 @@ class FullStore {
   int ReadPair() { return ReadTextLines(ed, PairName) + ReadColourLines(ed, ColourFileName(PairName)); }
 
  private:
-  static std::filesystem::path NewFolder() {
-    std::random_device random;
-    const auto path = std::filesystem::temp_directory_path() / ("quillbright-bench-" + std::to_string(random()));
-    std::filesystem::create_directories(path);
-    return path;
-  }
-
-  std::filesystem::path folder_;
+  BenchFolder folder_;
   HostDisk disk_;
   VirtualConsole console_;
   FixedClock clock_;
+  MemoryPrinters printers_;
 
  public:
   Editor ed;

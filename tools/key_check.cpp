@@ -2,9 +2,14 @@
 // the name of every key it receives, as the editor gets it (the same terminal back end, the
 // Ctrl-] codes included), with its PC code, the command the editor's key table gives it and
 // how many keys have come so far. Alt-F10 ends it.
+// With --log FILE it also writes each key's name to FILE, a line each, as it comes; the file
+// is made once the terminal is set up, so that a script can wait for it before pressing keys.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include "app/key_table.h"
@@ -35,7 +40,12 @@ std::string CommandOf(Key key) {
   return key.IsExtended() ? "(none)" : "typed";
 }
 
-void Run(TerminalConsole& console) {
+void Run(TerminalConsole& console, const char* logName) {
+  std::ofstream log;
+  if (logName) {
+    log.open(logName);
+    if (!log) throw std::runtime_error(std::string("cannot write ") + logName);
+  }
   Screen screen;
   screen.Locate(1, 1, false);
   screen.Write("Quillbright key check: each key as the editor gets it. Alt-F10 ends.");
@@ -47,15 +57,21 @@ void Run(TerminalConsole& console) {
     Show(screen, CodeRow, "code: " + CodeOf(key));
     Show(screen, CountRow, "keys: " + std::to_string(count));
     Show(screen, CommandRow, "command: " + CommandOf(key));
+    if (log.is_open()) log << KeyName(key) << std::endl;
   }
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const bool logged = argc == 3 && std::strcmp(argv[1], "--log") == 0;
+  if (argc != 1 && !logged) {
+    std::fprintf(stderr, "usage: key_check [--log FILE]\n");
+    return 2;
+  }
   try {
     TerminalConsole console;
-    Run(console);
+    Run(console, logged ? argv[2] : nullptr);
   } catch (const ConsoleClosed&) {
     // The terminal has gone: nobody is left to tell.
   } catch (const std::exception& failure) {

@@ -1,107 +1,64 @@
-// make_emsg SOURCE OUTPUT: builds the message file "emsg" from its readable source.
-// The source holds one record a line, "NNN text": the three-digit record number, one space and
-// the text in UTF-8, records in ascending order; lines starting with "#" and empty lines are
-// remarks. Each text becomes code page 437 padded with blanks to a record; records not listed
-// are blank. A fault in the source is reported with its line, and then nothing is written.
+// make_emsg: builds the shipped data from its readable sources in tools/.
+//   make_emsg SOURCE OUTPUT                    the message file "emsg" (see generator/message_source.h)
+//   make_emsg --document SOURCE TEXT COLOURS   a document pair (see generator/document_source.h)
+// A fault in a source is reported with its line, and then nothing is written.
 #include <fstream>
 #include <iostream>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "frame/message_file.h"
-#include "platform/cp437.h"
+#include "generator/document_source.h"
+#include "generator/message_source.h"
+#include "generator/source_fault.h"
 
 namespace {
 
-constexpr int HighestRecord = 300;  // Alt-R and Alt-W edit records 1 to 300; nothing reads beyond
-
-struct SourceFault {
-  int line;
-  std::string what;
+struct Output {
+  std::string name, bytes;
 };
 
-// The number at the start of a record line, which must be followed by a space or nothing.
-int RecordNumber(std::string_view line, int lineNumber) {
-  const std::string_view field = line.substr(0, 3);
-  const bool wellFormed = field.size() == 3 &&
-                          field.find_first_not_of("0123456789") == std::string_view::npos &&
-                          (line.size() == 3 || line[3] == ' ');
-  if (!wellFormed)
-    throw SourceFault{lineNumber, "expected a three-digit record number, a space and the text"};
-  const int number = std::stoi(std::string(field));
-  if (number < 1 || number > HighestRecord)
-    throw SourceFault{lineNumber, "record number " + std::string(field) + " is outside 001 to " +
-                                      std::to_string(HighestRecord)};
-  return number;
-}
-
-std::string RecordText(std::string_view utf8, int number, int line) {
-  const std::string name = "record " + std::to_string(number);
-  // A tab or other control byte is a slip in the source; the screen glyphs of codes 1-31 are
-  // written as themselves.
-  for (char c : utf8)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-      throw SourceFault{line, name + " holds a control character"};
-  std::optional<std::string> text = Utf8ToCp437(utf8);
-  if (!text)
-    throw SourceFault{line, name + " is not UTF-8 or holds a character that code page 437 lacks"};
-  if (text->size() > static_cast<std::size_t>(MessageLength))
-    throw SourceFault{line, name + " is " + std::to_string(text->size()) +
-                                " characters long, at most " + std::to_string(MessageLength) +
-                                " fit"};
-  text->resize(MessageLength, ' ');
-  return *text;
-}
-
-// The records 1 to the highest listed, one after the other.
-std::string MessageFile(std::istream& source) {
-  std::vector<std::string> records;  // records[n - 1] is record n
-  std::string line;
-  for (int lineNumber = 1; std::getline(source, line); ++lineNumber) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line.front() == '#') continue;
-    const int number = RecordNumber(line, lineNumber);
-    if (static_cast<std::size_t>(number) <= records.size())
-      throw SourceFault{lineNumber, "record " + std::to_string(number) +
-                                        " is repeated or out of order (after record " +
-                                        std::to_string(records.size()) + ")"};
-    const std::string_view text = line.size() > 4 ? std::string_view(line).substr(4) : "";
-    records.resize(static_cast<std::size_t>(number), std::string(MessageLength, ' '));
-    records.back() = RecordText(text, number, lineNumber);
+bool Write(const std::vector<Output>& outputs) {
+  for (const Output& output : outputs) {
+    std::ofstream file(output.name, std::ios::binary | std::ios::trunc);
+    file << output.bytes;
+    file.close();
+    if (!file) {
+      std::cerr << "make_emsg: cannot write " << output.name << "\n";
+      return false;
+    }
   }
-  std::string file;
-  for (const std::string& record : records) file += record;
-  return file;
+  return true;
+}
+
+int Usage() {
+  std::cerr << "usage: make_emsg SOURCE OUTPUT\n"
+               "       make_emsg --document SOURCE TEXT COLOURS\n";
+  return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: make_emsg SOURCE OUTPUT\n";
-    return 1;
-  }
-  const std::string sourceName = argv[1], outputName = argv[2];
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const bool document = !arguments.empty() && arguments[0] == "--document";
+  if (arguments.size() != (document ? 4u : 2u)) return Usage();
+  const std::string& sourceName = arguments[document ? 1 : 0];
   std::ifstream source(sourceName, std::ios::binary);
   if (!source) {
     std::cerr << "make_emsg: cannot read " << sourceName << "\n";
     return 1;
   }
-  std::string file;
+  std::vector<Output> outputs;
   try {
-    file = MessageFile(source);
+    if (document) {
+      const DocumentSource pair = ReadDocumentSource(source);
+      outputs = {{arguments[2], TextFile(pair)}, {arguments[3], ColourFile(pair)}};
+    } else {
+      outputs = {{arguments[1], MessageFile(source, std::filesystem::path(sourceName).parent_path())}};
+    }
   } catch (const SourceFault& fault) {
     std::cerr << sourceName << ":" << fault.line << ": " << fault.what << "\n";
     return 1;
   }
-  std::ofstream output(outputName, std::ios::binary | std::ios::trunc);
-  output << file;
-  output.close();
-  if (!output) {
-    std::cerr << "make_emsg: cannot write " << outputName << "\n";
-    return 1;
-  }
-  return 0;
+  return Write(outputs) ? 0 : 1;
 }

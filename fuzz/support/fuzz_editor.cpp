@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "app/edit_loop.h"
+#include "commands/demonstration.h"
 #include "frame/error_number.h"
 #include "frame/key_names.h"
 #include "app/startup.h"
@@ -62,11 +63,14 @@ FuzzEditors::FuzzEditors() : disk_(Scratch().Path(), ShippedDataFolder(), false)
 
 void FuzzEditors::Run(std::vector<Key> script) {
   console_.Load(std::move(script));
-  Editor ed(console_, disk_, clock_);
+  printers_.Clear();
+  Editor ed(console_, disk_, clock_, printers_);
   try {
     RunEditLoop(ed, StartUp(ed));
   } catch (const ErrorNumber&) {
     // Start-up failed: the program would end here with its report.
+  } catch (const DemonstrationUnavailable&) {
+    // A demonstration without its document: the program ends here with its report.
   } catch (const ConsoleClosed&) {
     // The script has run out.
   }
@@ -75,13 +79,16 @@ void FuzzEditors::Run(std::vector<Key> script) {
 void FuzzEditors::RunBooted(std::vector<Key> script) {
   if (!booted_) {
     console_.Load({Key::Character(KeyChars::Enter)});
-    booted_.emplace(console_, disk_, clock_);
+    booted_.emplace(console_, disk_, clock_, printers_);
     if (StartUp(*booted_) != Next::Restart) throw std::logic_error("start-up no longer hands over with a restart");
   }
   console_.Load(std::move(script));
+  printers_.Clear();
   Editor ed = *booted_;
   try {
     RunEditLoop(ed, Next::Restart);
+  } catch (const DemonstrationUnavailable&) {
+    // A demonstration without its document: the program ends here with its report.
   } catch (const ConsoleClosed&) {
     // The script has run out.
   }

@@ -10,6 +10,7 @@
 
 #include "frame/editor.h"
 #include "platform/host_disk.h"
+#include "support/memory_printers.h"
 #include "support/virtual_console.h"
 
 // A folder of its own in the temporary folder, removed with everything in it at exit.
@@ -41,7 +42,8 @@ struct KeyScript {
 };
 
 // Editors on the scratch folder as drive C:, with the shipped data folder behind it. One
-// per process: every editor made here shares its console, disk and clock.
+// per process: every editor made here shares its console, disk, clock and printers (in
+// memory, emptied for every input).
 class FuzzEditors {
  public:
   FuzzEditors();
@@ -60,6 +62,7 @@ class FuzzEditors {
   VirtualConsole console_;
   FixedClock clock_;
   HostDisk disk_;
+  MemoryPrinters printers_;
   std::optional<Editor> booted_;
 };
 

@@ -1,6 +1,7 @@
 #include "app/edit_loop.h"
 
 #include "app/key_dispatch.h"
+#include "commands/demonstration.h"
 #include "editor/page_display.h"
 #include "frame/editor.h"
 #include "frame/error_handling.h"
@@ -27,6 +28,8 @@ Next Step(Editor& ed, Next next) {
       return GoHome(ed);
     case Next::Restart:
       return ReturnToEditing(ed);
+    case Next::Demonstration:
+      return RunDemonstration(ed);
     case Next::EndOfProgram:
       break;
   }

@@ -12,7 +12,8 @@ struct Editor;
 // led there (the soak checks the editor between keys with it).
 using KeyWaitWatch = std::function<void(Next cameFrom)>;
 
-// Runs from `entry` until a command ends the program. ConsoleClosed passes through.
+// Runs from `entry` until a command ends the program. ConsoleClosed and
+// DemonstrationUnavailable pass through.
 void RunEditLoop(Editor& ed, Next entry, const KeyWaitWatch& watch = {});
 // Handles the key in LastKey.
 Next DispatchKey(Editor& ed);

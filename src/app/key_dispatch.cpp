@@ -16,11 +16,6 @@ const KeyCommand* CommandOf(Key key) {
 
 }  // namespace
 
-Next NotBuiltYet(Editor& ed) {
-  ed.Beep();
-  return Next::WaitForKeys;
-}
-
 Next DispatchTableKey(Editor& ed) {
   const Key key = *ed.LastKey;
   if (!key.IsExtended()) {

@@ -6,5 +6,3 @@ struct Editor;
 
 // The key in LastKey, with CursorRow, CursorCol and CurrentLine already taken from the screen.
 Next DispatchTableKey(Editor& ed);
-// The command of a row whose command is still to come: a beep, and the next key.
-Next NotBuiltYet(Editor& ed);

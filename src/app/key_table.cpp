@@ -3,9 +3,25 @@
 #include <array>
 
 #include "app/key_dispatch.h"
+#include "commands/arithmetic.h"
+#include "commands/block_columns.h"
+#include "commands/block_lines.h"
 #include "commands/block_marks.h"
+#include "commands/centre_line.h"
+#include "commands/clipboard.h"
+#include "commands/colour_keys.h"
+#include "commands/directory.h"
 #include "commands/end_program.h"
+#include "commands/find_replace.h"
+#include "commands/kill_rename.h"
+#include "commands/line_split.h"
 #include "commands/line_stores.h"
+#include "commands/merge.h"
+#include "commands/message_editing.h"
+#include "commands/navigation.h"
+#include "commands/personal_files.h"
+#include "commands/reformat.h"
+#include "commands/sort_block.h"
 #include "editor/cursor_keys.h"
 #include "editor/key_help.h"
 #include "editor/line_operations.h"
@@ -13,6 +29,9 @@
 #include "editor/typing.h"
 #include "files/load_document.h"
 #include "files/save_document.h"
+#include "help/help_pages.h"
+#include "help/information_screen.h"
+#include "print/print_command.h"
 
 namespace {
 
@@ -31,8 +50,8 @@ const auto Table = std::to_array<KeyCommand>({
     {{Char(KeyChars::Enter)}, CursorToNextRow, "next row"},
     {{Char(KeyChars::Esc)}, CursorToRowStart, "start of the row"},
     {{Char(KeyChars::Backspace)}, CursorBack, "cursor left"},
-    {{Char(KeyChars::Tab)}, NotBuiltYet, "next tab stop"},
-    {{Char(KeyChars::CtrlC)}, NotBuiltYet, "next page mark"},
+    {{Char(KeyChars::Tab)}, TabToNextStop, "next tab stop"},
+    {{Char(KeyChars::CtrlC)}, NextPageMark, "next page mark"},
     {{Char(KeyChars::CtrlL)}, IgnoreKey, "nothing"},
     {{Char(LineFeed), Char(EndOfFileByte)}, RefuseUnstorableByte, "not typed"},
     {{Ext(Scan::Up)}, CursorUp, "cursor up"},
@@ -43,12 +62,12 @@ const auto Table = std::to_array<KeyCommand>({
     {{Fn(2)}, MarkBlockEnd, "mark block end"},
     {{Fn(3)}, OpenLineBelow, "open a line"},
     {{Fn(4)}, DeleteLine, "delete the line"},
-    {{Fn(5)}, NotBuiltYet, "print"},
+    {{Fn(5)}, PrintCommand, "print"},
     {{Fn(6)}, LoadDocument, "load a document"},
-    {{Fn(7)}, NotBuiltYet, "find and replace"},
+    {{Fn(7)}, FindAndReplace, "find and replace"},
     {{Fn(8)}, SaveDocument, "save the document"},
     {{Fn(9)}, NextKeyHelp, "next key help"},
-    {{Fn(10)}, NotBuiltYet, "help and manual"},
+    {{Fn(10)}, HelpPages, "help and manual"},
     {{Ext(Scan::Home)}, CursorHome, "top of the page"},
     {{Ext(Scan::PgUp)}, PageUp, "page up"},
     {{Ext(Scan::CtrlPgUp)}, TopOfDocument, "top of the document"},
@@ -58,56 +77,57 @@ const auto Table = std::to_array<KeyCommand>({
     {{Ext(Scan::Ins)}, InsertKey, "insert mode"},
     {{Ext(Scan::Del)}, DeleteChar, "delete a character"},
     {{Ext(Scan::CtrlEnd)}, EraseToEnd, "erase to the line end"},
-    {{ShiftFn(1)}, NotBuiltYet, "directory"},
-    {{ShiftFn(2)}, NotBuiltYet, "information screen"},
-    {{Ext(Scan::CtrlRight)}, NotBuiltYet, "next word"},
-    {{Ext(Scan::CtrlLeft)}, NotBuiltYet, "previous word"},
-    {{ShiftFn(3)}, NotBuiltYet, "centre the line"},
+    {{ShiftFn(1)}, ShowDirectory, "directory"},
+    {{ShiftFn(2)}, InformationScreen, "information screen"},
+    {{Ext(Scan::CtrlRight)}, WordRight, "next word"},
+    {{Ext(Scan::CtrlLeft)}, WordLeft, "previous word"},
+    {{ShiftFn(3)}, CentreLine, "centre the line"},
     {{ShiftFn(4)}, CopyToLineStore, "keep the line"},
-    {{ShiftFn(5)}, NotBuiltYet, "put back the kept line"},
+    {{ShiftFn(5)}, PutLineStore, "put back the kept line"},
     {{ShiftFn(6)}, CurrentLineToTop, "line to the top"},
-    {{ShiftFn(7)}, NotBuiltYet, "reformat the block"},
-    {{ShiftFn(8)}, NotBuiltYet, "move the block"},
-    {{ShiftFn(9)}, NotBuiltYet, "copy the block"},
-    {{ShiftFn(10)}, NotBuiltYet, "delete the block"},
-    {{CtrlFn(1), CtrlFn(2), CtrlFn(3), CtrlFn(4), CtrlFn(5)}, NotBuiltYet, "personal file"},
-    {{CtrlFn(6)}, NotBuiltYet, "resume the document"},
-    {{CtrlFn(7)}, NotBuiltYet, "block to the archive"},
-    {{CtrlFn(8)}, NotBuiltYet, "open the archive"},
-    {{CtrlFn(9)}, NotBuiltYet, "rename a file"},
-    {{CtrlFn(10)}, NotBuiltYet, "kill a file"},
-    {{AltFn(1)}, NotBuiltYet, "line as tab ruler"},
+    {{ShiftFn(7)}, ReformatBlock, "reformat the block"},
+    {{ShiftFn(8)}, MoveBlock, "move the block"},
+    {{ShiftFn(9)}, CopyBlock, "copy the block"},
+    {{ShiftFn(10)}, DeleteBlock, "delete the block"},
+    {{CtrlFn(1), CtrlFn(2), CtrlFn(3), CtrlFn(4), CtrlFn(5)}, OpenPersonalFile, "personal file"},
+    {{CtrlFn(6)}, Resume, "resume the document"},
+    {{CtrlFn(7)}, AppendToArchive, "block to the archive"},
+    {{CtrlFn(8)}, OpenArchive, "open the archive"},
+    {{CtrlFn(9)}, RenamePair, "rename a file"},
+    {{CtrlFn(10)}, KillPair, "kill a file"},
+    {{AltFn(1)}, SetTabRuler, "line as tab ruler"},
     {{AltFn(2)}, RepaintPage, "repaint the page"},
-    {{AltFn(3)}, NotBuiltYet, "sort the block"},
-    {{AltFn(4)}, NotBuiltYet, "merge a document"},
-    {{AltFn(5)}, NotBuiltYet, "form feed"},
+    {{AltFn(3)}, SortBlock, "sort the block"},
+    {{AltFn(4)}, MergeDocument, "merge a document"},
+    {{AltFn(5)}, FormFeed, "form feed"},
     {{AltFn(6)}, ConfirmNewDocument, "new document"},
     {{AltFn(7)}, WritePresetLine, "preset line"},
     {{AltFn(8)}, CopyToCharStore, "keep the character"},
     {{AltFn(9)}, TypeCharStore, "type the kept character"},
     {{AltFn(10)}, EndProgram, "end the program"},
-    {{AltDigit(0)}, NotBuiltYet, "go to a line"},
+    {{AltDigit(0)}, GoToLine, "go to a line"},
     {{Ext(Scan::AltMinus)}, SetBookmark, "set the bookmark"},
-    {{Ext(Scan::AltEquals)}, NotBuiltYet, "one colour for all"},
+    {{Ext(Scan::AltEquals)}, ColourDocument, "one colour for all"},
     {{Ext(Scan::CtrlHome)}, GoToBookmark, "go to the bookmark"},
-    {{Ext(Scan::AltC)}, NotBuiltYet, "screen colour"},
-    {{AltDigit(1), AltDigit(2), AltDigit(3), AltDigit(4), AltDigit(5), AltDigit(6), AltDigit(7), AltDigit(8)},
-     NotBuiltYet, "colour"},
-    {{AltDigit(9)}, NotBuiltYet, "colour mode"},
-    {{Ext(Scan::AltF)}, NotBuiltYet, "text into the block column"},
-    {{Ext(Scan::AltD)}, NotBuiltYet, "delete block columns"},
-    {{Ext(Scan::AltI)}, NotBuiltYet, "insert block columns"},
-    {{Ext(Scan::AltT)}, NotBuiltYet, "swap the marked lines"},
-    {{Ext(Scan::AltS), Ext(Scan::AltQ), Ext(Scan::AltX)}, NotBuiltYet, "figure arithmetic"},
-    {{Ext(Scan::AltA)}, NotBuiltYet, "add up a column"},
-    {{Ext(Scan::AltM)}, NotBuiltYet, "move block columns"},
-    {{Ext(Scan::AltB)}, NotBuiltYet, "split the line"},
-    {{Ext(Scan::AltU)}, NotBuiltYet, "restore the deleted line"},
-    {{Ext(Scan::AltG)}, NotBuiltYet, "join the marked lines"},
-    {{Ext(Scan::AltP)}, NotBuiltYet, "colour the block column"},
-    {{Ext(Scan::AltO)}, NotBuiltYet, "compact the colours"},
-    {{Ext(Scan::AltR)}, NotBuiltYet, "read a message record"},
-    {{Ext(Scan::AltW)}, NotBuiltYet, "write a message record"},
+    {{Ext(Scan::AltC)}, SetScreenColour, "screen colour"},
+    {{AltDigit(1), AltDigit(2), AltDigit(3), AltDigit(4), AltDigit(6), AltDigit(7)}, ColourKey, "colour"},
+    {{AltDigit(5)}, BrightenKey, "bright colour"},
+    {{AltDigit(8)}, BlinkKey, "blinking colour"},
+    {{AltDigit(9)}, ToggleColourMode, "colour mode"},
+    {{Ext(Scan::AltF)}, OverwriteBlockColumn, "text into the block column"},
+    {{Ext(Scan::AltD)}, DeleteBlockColumns, "delete block columns"},
+    {{Ext(Scan::AltI)}, InsertBlockColumns, "insert block columns"},
+    {{Ext(Scan::AltT)}, SwapMarkedLines, "swap the marked lines"},
+    {{Ext(Scan::AltS), Ext(Scan::AltQ), Ext(Scan::AltX)}, CalculateMarkedFigures, "figure arithmetic"},
+    {{Ext(Scan::AltA)}, AddBlockColumn, "add up a column"},
+    {{Ext(Scan::AltM)}, MoveBlockColumns, "move block columns"},
+    {{Ext(Scan::AltB)}, SplitLine, "split the line"},
+    {{Ext(Scan::AltU)}, RestoreDeletedLine, "restore the deleted line"},
+    {{Ext(Scan::AltG)}, AppendMarkedLine, "join the marked lines"},
+    {{Ext(Scan::AltP)}, PaintBlockColumns, "colour the block column"},
+    {{Ext(Scan::AltO)}, CompactColourStrings, "compact the colours"},
+    {{Ext(Scan::AltR)}, LoadMessageFile, "edit the message file"},
+    {{Ext(Scan::AltW)}, SaveMessageFile, "write the message file"},
 });
 
 }  // namespace

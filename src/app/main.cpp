@@ -1,19 +1,26 @@
 // Quillbright: the program on a real terminal, the working folder as drive C: and the
-// installed data folder behind it.
+// installed data folder behind it, the printers as files (or commands) of the working folder;
+// the command line names a document to open.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/edit_loop.h"
+#include "app/startup.h"
+#include "commands/demonstration.h"
 #include "files/rescue_pair.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "frame/message_file.h"
-#include "app/startup.h"
 #include "platform/cp437.h"
+#include "platform/data_folder.h"
 #include "platform/host_disk.h"
+#include "platform/host_printers.h"
 #include "platform/system_clock.h"
 #include "platform/terminal_console.h"
 
@@ -25,22 +32,22 @@ struct Farewell {
   int status = 0;
 };
 
-// A report of the message file without its closing "Hit any key", which no key answers here.
-std::string PlainReport(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  if (const auto hint = text.rfind(" Hit any key"); hint != std::string::npos && hint + 12 == text.size()) text.resize(hint);
-  return text;
+// "error N", the place at fault when there is one, and the report of that number when the
+// message file has it.
+std::string ErrorReport(Editor& ed, const ErrorNumber& error) {
+  std::string report = "error " + std::to_string(error.number);
+  if (!error.where.empty()) report += " in " + error.where;
+  if (const std::string record = PlainMessage(ed, error.number); !record.empty()) report += ": " + Cp437ToUtf8(record);
+  return report;
 }
 
 std::string StartUpReport(Editor& ed, const ErrorNumber& error) {
-  const int16_t number = error.number;
-  std::string report = "Quillbright could not start: error " + std::to_string(number);
-  if (!error.where.empty()) report += " in " + error.where;
-  try {
-    if (const std::string record = PlainReport(ReadMessage(ed, number)); !record.empty()) report += ": " + Cp437ToUtf8(record);
-  } catch (const ErrorNumber&) {
-  }
-  return report + "\n";
+  return "Quillbright could not start: " + ErrorReport(ed, error) + "\n";
+}
+
+std::string DemonstrationReport(Editor& ed, int16_t number) {
+  return "Quillbright could not play the demonstration: " + ErrorReport(ed, ErrorNumber{number}) +
+         "\nIt needs the document demo (and its colours, demo.at4); delete the file !DSKTYPE to edit instead.\n";
 }
 
 std::string RescueReport(Editor& ed) {
@@ -54,11 +61,13 @@ std::string RescueReport(Editor& ed) {
   }
 }
 
-Farewell Run(TerminalConsole& console) {
-  HostDisk disk(std::filesystem::current_path(), QUILLBRIGHT_DATA_DIR);
+Farewell Run(TerminalConsole& console, const std::optional<std::string>& name) {
+  HostDisk disk(std::filesystem::current_path(), DataFolder());
   disk.TidyInterruptedWrites();
   SystemClock clock;
-  Editor ed(console, disk, clock);
+  HostPrinters printers(disk);
+  Editor ed(console, disk, clock, printers);
+  printers.ReadDestinationsFrom(ed.ExtraSettings);
   std::optional<Next> entry;
   try {
     entry = StartUp(ed);
@@ -68,9 +77,12 @@ Farewell Run(TerminalConsole& console) {
     return {};
   }
   try {
+    if (name) entry = OpenNamedDocument(ed, *name);
     RunEditLoop(ed, *entry);
   } catch (const ConsoleClosed&) {
     return {RescueReport(ed), 0};
+  } catch (const DemonstrationUnavailable& failure) {
+    return {DemonstrationReport(ed, failure.number), 1};
   }
   if (!ed.FarewellNote.empty()) return {"Quillbright: " + ed.FarewellNote + "\n", 0};
   return {};
@@ -78,11 +90,25 @@ Farewell Run(TerminalConsole& console) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const CommandLine line = ParseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
+  switch (line.action) {
+    case CommandLine::Action::Help:
+      std::fputs(HelpText(DataFolder().string()).c_str(), stdout);
+      return 0;
+    case CommandLine::Action::Version:
+      std::fputs(VersionText().c_str(), stdout);
+      return 0;
+    case CommandLine::Action::Mistake:
+      std::fputs(("quillbright: " + line.mistake + "\n" + UsageText()).c_str(), stderr);
+      return 2;
+    case CommandLine::Action::Edit:
+      break;
+  }
   Farewell farewell;
   try {
     TerminalConsole console;
-    farewell = Run(console);
+    farewell = Run(console, line.name);
   } catch (const std::exception& failure) {
     farewell = {std::string("Quillbright: ") + failure.what() + "\n", 1};
   }

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int PresetRecord = 91;
+constexpr int FirstManualKeyTableRecord = 92;
 constexpr int FirstStartTextRecord = 77, LastStartTextRecord = 87;
 // The border flash counts to FlashDelay between colours; each count is this long.
 constexpr auto FlashCount = std::chrono::microseconds(25);
@@ -47,8 +48,9 @@ void ShowBanner(Editor& ed) {
 
 void ReadFixedTexts(Editor& ed) {
   ed.PresetLine = ReadMessage(ed, PresetRecord);
-  for (std::size_t i = 0; i < ed.KeyHelpLines.size(); ++i)
-    ed.KeyHelpLines[i] = ReadMessage(ed, FirstKeyHelpRecord + static_cast<int>(i));
+  for (std::size_t i = 0; i < ed.ManualKeyTables.size(); ++i)
+    ed.ManualKeyTables[i] = ReadMessage(ed, FirstManualKeyTableRecord + static_cast<int>(i));
+  ReadKeyHelpLines(ed);
 }
 
 void ShowStartText(Editor& ed) {
@@ -85,6 +87,7 @@ Next StartUp(Editor& ed) {
   ed.screen.ClearScreen();
   ShowBanner(ed);
   InFile("CUST.QZ", [&] { ReadCustomisation(ed); });
+  ed.console.UsePalette(PaletteSetting(ed));  // before anything is shown
   InFile("emsg", [&] {
     ReadFixedTexts(ed);
     ShowStartText(ed);

@@ -29,6 +29,11 @@ Next MarkBlockEnd(Editor& ed) {
   return ShowMarkedLine(ed);
 }
 
+void ClearBlockMarks(Editor& ed) {
+  ed.BlockStart = 0;
+  ed.BlockEnd = 0;
+}
+
 void DeleteBlockLines(Editor& ed) {
   const int count = ed.BlockEnd - ed.BlockStart + 1;
   for (int line = ed.BlockStart; line <= ed.Capacity - 3; ++line) {

@@ -1,5 +1,6 @@
-// F1 and F2: the two block marks, each a document line and a cursor column, and the line
-// shift that removes the marked lines for the block commands that take lines out.
+// F1 and F2: the two block marks, each a document line and a cursor column, the clearing of
+// the marks by the commands that use them, and the line shift that removes the marked lines
+// for the block commands that take lines out.
 #pragma once
 #include "frame/next.h"
 
@@ -9,6 +10,9 @@ struct Editor;
 Next MarkBlockStart(Editor& ed);
 // F2: BlockEnd and BlockEndCol from the cursor; the line shown in MarkColour.
 Next MarkBlockEnd(Editor& ed);
+// BlockStart and BlockEnd back to 0 once a command has used them; the columns and the row
+// keep their values until the next F1 or F2.
+void ClearBlockMarks(Editor& ed);
 // Lines BlockStart..BlockEnd leave the store (a valid block expected); the lines below move
 // up and the slots freed before the reserve become vacant. Marks, view and screen untouched.
 void DeleteBlockLines(Editor& ed);

@@ -1,5 +1,7 @@
 #include "commands/end_program.h"
 
+#include <chrono>
+
 #include "files/document_pair.h"
 #include "frame/editor.h"
 #include "frame/message_ops.h"
@@ -9,6 +11,8 @@ namespace {
 // Above this limit AutoSave is as good as off, so typed work must be saved before leaving.
 constexpr int AutoSaveOffLimit = 2000;
 constexpr int FarewellBorder = 8;
+// A terminal shows the screen only while the program waits, so the farewell is held a moment.
+constexpr auto FarewellShown = std::chrono::milliseconds(1000);
 
 }  // namespace
 
@@ -33,6 +37,7 @@ Next EndProgram(Editor& ed) {
     ed.screen.SetColour(colour, 0, colour);
     ed.screen.Write(ed.MessageText);
   }
+  ed.console.Pause(ed.screen, FarewellShown);
   ed.screen.SetColour(ed.DefaultColour, 0, FarewellBorder);
   ed.screen.ClearScreen();
   return Next::EndOfProgram;

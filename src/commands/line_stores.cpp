@@ -1,5 +1,7 @@
 #include "commands/line_stores.h"
 
+#include "commands/colour_strings.h"
+#include "editor/page_display.h"
 #include "frame/editor.h"
 
 namespace {
@@ -10,6 +12,26 @@ constexpr int PresetColumn = 40;
 
 Next CopyToLineStore(Editor& ed) {
   ed.LineStore = {ed.TextLines(ed.CurrentLine), ed.ColourLines(ed.CurrentLine)};
+  return Next::WaitForKeys;
+}
+
+Next PutLineStore(Editor& ed) {
+  std::string& text = ed.TextLines(ed.CurrentLine);
+  text = ed.LineStore.text.substr(0, MaxLineLength);
+  ed.screen.Locate(ed.CursorRow, 1);
+  ed.screen.SetColour(std::nullopt, 0);
+  ed.screen.Write(std::string(MaxLineLength, ' '));
+  ed.screen.Locate(ed.CursorRow, 1);
+  const std::string& colours = ed.ColourLines(ed.CurrentLine) = ed.LineStore.colours;
+  // Chosen by the form, as the page paint does: a uniform string held at length still
+  // colours the whole line.
+  if (IsPerCharacter(colours)) {
+    ed.screen.WriteColoured(text, colours, 0);
+  } else {
+    SetLineColour(ed);
+    ed.screen.Write(text);
+  }
+  ed.screen.Locate(ed.CursorRow < LastEditRow ? ed.CursorRow + 1 : ed.CursorRow, 1);
   return Next::WaitForKeys;
 }
 

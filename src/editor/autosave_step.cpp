@@ -9,11 +9,34 @@
 #include "frame/error_handling.h"
 #include "frame/error_number.h"
 
+namespace {
+
+// A failed AutoSave is reported once, and typing goes on at row, col.
+Next ReportAndGoOn(Editor& ed, int16_t number, int row, int col) {
+  GeneralErrorHandling(ed, number);
+  ed.screen.Locate(MessageRow, 1);
+  ed.screen.SetColour(ed.ScreenColour, 0);
+  ed.screen.Write(Editor::BlankRow);
+  ed.screen.Locate(row, col, true);
+  return Next::StatusRefresh;
+}
+
+}  // namespace
+
 Next AutoSaveStep(Editor& ed) {
   if (ed.AutoSaveCount < INT16_MAX) ++ed.AutoSaveCount;
   // The key typed again after an AutoSave counts 1: a limit below 1 would AutoSave it again, for ever.
   const std::string nameBefore = ed.CurrentName;
+  const int row = ed.screen.ScreenRow(), col = ed.screen.ScreenCol();  // just past the typed key
   if (ed.AutoSaveCount > std::max<int16_t>(ed.AutoSaveLimit, 1)) {
+    if (IsPersonalName(ed.ResidentName)) {
+      try {
+        return AutoSaveResidentFile(ed);
+      } catch (const ErrorNumber& error) {
+        ed.AutoSaveCount = 1;  // still not written back: "resume" writes it, the next try comes later
+        return ReportAndGoOn(ed, error.number, row, col);
+      }
+    }
     ed.CurrentName = AutoSaveName;
     ed.AutoSaveDue = 1;
     ed.SavedBlockStart = ed.BlockStart;
@@ -22,7 +45,6 @@ Next AutoSaveStep(Editor& ed) {
   if (ed.AutoSaveDue != 1) return Next::StatusRefresh;
   ed.BlockStart = 0;
   ed.BlockEnd = 0;
-  const int row = ed.screen.ScreenRow(), col = ed.screen.ScreenCol();  // just past the typed key
   try {
     return AutoSave(ed);
   } catch (const ErrorNumber& error) {
@@ -33,11 +55,6 @@ Next AutoSaveStep(Editor& ed) {
     ed.BlockStart = ed.SavedBlockStart;
     ed.BlockEnd = ed.SavedBlockEnd;
     ed.CurrentName = nameBefore;
-    GeneralErrorHandling(ed, error.number);
-    ed.screen.Locate(MessageRow, 1);
-    ed.screen.SetColour(ed.ScreenColour, 0);
-    ed.screen.Write(Editor::BlankRow);
-    ed.screen.Locate(row, col, true);
-    return Next::StatusRefresh;
+    return ReportAndGoOn(ed, error.number, row, col);
   }
 }

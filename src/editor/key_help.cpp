@@ -1,6 +1,12 @@
 #include "editor/key_help.h"
 
 #include "frame/editor.h"
+#include "frame/message_file.h"
+
+void ReadKeyHelpLines(Editor& ed) {
+  for (std::size_t i = 0; i < ed.KeyHelpLines.size(); ++i)
+    ed.KeyHelpLines[i] = ReadMessage(ed, FirstKeyHelpRecord + static_cast<int>(i));
+}
 
 void ShowKeyHelp(Editor& ed) {
   ed.screen.SetColour(ed.ScreenColour);

@@ -7,6 +7,8 @@ struct Editor;
 
 constexpr int FirstKeyHelpRecord = 43;  // records 43..49 are kept in Editor::KeyHelpLines
 
+// Reads records 43..49 of the message file into KeyHelpLines.
+void ReadKeyHelpLines(Editor& ed);
 // Advances KeyHelpSet (1, 2, 3, 1, ...) and shows that pair.
 void ShowKeyHelp(Editor& ed);
 // F9: the next pair of key reminders.

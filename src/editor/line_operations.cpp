@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "editor/page_display.h"
 #include "files/document_pair.h"
@@ -28,8 +29,10 @@ void CopySlot(Editor& ed, int from, int to) {
   ed.ColourLines(to) = ed.ColourLines(from);
 }
 
+int16_t ClampedLine(int line) { return static_cast<int16_t>(std::clamp(line, INT16_MIN, INT16_MAX)); }
+
 Next MoveView(Editor& ed, int topOffset) {
-  ed.TopOffset = static_cast<int16_t>(std::clamp(topOffset, INT16_MIN, INT16_MAX));
+  ed.TopOffset = ClampedLine(topOffset);
   return Next::Restart;
 }
 
@@ -47,17 +50,32 @@ bool DemonstrationSelected(Editor& ed) {
 
 }  // namespace
 
-bool OpenLineBelowInner(Editor& ed) {
-  const int below = ed.Capacity - ed.CurrentLine - 1;
-  const int n = CountUsedLines(ed, ed.CurrentLine + 1, below);
-  if (n >= ed.Capacity - ed.CurrentLine - 2) {
-    ClearMessageRow(ed);
-    ed.screen.WriteLine("INSERT:NO ROOM");
-    return false;
+bool MakeRoomBelow(Editor& ed, int line, int count) {
+  int lastVacant = line, found = 0;
+  for (int i = line + 1; i <= ed.Capacity - 2 && found < count; ++i) {
+    if (!IsVacant(ed.TextLines(i))) continue;
+    lastVacant = i;
+    ++found;
   }
-  for (int i = ed.CurrentLine + n; i >= ed.CurrentLine; --i) CopySlot(ed, i, i + 1);
-  if (ed.CursorRow == LastEditRow) ed.TopOffset = static_cast<int16_t>(ed.TopOffset + LastEditRow);
+  if (found < count) return false;
+  // From the last of those vacant slots back, the used lines move down over them.
+  int to = lastVacant;
+  for (int from = lastVacant; from > line; --from) {
+    if (IsVacant(ed.TextLines(from))) continue;
+    std::swap(ed.TextLines(from), ed.TextLines(to));
+    std::swap(ed.ColourLines(from), ed.ColourLines(to));
+    --to;
+  }
+  for (; to > line; --to) CopySlot(ed, line, to);
+  if (ed.CursorRow == LastEditRow) ed.TopOffset = ClampedLine(ed.TopOffset + LastEditRow * count);
   return true;
+}
+
+bool OpenLineBelowInner(Editor& ed) {
+  if (MakeRoomBelow(ed, ed.CurrentLine, 1)) return true;
+  ClearMessageRow(ed);
+  ed.screen.WriteLine("INSERT:NO ROOM");
+  return false;
 }
 
 Next OpenLineBelow(Editor& ed) {
@@ -106,9 +124,8 @@ Next NewDocument(Editor& ed, bool waitForKey) {
   ed.TopOffset = 0;
   ed.CurrentName = AutoSaveName;
   ed.LoadedName = AutoSaveName;
-  // The demonstration itself is not part of this program yet: a marker that selects it is
-  // kept, and the editor starts.
-  DemonstrationSelected(ed);
+  ed.ResidentName = AutoSaveName;
+  if (DemonstrationSelected(ed)) return Next::Demonstration;
   if (waitForKey) WaitKey(ed);
   return Next::Restart;
 }

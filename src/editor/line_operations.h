@@ -13,6 +13,13 @@ Next OpenLineBelow(Editor& ed);
 // page moves on so that the new line stands on row 1. When there is no room it says
 // "INSERT:NO ROOM" and gives false; the caller then ends at home.
 bool OpenLineBelowInner(Editor& ed);
+// The room that `count` calls of OpenLineBelowInner on a line of text make, in one pass: the
+// lines from `line` on move down into the first `count` vacant slots after it (at most the
+// first slot of the reserve), lines line+1..line+count become copies of `line`, and the page
+// moves on by a page for each line when the cursor is on the last page row. A vacant `line`
+// gets the same room (line by line, its vacant copies would leave room for one line only).
+// False, with nothing changed, when there are fewer such vacant slots.
+bool MakeRoomBelow(Editor& ed, int line, int count);
 // F4: the current line goes into DeletedLine and the lines below move up.
 Next DeleteLine(Editor& ed);
 
@@ -24,8 +31,8 @@ Next CurrentLineToTop(Editor& ed);
 Next SetBookmark(Editor& ed);
 Next GoToBookmark(Editor& ed);
 
-// A cleared document named "AS"; decides on the demonstration; at start-up waits for the
-// key that ends the start-up screen.
+// A cleared document named "AS"; when the marker file selects the demonstration, the run goes
+// to it (Demonstration); otherwise, at start-up, waits for the key that ends the start-up screen.
 Next NewDocument(Editor& ed, bool waitForKey);
 // Alt-F6: a new document once the user confirms.
 Next ConfirmNewDocument(Editor& ed);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "files/number_text.h"
 #include "frame/editor.h"
 #include "editor/key_help.h"
 #include "frame/error_number.h"
@@ -25,17 +26,9 @@ void PaintLine(Editor& ed, int row) {
   const int n = ed.TopOffset + row;
   ed.CurrentLine = static_cast<int16_t>(n);
   std::string& text = ed.TextLines(n);
-  const std::string& colours = ed.ColourLines(n);
   ed.LineLength = static_cast<int16_t>(text.size());
-  const int code = FirstColourByte(colours);
-  ed.screen.Locate(row, 1, false);
   if (IsVacant(text)) text = BlankLine;
-  if (IsUniform(code)) {
-    ed.screen.SetColour(code - UniformBase);
-    ed.screen.Write(text);
-    return;
-  }
-  ed.screen.WriteColoured(text, colours, 0);
+  PaintText(ed, row, text, ed.ColourLines(n));
 }
 
 void ShowKeptNotice(Editor& ed) {
@@ -46,6 +39,17 @@ void ShowKeptNotice(Editor& ed) {
 }
 
 }  // namespace
+
+void PaintText(Editor& ed, int row, std::string_view text, const std::string& colours) {
+  const int code = FirstColourByte(colours);
+  ed.screen.Locate(row, 1, false);
+  if (IsUniform(code)) {
+    ed.screen.SetColour(code - UniformBase);
+    ed.screen.Write(text);
+    return;
+  }
+  ed.screen.WriteColoured(text, colours, 0);
+}
 
 int FreeMemory(const Editor& ed) {
   int used = 0;
@@ -68,7 +72,7 @@ void RedrawScreen(Editor& ed) {
     --ed.KeyHelpSet;
     ShowKeyHelp(ed);
     ed.screen.Locate(StatusRow, 12);
-    ed.screen.Write("file=" + ed.CurrentName + " " + std::to_string(FreeMemory(ed)) + " ");
+    ed.screen.Write("file=" + ed.CurrentName + ScreenNumber(FreeMemory(ed)));
     ed.screen.Locate(StatusRow, 50);
     ed.screen.Write(std::string(Editor::ProgramTitle) + ed.ModeLabel);
     try {

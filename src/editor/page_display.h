@@ -3,6 +3,7 @@
 // the edit loop that redraw (restart) or only home the cursor.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "frame/next.h"
 
@@ -17,6 +18,9 @@ constexpr int InsertMarkColumn = 45;
 void RedrawScreen(Editor& ed);
 // Rows 1..21 only; an error while a line is painted reaches the caller.
 void PaintPage(Editor& ed);
+// One line of text with its colour string on a page row, from column 1, as the page shows it
+// (cursor hidden). A colour that cannot be shown raises error 5.
+void PaintText(Editor& ed, int row, std::string_view text, const std::string& colours);
 // Alt-F2: the page painted afresh on a cleared screen, the cursor where it was.
 Next RepaintPage(Editor& ed);
 // Row 24: line number, column and time; the cursor goes back where it was.

@@ -152,7 +152,10 @@ Next DeleteChar(Editor& ed) {
   ed.screen.Locate(std::nullopt, std::nullopt, false);
   if (!IsUniform(ed.LineColourCode)) {
     std::string& colours = ed.ColourLines(ed.CurrentLine);
-    if (colours.size() > at) colours.erase(at, 1);
+    // An empty colour string is a broken line, which the next redraw would erase: the line
+    // keeps the colour of its last character as one uniform code instead.
+    if (colours.size() == 1 && at == 0) colours = UniformColour(UniformBase + static_cast<uint8_t>(colours[0]));
+    else if (colours.size() > at) colours.erase(at, 1);
     --ed.LineLength;
     RepaintTail(ed);
   } else {

@@ -54,6 +54,11 @@ bool Within(int value, int low, int high) { return value >= low && value <= high
 
 constexpr int LastNumberedLine = 35;
 
+std::string UpperCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+  return text;
+}
+
 // "NAME=VALUE" lines after the numbered settings; any other line there is a remark.
 void ReadExtraSettings(Editor& ed, const SettingLines& lines) {
   ed.ExtraSettings.clear();
@@ -61,9 +66,8 @@ void ReadExtraSettings(Editor& ed, const SettingLines& lines) {
     const std::string text = lines.Text(line);
     const std::size_t equals = text.find('=');
     if (equals == 0 || equals == std::string::npos) continue;
-    std::string name = text.substr(0, equals);
+    const std::string name = UpperCase(text.substr(0, equals));
     if (!std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c); })) continue;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
     std::string value = text.substr(equals + 1);
     while (!value.empty() && value.back() == ' ') value.pop_back();
     ed.ExtraSettings[name] = value;
@@ -109,4 +113,9 @@ void ReadCustomisation(Editor& ed) {
   if (!Within(ed.MarkColour, 0, 31)) ed.MarkColour = ed.DefaultColour;  // a marked line must stay paintable
   ed.DemoPause = std::max<int16_t>(lines.Number(34), 0);                // a pause is never negative
   ReadExtraSettings(ed, lines);
+}
+
+Palette PaletteSetting(const Editor& ed) {
+  const auto setting = ed.ExtraSettings.find("PALETTE");
+  return setting != ed.ExtraSettings.end() && UpperCase(setting->second) == "PC" ? Palette::Pc : Palette::Terminal;
 }

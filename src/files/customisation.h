@@ -1,6 +1,7 @@
 // The customisation file "CUST.QZ": one setting per numbered line, read once at start-up.
 // Lines that are not settings (1 to 7 and the others between) are free for remarks.
 #pragma once
+#include "frame/console.h"
 
 struct Editor;
 
@@ -9,3 +10,6 @@ struct Editor;
 // nowhere, 6 when a number lies outside -32768..32767. Values that would break the editor
 // are corrected; all others are taken as they come.
 void ReadCustomisation(Editor& ed);
+
+// The PALETTE line after the numbered settings: "PC" (in any case) asks for the PC's shades.
+Palette PaletteSetting(const Editor& ed);

@@ -86,15 +86,15 @@ void WriteColourLines(Editor& ed, LineWriter& writer, int first, int last, Vacan
   WriteSlots(ed, writer, first, last, vacant, [&](int i) { return EncodedColoursOf(ed, i); });
 }
 
-void WritePair(Editor& ed, std::string_view name, int first, int last, VacantSlots vacant) {
-  LineWriter text(ed.disk, name, WriteMode::Create);
+void WritePair(Editor& ed, std::string_view name, int first, int last, VacantSlots vacant, WriteMode mode) {
+  LineWriter text(ed.disk, name, mode);
   WriteSlotsUnfinished(ed, text, first, last, vacant, [&](int i) -> const std::string& { return TextOf(ed, i); });
   text.Finish();
   if (name.starts_with('!')) {
     text.Close();
     return;
   }
-  LineWriter colours(ed.disk, ColourFileName(name), WriteMode::Create);
+  LineWriter colours(ed.disk, ColourFileName(name), mode);
   WriteSlotsUnfinished(ed, colours, first, last, vacant, [&](int i) { return EncodedColoursOf(ed, i); });
   colours.Finish();
   CloseTogether(text, colours);
@@ -116,4 +116,26 @@ int ReadTextLines(Editor& ed, std::string_view name) {
 int ReadColourLines(Editor& ed, std::string_view name) {
   LineReader reader(ed.disk, name);
   return ReadColourLines(ed, reader, MaxCapacity);
+}
+
+PairLines ReadPairLines(Disk& disk, std::string_view name, std::size_t maxLines) {
+  LinesRead text = ReadLines(disk, name, maxLines);
+  if (!text.complete) throw ErrorNumber{Errors::LinesDoNotFit};
+  PairLines lines{std::move(text.lines), {}};
+  lines.colours = ReadColourStrings(disk, ColourFileName(name), lines.text.size());
+  return lines;
+}
+
+std::vector<std::string> ReadColourStrings(Disk& disk, std::string_view name, std::size_t maxLines) {
+  std::vector<std::string> colours = ReadLines(disk, name, maxLines).lines;
+  for (std::string& line : colours) line = DecodeColourLine(line);
+  return colours;
+}
+
+void PutPairLines(Editor& ed, int first, const PairLines& lines) {
+  for (std::size_t i = 0; i < lines.text.size(); ++i) {
+    const int slot = first + static_cast<int>(i);
+    ed.TextLines(slot) = lines.text[i];
+    ed.ColourLines(slot) = i < lines.colours.size() ? lines.colours[i] : UniformColour(ed.DefaultColourCode);
+  }
 }

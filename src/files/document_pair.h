@@ -4,8 +4,10 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
-class Disk;
+#include "frame/disk.h"
+
 class LineReader;
 class LineWriter;
 struct Editor;
@@ -34,8 +36,10 @@ void WriteColourLines(Editor& ed, LineWriter& writer, int first, int last, Vacan
 // Writes slots first..last as the pair `name` + its colour file (none for a name beginning
 // with "!"): both files are written and flushed before either replaces its old file, and then
 // both replace them as one change, so a failure (a full disk, or the program stopped part-way)
-// leaves both old files as they were or puts both new ones in place.
-void WritePair(Editor& ed, std::string_view name, int first, int last, VacantSlots vacant);
+// leaves both old files as they were or puts both new ones in place. Appending adds the lines
+// to both.
+void WritePair(Editor& ed, std::string_view name, int first, int last, VacantSlots vacant,
+               WriteMode mode = WriteMode::Create);
 
 // Reads the file's lines into the slots from 1 on, up to lastSlot (the store's last slot when
 // not given); lines beyond it are not read. The number of lines read.
@@ -43,3 +47,17 @@ int ReadTextLines(Editor& ed, LineReader& reader, int lastSlot);
 int ReadColourLines(Editor& ed, LineReader& reader, int lastSlot);
 int ReadTextLines(Editor& ed, std::string_view name);
 int ReadColourLines(Editor& ed, std::string_view name);
+
+// A document pair's lines held outside the store, so that a command can tell whether they fit
+// before it changes anything.
+struct PairLines {
+  std::vector<std::string> text;     // as read, long lines not cut
+  std::vector<std::string> colours;  // decoded; text lines beyond them have no colour string
+};
+// The text file `name` and as many lines of its colour file; error 50 (LinesDoNotFit) when the
+// text file holds more than maxLines lines, 53 when either file is missing.
+PairLines ReadPairLines(Disk& disk, std::string_view name, std::size_t maxLines);
+// Up to maxLines decoded colour strings of a colour file; the rest of it is not read.
+std::vector<std::string> ReadColourStrings(Disk& disk, std::string_view name, std::size_t maxLines);
+// Slots first.. take the lines; one without a colour string takes DefaultColourCode.
+void PutPairLines(Editor& ed, int first, const PairLines& lines);

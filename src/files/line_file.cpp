@@ -80,3 +80,22 @@ void LineWriter::Flush() {
   file_->Write(pending_);
   pending_.clear();
 }
+
+LinesRead ReadLines(Disk& disk, std::string_view name, std::size_t maxLines) {
+  LineReader reader(disk, name);
+  LinesRead read;
+  while (!reader.Ended()) {
+    if (read.lines.size() == maxLines) {
+      read.complete = false;
+      break;
+    }
+    read.lines.push_back(reader.ReadLine());
+  }
+  return read;
+}
+
+void WriteLines(Disk& disk, std::string_view name, const std::vector<std::string>& lines) {
+  LineWriter writer(disk, name, WriteMode::Create);
+  for (const std::string& line : lines) writer.WriteLine(line);
+  writer.Close();
+}

@@ -55,3 +55,12 @@ class LineWriter {
   std::string pending_;
   bool finished_ = false;
 };
+
+// Up to maxLines lines of a file, and whether that was all of it.
+struct LinesRead {
+  std::vector<std::string> lines;
+  bool complete = true;
+};
+LinesRead ReadLines(Disk& disk, std::string_view name, std::size_t maxLines);
+// The lines as the file `name`, which is replaced only once all of them are written.
+void WriteLines(Disk& disk, std::string_view name, const std::vector<std::string>& lines);

@@ -13,9 +13,15 @@ std::string WithLoss(std::string record, const Editor::LoadLoss& loss) {
   return record + " " + std::to_string(loss.leftOut) + " / " + std::to_string(loss.cut);
 }
 
+Next RefusePersonalName(Editor& ed) {
+  ShowMessage(ed, PersonalNameRecord);
+  WaitKey(ed);
+  return Next::Restart;
+}
+
 Next LoadDocument(Editor& ed) {
-  // A personal file being edited (or a document without a name) cannot be replaced.
-  if (IsPersonalName(ed.CurrentName)) return Next::WaitForKeys;
+  // A personal file being edited cannot be replaced.
+  if (IsPersonalName(ed.CurrentName)) return RefusePersonalName(ed);
   ed.ConfirmText = "Load";
   Confirm(ed);
   if (!ed.Confirmed) return Next::WaitForKeys;
@@ -24,15 +30,20 @@ Next LoadDocument(Editor& ed) {
   ed.screen.SetColour(14);
   const std::optional<std::string> name = ReadAnswer(ed);
   if (!name) return Next::Restart;  // Esc: the document stays as it is
-  if (name->empty()) throw ErrorNumber{Errors::FileNotFound};
+  LoadNamedDocument(ed, *name);
+  return Next::Restart;
+}
+
+void LoadNamedDocument(Editor& ed, const std::string& name) {
+  if (name.empty()) throw ErrorNumber{Errors::FileNotFound};
   {
     // A name that cannot be opened leaves the document and its name as they were.
-    LineReader text(ed.disk, *name);
-    ed.CurrentName = *name;
+    LineReader text(ed.disk, name);
+    ed.CurrentName = name;
     ClearDocument(ed);
     // Up to the store's last line before the reserve, each line at most 80 characters.
     const int count = ReadTextLines(ed, text, ed.Capacity - 3);
-    ed.LastLoadLoss = {*name, 0, 0};
+    ed.LastLoadLoss = {name, 0, 0};
     for (int i = 1; i <= count; ++i)
       if (ed.TextLines(i).size() > MaxLineLength) {
         ed.TextLines(i).resize(MaxLineLength);
@@ -53,5 +64,4 @@ Next LoadDocument(Editor& ed) {
     ReadColourLines(ed, colours, ed.Capacity - 3);
   } catch (const ErrorNumber&) {
   }
-  return Next::Restart;
 }

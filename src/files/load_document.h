@@ -11,5 +11,13 @@ constexpr int LoadPromptRecord = 109;
 constexpr int LoadLossRecord = 283, SaveOverLossRecord = 284;
 
 Next LoadDocument(Editor& ed);
+// F6 and F8 under a personal name (a personal file is open): the notice why they do nothing.
+constexpr int PersonalNameRecord = 106;
+Next RefusePersonalName(Editor& ed);
+// What F6 does once the name is typed: the pair replaces the document, at most Capacity - 3
+// lines of 80 characters, and CurrentName becomes `name`. Errors of the text file reach the
+// caller (one that cannot be opened leaves the document and its name as they were); a colour
+// file that cannot be read is passed over. What was left out is in LastLoadLoss and KeptNotice.
+void LoadNamedDocument(Editor& ed, const std::string& name);
 // A message record without its trailing blanks, followed by " left out / cut".
 std::string WithLoss(std::string record, const Editor::LoadLoss& loss);

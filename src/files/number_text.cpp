@@ -34,3 +34,8 @@ double NumberValue(std::string_view text) {
   }
   return negative ? -value : value;
 }
+
+std::string ScreenNumber(int value) {
+  const std::string digits = std::to_string(value < 0 ? -static_cast<long>(value) : value);
+  return (value < 0 ? "-" : " ") + digits + " ";
+}

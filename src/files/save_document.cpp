@@ -76,7 +76,7 @@ bool OverwriteOfLossAccepted(Editor& ed) {
 }  // namespace
 
 Next SaveDocument(Editor& ed) {
-  if (IsPersonalName(ed.CurrentName)) return Next::WaitForKeys;
+  if (IsPersonalName(ed.CurrentName)) return RefusePersonalName(ed);
   ed.ConfirmText = "Save";
   Confirm(ed);
   if (!ed.Confirmed) return Next::WaitForKeys;
@@ -99,3 +99,12 @@ Next SaveDocument(Editor& ed) {
 }
 
 Next AutoSave(Editor& ed) { return WriteDocument(ed); }
+
+Next AutoSaveResidentFile(Editor& ed) {
+  FindLastLine(ed);
+  WritePair(ed, ed.ResidentName, 1, ed.LastLine, VacantSlots::Written);
+  ed.AutoSaveCount = 0;
+  ShowMessage(ed, ResidentAutoSaveRecord);
+  ed.screen.Locate(ed.CursorRow, ed.CursorCol, true);
+  return Next::Dispatch;
+}

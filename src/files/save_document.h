@@ -11,4 +11,8 @@ Next SaveDocument(Editor& ed);
 // Entered from the typing of one character once AutoSaveCount has passed AutoSaveLimit; ends
 // by handling that character again.
 Next AutoSave(Editor& ed);
+// The AutoSave while a personal file is in memory: "AS" holds the parked main document, so
+// the personal file is written back whole under its own name instead. Ends as AutoSave does.
+Next AutoSaveResidentFile(Editor& ed);
+constexpr int ResidentAutoSaveRecord = 104;
 

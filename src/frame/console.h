@@ -8,6 +8,10 @@
 #include "frame/key.h"
 #include "frame/screen.h"
 
+// How the sixteen colours look: in the terminal's own palette (its theme), or in the PC's own
+// shades wherever the terminal can show them.
+enum class Palette { Terminal, Pc };
+
 // Thrown by a console when no more keys will ever come: the script of a test has run out,
 // or the terminal is gone (hang-up, termination). The edit loop does not catch it.
 struct ConsoleClosed {
@@ -24,4 +28,6 @@ class Console {
   // Shows the screen and lets about `length` pass (keys pressed meanwhile wait in order).
   virtual void Pause(const Screen& screen, std::chrono::milliseconds length) = 0;
   virtual void Beep() = 0;
+  // From the next drawing on; a console that cannot choose its colours keeps them.
+  virtual void UsePalette(Palette) {}
 };

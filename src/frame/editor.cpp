@@ -1,6 +1,7 @@
 #include "frame/editor.h"
 
-Editor::Editor(Console& console, Disk& disk, Clock& clock) : console(console), disk(disk), clock(clock) {
+Editor::Editor(Console& console, Disk& disk, Clock& clock, Printers& printers)
+    : console(console), disk(disk), clock(clock), printers(printers) {
   LineStore.colours = UniformColour(DefaultColourCode);
 }
 

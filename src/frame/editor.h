@@ -1,7 +1,7 @@
 // Everything the editor knows: the document store, the view, the marks, the small stores,
 // the settings from the customisation file and the texts of the message file. One Editor is
 // made by main (or by a test) and passed by reference to every command; it talks to the
-// outside only through its Console, Disk and Clock.
+// outside only through its Console, Disk, Clock and Printers.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -14,8 +14,10 @@
 #include "frame/document_store.h"
 #include "frame/key.h"
 #include "frame/screen.h"
+#include "frame/version.h"
 
 class Disk;
+class Printers;
 
 constexpr int LastEditRow = 21;   // the page is rows 1..21
 constexpr int MessageRow = LastEditRow + 1;
@@ -26,11 +28,12 @@ bool IsPersonalName(const std::string& name);
 inline const std::string AutoSaveName = "AS";
 
 struct Editor {
-  Editor(Console& console, Disk& disk, Clock& clock);
+  Editor(Console& console, Disk& disk, Clock& clock, Printers& printers);
 
   Console& console;
   Disk& disk;
   Clock& clock;
+  Printers& printers;
   Screen screen;
 
   // Document store and view.
@@ -64,10 +67,14 @@ struct Editor {
   // AutoSave.
   int16_t AutoSaveCount = 0, AutoSaveLimit = 0, AutoSaveSetting = 0, AutoSaveDue = 0;
   int16_t SavedBlockStart = 0, SavedBlockEnd = 0;
+  // The AutoSaveCount of the main document while a personal file is open in its place.
+  int16_t AutoSaveStash = 0;
 
   // Document names.
   std::string CurrentName = AutoSaveName;
   std::string LoadedName = AutoSaveName;
+  // "AS" while the main document is in memory, else the name of the personal file in memory.
+  std::string ResidentName = AutoSaveName;
   // What the last load could not take in: lines beyond the store, lines cut at 80.
   struct LoadLoss {
     std::string name;
@@ -81,9 +88,16 @@ struct Editor {
   // NAME=VALUE lines after the numbered settings (printer destinations, palette); NAME in upper case.
   std::map<std::string, std::string> ExtraSettings;
 
+  // Printing: what survives from one colour print job to the next.
+  std::string CopiesText;  // the copies a document asks for ("COPIES=" lines); "0" after a job
+  bool PrintWindowOpen = true;
+
   // Key-help rows: records 43..49 of the message file, read at start-up.
   int16_t KeyHelpSet = 1;
   std::array<std::string, 7> KeyHelpLines;
+  // The key tables of the manual search, records 92 ("FRONT") and 93 ("BACK"), read at start-up:
+  // the scan code at position n (from 1) opens page n of that manual document.
+  std::array<std::string, 2> ManualKeyTables;
 
   // Message operations.
   std::string MessageText, ConfirmText;
@@ -94,7 +108,7 @@ struct Editor {
   int16_t MessageNumber = 0, PromptColumn = 1;
   bool Confirmed = false, BlockValid = false;
 
-  static constexpr const char* ProgramTitle = "Quillbright  v1.10c ";
+  static constexpr const char* ProgramTitle = "Quillbright  v" QUILLBRIGHT_VERSION " ";
   static inline const std::string BlankRow = std::string(79, ' ');
 
   // The Beep of the screen layer.

@@ -17,4 +17,6 @@ constexpr int16_t IllegalArgument = 5, Overflow = 6, OutOfMemory = 7, BadLineNum
                   DeviceIoError = 57, FileAlreadyExists = 58, DiskFull = 61, ReadPastEnd = 62,
                   BadRecordNumber = 63, BadFileName = 64, TooManyFiles = 67, DeviceUnavailable = 68,
                   WriteProtected = 70, DiskNotReady = 71, DiskMediaError = 72;
+// The lines a command would bring in do not fit in the document; it has changed nothing.
+constexpr int16_t LinesDoNotFit = 50;
 }

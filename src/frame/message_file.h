@@ -12,3 +12,6 @@ constexpr char PromptMarker = static_cast<char>(248);  // the answer is typed ju
 
 // Record n, exactly as stored (78 bytes); a record beyond the end reads as blanks.
 std::string ReadMessage(Editor& ed, int number);
+// Record n as a line on stderr: without its trailing blanks and its closing " Hit any key",
+// which no key answers there. Empty when there is no message file (none is created).
+std::string PlainMessage(Editor& ed, int number);

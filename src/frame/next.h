@@ -8,6 +8,7 @@ enum class Next {
   StatusRefresh,  // bring row 24 up to date, then wait for keys
   Home,           // cursor to row 1, column 1 of the page, then status refresh
   Restart,        // full redraw, then home
+  Demonstration,  // the demonstration instead of the editor; it ends the program
   EndOfProgram,   // leave the edit loop
 };
 

@@ -73,6 +73,11 @@ std::string UpperCase(std::string_view text) {
   return out;
 }
 
+bool SameFile(std::string_view a, std::string_view b) {
+  const ShortName first = ParseShortName(a), second = ParseShortName(b);
+  return first.drive == second.drive && first.name == second.name;
+}
+
 bool MatchesPattern(std::string_view name, std::string_view pattern) {
   const std::string have = Fields(UpperCase(name)), want = Fields(UpperCase(pattern));
   for (std::size_t i = 0; i < have.size(); ++i)

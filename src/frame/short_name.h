@@ -18,6 +18,8 @@ ShortName ParseShortNamePattern(std::string_view text);
 // A name without drive that ParseShortName would accept; for host files found in a folder.
 bool IsShortName(std::string_view text);
 std::string UpperCase(std::string_view text);
+// Whether two short names name the same file ("as" and "C:AS" do); error 64 for a bad name.
+bool SameFile(std::string_view a, std::string_view b);
 // Whether a short name (without drive) matches a pattern name as DOS matches them: the name
 // and the extension are compared in fields of 8 and 3 characters padded with blanks, ?
 // matches any character of a field (a blank too) and * fills the rest of its field with ?.

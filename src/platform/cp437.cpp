@@ -77,22 +77,33 @@ std::string Cp437ToUtf8(std::string_view text) {
   return out;
 }
 
+std::optional<char32_t> NextUtf8Character(std::string_view text, std::size_t& at) {
+  const auto lead = static_cast<uint8_t>(text[at]);
+  const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+  if (length == 0 || at + static_cast<std::size_t>(length) > text.size()) {
+    ++at;
+    return std::nullopt;
+  }
+  char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+  for (int k = 1; k < length; ++k) {
+    const auto next = static_cast<uint8_t>(text[at + static_cast<std::size_t>(k)]);
+    if ((next & 0xC0) != 0x80) {
+      ++at;
+      return std::nullopt;
+    }
+    c = (c << 6) | (next & 0x3F);
+  }
+  at += static_cast<std::size_t>(length);
+  return c;
+}
+
 std::optional<std::string> Utf8ToCp437(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<uint8_t>(text[i]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) return std::nullopt;
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) {
-      const auto next = static_cast<uint8_t>(text[i + static_cast<std::size_t>(k)]);
-      if ((next & 0xC0) != 0x80) return std::nullopt;
-      c = (c << 6) | (next & 0x3F);
-    }
-    const auto code = UnicodeToCp437(c);
+    const auto c = NextUtf8Character(text, i);
+    const auto code = c ? UnicodeToCp437(*c) : std::nullopt;
     if (!code) return std::nullopt;
     out += static_cast<char>(*code);
-    i += static_cast<std::size_t>(length);
   }
   return out;
 }

@@ -245,6 +245,12 @@ std::unique_ptr<OutputFile> HostDisk::OpenWrite(std::string_view name, WriteMode
   return file;
 }
 
+std::filesystem::path HostDisk::WritePath(std::string_view name) const {
+  const ShortName shortName = ParseShortName(name);
+  const fs::path folder = DriveFolder(shortName.drive);
+  return FindFile(folder, shortName.name).value_or(folder / shortName.name);
+}
+
 bool HostDisk::Exists(std::string_view name) { return FindForReading(ParseShortName(name)).has_value(); }
 
 void HostDisk::Delete(std::string_view name) {

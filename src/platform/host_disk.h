@@ -38,6 +38,10 @@ class HostDisk : public Disk {
   // "replaced NAME", "journal removed"), where a test may end the process.
   std::function<void(const std::string& step)> commitStep;
 
+  // The host file that a short name writes to: an existing one of that name in any case on
+  // its drive, else a new upper-case name there. Raises 64 and 71 as OpenWrite does.
+  std::filesystem::path WritePath(std::string_view name) const;
+
  private:
   std::unique_ptr<class HostOutputFile> NewOutputFile(const std::filesystem::path& folder, const std::string& name);
   // A change whose completion failed part-way is completed before any other file is replaced,

@@ -8,6 +8,7 @@ namespace {
 
 constexpr char Esc = '\x1b';
 constexpr std::string_view PasteEnd = "\x1b[201~";
+constexpr std::string_view StringTerminator = "\x1b\\";
 // Longer than any key sequence; a run of parameter bytes beyond it is garbage.
 constexpr std::size_t LongestSequence = 48;
 
@@ -116,6 +117,12 @@ std::optional<Key> KittyKey(int code, Modifiers modifiers) {
   return CharacterKeyCode(static_cast<char32_t>(code), modifiers);
 }
 
+// The setting of a DECRQSS answer about the cursor: "2 q", a DECSCUSR style from 0 to 6.
+std::optional<InputEvent> CursorStyleAnswer(std::string_view setting) {
+  if (setting.size() != 3 || !setting.ends_with(" q") || setting[0] < '0' || setting[0] > '6') return std::nullopt;
+  return InputEvent{InputEvent::Kind::CursorStyleReply, {}, 0, setting[0] - '0'};
+}
+
 }  // namespace
 
 KeyDecoder::KeyDecoder(KeyDecoderOptions options) : options_(options) {}
@@ -152,8 +159,9 @@ std::optional<InputEvent> KeyDecoder::Next(TimePoint now) {
   return event;
 }
 
-// The timeout has passed on an unfinished sequence: a lone Esc is the Esc key, Esc O is
-// Alt-O (the same bytes that start an SS3 sequence), anything else is dropped.
+// The timeout has passed on an unfinished sequence: a lone Esc is the Esc key, Esc O and Esc P
+// are Alt-O and Alt-P (the same bytes that start an SS3 sequence and a DCS answer), anything
+// else is dropped.
 void KeyDecoder::GiveUp() {
   if (static_cast<uint8_t>(pending_[0]) >= 0x80) ready_.push_back({InputEvent::Kind::Unmappable, {}});
   // A paste comes all at once; one stalled half-way has lost its end marker, so it ends here.
@@ -164,7 +172,8 @@ void KeyDecoder::GiveUp() {
   }
   const bool doubleEsc = pending_.size() >= 2 && pending_[0] == Esc && pending_[1] == Esc;
   if (doubleEsc || pending_ == "\x1b") ready_.push_back(*Typed(Key::Character(KeyChars::Esc)));
-  if (pending_ == "\x1bO") ready_.push_back(*Typed(CharacterKeyCode(U'O', Modifiers{.alt = true})));
+  if (pending_ == "\x1bO" || pending_ == "\x1bP")
+    ready_.push_back(*Typed(CharacterKeyCode(static_cast<char32_t>(pending_[1]), Modifiers{.alt = true})));
   if (doubleEsc) {
     pending_.erase(0, 1);  // the second Esc may still start something
     return;
@@ -174,10 +183,11 @@ void KeyDecoder::GiveUp() {
 
 void KeyDecoder::DiscardSequenceRest() {
   std::size_t i = 0;
-  while (i < pending_.size() && pending_[i] >= 0x20 && pending_[i] <= 0x3F) ++i;
+  // '$' ends rxvt's Shift forms, as in ParseCsi.
+  while (i < pending_.size() && pending_[i] >= 0x20 && pending_[i] <= 0x3F && pending_[i] != '$') ++i;
   if (i < pending_.size()) {
     discarding_ = false;
-    if (pending_[i] >= 0x40 && pending_[i] <= 0x7E) ++i;  // its final byte
+    if ((pending_[i] >= 0x40 && pending_[i] <= 0x7E) || pending_[i] == '$') ++i;  // its final byte
   }
   pending_.erase(0, i);
 }
@@ -221,6 +231,7 @@ KeyDecoder::Parsed KeyDecoder::ParseEscape(std::string_view bytes) {
   const char second = bytes[1];
   if (second == '[') return ParseCsi(bytes, 2, false);
   if (second == 'O') return ParseSs3(bytes, 2, false);
+  if (second == 'P') return ParseDcs(bytes);
   if (second == Esc) {
     // Esc Esc [ ... is Alt with a cursor or function key (rxvt); otherwise the first Esc is
     // the Esc key and the second starts afresh.
@@ -237,6 +248,22 @@ KeyDecoder::Parsed KeyDecoder::ParseEscape(std::string_view bytes) {
   }
   if (byte < 0x20 || byte == 0x7F) return {2, std::nullopt};
   return {2, Typed(CharacterKeyCode(byte, Modifiers{.alt = true}))};
+}
+
+// ESC P 1 $ r ... ESC \ is a DECRQSS answer (ESC P 0 $ r too: xterm before patch 354 had the
+// two digits the other way round); ESC P followed by anything else is Alt-P.
+KeyDecoder::Parsed KeyDecoder::ParseDcs(std::string_view bytes) {
+  constexpr std::size_t SettingStart = 5;
+  const std::string_view head = bytes.substr(2, SettingStart - 2);
+  if (head.empty()) return {};
+  if ((head[0] != '0' && head[0] != '1') || !std::string_view("$r").starts_with(head.substr(1)))
+    return {2, Typed(CharacterKeyCode(U'P', Modifiers{.alt = true}))};
+  if (head.size() < SettingStart - 2) return {};
+  // No answer is longer: one that has not ended by then is garbage, dropped so far.
+  constexpr std::size_t Longest = SettingStart + LongestSequence;
+  const std::size_t end = bytes.substr(0, Longest).find(StringTerminator, SettingStart);
+  if (end == std::string_view::npos) return bytes.size() < Longest ? Parsed{} : Parsed{Longest, std::nullopt};
+  return {end + StringTerminator.size(), CursorStyleAnswer(bytes.substr(SettingStart, end - SettingStart))};
 }
 
 KeyDecoder::Parsed KeyDecoder::ParseCsi(std::string_view bytes, std::size_t start, bool alt) {
@@ -258,6 +285,14 @@ KeyDecoder::Parsed KeyDecoder::ParseCsi(std::string_view bytes, std::size_t star
   const bool finalIsValid = (final >= 0x40 && final <= 0x7E) || final == '$';
   // A byte that cannot end a sequence ends a broken one; it is read again on its own.
   if (!finalIsValid) return {i, std::nullopt};
+  // DECRPM, CSI ? mode ; state $ y: there the '$' is an intermediate.
+  if (final == '$' && i == parametersEnd && i > start && bytes[start] == '?' && i - start <= LongestSequence) {
+    if (i + 1 >= bytes.size()) return {};
+    if (bytes[i + 1] == 'y') {
+      const std::vector<int> numbers = Numbers(bytes.substr(start + 1, i - start - 1));
+      return {i + 2, InputEvent{InputEvent::Kind::ModeReply, {}, numbers[0], At(numbers, 1)}};
+    }
+  }
   if (i != parametersEnd) return {i + 1, std::nullopt};  // intermediates: no key uses them
   // Longer than any key: garbage, dropped whole however its bytes arrived.
   if (parametersEnd - start > LongestSequence) return {i + 1, std::nullopt};

@@ -1,5 +1,6 @@
 // Bytes from the terminal in, PC key codes out. Knows the xterm, rxvt, Linux-console and kitty
-// key sequences, Esc as an Alt prefix, bracketed paste and UTF-8. Pure: the caller says what
+// key sequences, Esc as an Alt prefix, bracketed paste, UTF-8 and the terminal's answers to
+// the console's queries. Pure: the caller says what
 // time it is, so the lone-Esc timeout is tested without sleeping. An unfinished sequence is
 // kept until more bytes come or the timeout passes; an unknown one is dropped whole.
 #pragma once
@@ -26,8 +27,11 @@ struct InputEvent {
     PastedKey,   // a character of a bracketed paste: never a command prefix
     Unmappable,  // a character code page 437 lacks, or broken UTF-8: beep
     KittyReply,  // the terminal answered the kitty keyboard query
+    ModeReply,   // DECRPM: private mode `number` is in `state` (1 set, 2 reset, 0 unknown, ...)
+    CursorStyleReply,  // DECRQSS answer: the cursor style is DECSCUSR `state`
   } kind;
   Key key{};
+  int number = 0, state = 0;
   friend bool operator==(const InputEvent&, const InputEvent&) = default;
 };
 
@@ -53,6 +57,7 @@ class KeyDecoder {
   Parsed ParseTyped(std::string_view bytes);
   Parsed ParsePasted(std::string_view bytes);
   Parsed ParseEscape(std::string_view bytes);
+  Parsed ParseDcs(std::string_view bytes);
   Parsed ParseCsi(std::string_view bytes, std::size_t start, bool alt);
   Parsed ParseSs3(std::string_view bytes, std::size_t start, bool alt);
   Parsed Unfinished(std::size_t gathered, std::size_t parameterLength);

@@ -4,11 +4,18 @@
 #include <array>
 
 #include "platform/cp437.h"
+#include "platform/pc_palette.h"
 
 namespace {
 
-// PC colour order (black, blue, green, cyan, red, magenta, brown, grey) to ANSI's.
-constexpr std::array<int, 8> AnsiColour{0, 4, 2, 6, 1, 5, 3, 7};
+// The PC's own shades of its sixteen colours as "red;green;blue": brown is not dark yellow.
+const std::array<std::string, 16> PcShades = [] {
+  std::array<std::string, 16> shades;
+  for (std::size_t c = 0; c < shades.size(); ++c)
+    shades[c] = std::to_string(PcPalette[c].red) + ";" + std::to_string(PcPalette[c].green) + ";" +
+                std::to_string(PcPalette[c].blue);
+  return shades;
+}();
 // A run of at least this many blank cells is erased (ECH) rather than written.
 constexpr int ShortestErasedRun = 8;
 // Unchanged cells up to this many are written again rather than jumped over.
@@ -47,6 +54,12 @@ void Shortest(std::string& best, std::string candidate) {
 
 ScreenRenderer::ScreenRenderer(ColourDepth colours, CursorShapes cursorShapes)
     : colours_(colours), cursorShapes_(cursorShapes) {}
+
+void ScreenRenderer::UseColours(ColourDepth colours) {
+  if (colours == colours_) return;
+  colours_ = colours;
+  Invalidate();
+}
 
 void ScreenRenderer::Invalidate() {
   shown_.reset();
@@ -168,7 +181,7 @@ ScreenRenderer::Pen ScreenRenderer::PenOf(Cell cell) const {
 }
 
 ScreenRenderer::Pen ScreenRenderer::BorderPen(int border) const {
-  const auto bg = static_cast<uint8_t>(colours_ == ColourDepth::Sixteen ? border : border & 7);
+  const auto bg = static_cast<uint8_t>(colours_ == ColourDepth::Eight ? border & 7 : border);
   return {7, bg, false};
 }
 
@@ -181,22 +194,29 @@ bool ScreenRenderer::Fits(Cell cell) const {
 void ScreenRenderer::SetPen(Pen pen, std::string& out) {
   if (pen_ == pen) return;
   std::string codes;
-  auto add = [&codes](int code) {
+  auto add = [&codes](const std::string& code) {
     if (!codes.empty()) codes += ';';
-    codes += std::to_string(code);
+    codes += code;
   };
+  auto addNumber = [&add](int code) { add(std::to_string(code)); };
   const bool full = !pen_;
-  if (full) add(0);  // the terminal's own defaults are unknown: start from a reset
-  if (colours_ == ColourDepth::Sixteen) {
-    if (full || pen_->fg != pen.fg) add(pen.fg < 8 ? 30 + AnsiColour[pen.fg] : 90 + AnsiColour[pen.fg - 8]);
+  if (full) addNumber(0);  // the terminal's own defaults are unknown: start from a reset
+  const bool newForeground = full || pen_->fg != pen.fg, newBackground = full || pen_->bg != pen.bg;
+  if (colours_ == ColourDepth::TrueColour) {
+    if (newForeground) add("38;2;" + PcShades[pen.fg]);
+    if (newBackground) add("48;2;" + PcShades[pen.bg]);
   } else {
-    // Eight colours: the bright half is the base colour in bold.
-    const bool bright = pen.fg >= 8;
-    if (full ? bright : bright != (pen_->fg >= 8)) add(bright ? 1 : 22);
-    if (full || (pen_->fg & 7) != (pen.fg & 7)) add(30 + AnsiColour[pen.fg & 7]);
+    if (colours_ == ColourDepth::Sixteen) {
+      if (newForeground) addNumber(pen.fg < 8 ? 30 + AnsiColour[pen.fg] : 90 + AnsiColour[pen.fg - 8]);
+    } else {
+      // Eight colours: the bright half is the base colour in bold.
+      const bool bright = pen.fg >= 8;
+      if (full ? bright : bright != (pen_->fg >= 8)) addNumber(bright ? 1 : 22);
+      if (full || (pen_->fg & 7) != (pen.fg & 7)) addNumber(30 + AnsiColour[pen.fg & 7]);
+    }
+    if (newBackground) addNumber(pen.bg < 8 ? 40 + AnsiColour[pen.bg] : 100 + AnsiColour[pen.bg - 8]);
   }
-  if (full || pen_->bg != pen.bg) add(pen.bg < 8 ? 40 + AnsiColour[pen.bg] : 100 + AnsiColour[pen.bg - 8]);
-  if (full ? pen.blink : pen.blink != pen_->blink) add(pen.blink ? 5 : 25);
+  if (full ? pen.blink : pen.blink != pen_->blink) addNumber(pen.blink ? 5 : 25);
   out += "\x1b[" + codes + "m";
   pen_ = pen;
 }
@@ -225,8 +245,19 @@ void ScreenRenderer::PaintBorder(Pen pen, std::string& out) {
 }
 
 void ScreenRenderer::PlaceCursor(const Cursor& cursor, std::string& out) {
-  // Start 1 stop 7 is the full block of the normal shape; the insert shape (7, 1) and the
-  // thin shapes show as an underline.
+  if (cursor.visible) {
+    const Position to{cursor.row - 1, cursor.col - 1};
+    if (saved_ && saved_->at == to && at_ != to) {
+      out += "\x1b" "8";
+      at_ = to;
+      pen_ = saved_->pen;
+    } else {
+      MoveTo(to, nullptr, out);
+    }
+  }
+  // Only now, after any DECRC: some terminals (kitty) save the cursor's shape with DECSC and
+  // restore it with DECRC. Start 1 stop 7 is the full block of the normal shape; the insert
+  // shape (7, 1) and the thin shapes show as an underline.
   const CursorLook look{cursor.visible, cursor.start <= cursor.stop && cursor.stop - cursor.start >= 3};
   if (!look_ || look_->block != look.block) {
     if (cursorShapes_ == CursorShapes::Decscusr) out += look.block ? "\x1b[1 q" : "\x1b[3 q";
@@ -234,15 +265,6 @@ void ScreenRenderer::PlaceCursor(const Cursor& cursor, std::string& out) {
   }
   if (!look_ || look_->visible != look.visible) out += look.visible ? "\x1b[?25h" : "\x1b[?25l";
   look_ = look;
-  if (!look.visible) return;
-  const Position to{cursor.row - 1, cursor.col - 1};
-  if (saved_ && saved_->at == to && at_ != to) {
-    out += "\x1b" "8";
-    at_ = to;
-    pen_ = saved_->pen;
-  } else {
-    MoveTo(to, nullptr, out);
-  }
 }
 
 void ScreenRenderer::ShowSmallNotice(std::string& out) {

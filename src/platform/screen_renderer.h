@@ -18,6 +18,8 @@ class ScreenRenderer {
   std::string Render(const TerminalFrame& frame, TerminalSize size);
   // The terminal's contents are unknown (a resize, a return from a stop): repaint everything next.
   void Invalidate();
+  // Another way of sending the colours: everything is repainted in it next.
+  void UseColours(ColourDepth colours);
 
  private:
   struct Pen {

@@ -6,7 +6,6 @@
 
 #include "platform/emergency_restore.h"
 #include "platform/terminal_frame.h"
-#include "platform/terminal_modes.h"
 
 namespace {
 
@@ -20,14 +19,17 @@ TerminalConsole::TerminalConsole()
     : profile_(ProfileFromEnvironment()),
       decoder_(KeyDecoderOptions{profile_.escTimeout, profile_.vtShiftedFunctionKeys}),
       renderer_(profile_.colours, profile_.cursorShapes) {
-  modeChanges_ = KittyQuery;
-  Enter();
+  Enter(TerminalQueries(profile_));
 }
 
 TerminalConsole::~TerminalConsole() {
   DisarmEmergencyRestore();
-  tty_.Write(LeaveModes(profile_.cursorShapes, kittyPushed_));
+  tty_.Write(LeaveModes(profile_, reports_, kittyPushed_));
   tty_.RestoreModes();
+}
+
+void TerminalConsole::UsePalette(Palette palette) {
+  renderer_.UseColours(ColoursFor(profile_, palette));
 }
 
 std::optional<Key> TerminalConsole::PollKey(const Screen& screen) {
@@ -105,12 +107,20 @@ void TerminalConsole::TakeEvents() {
       case InputEvent::Kind::PastedKey: keys_.push_back(event->key); break;
       case InputEvent::Kind::Unmappable: bell_ = true; break;
       case InputEvent::Kind::KittyReply:
-        kittyKnown_ = true;
+        reports_.kitty = true;
         if (!kittyPushed_) {
           modeChanges_ += KittyPush;
           kittyPushed_ = true;
           ArmRestore();
         }
+        break;
+      case InputEvent::Kind::ModeReply:
+        TakeModeReport(reports_, event->number, event->state);
+        ArmRestore();
+        break;
+      case InputEvent::Kind::CursorStyleReply:
+        reports_.cursorStyle = event->state;
+        ArmRestore();
         break;
     }
   }
@@ -129,27 +139,28 @@ void TerminalConsole::HandleSignals() {
 }
 
 void TerminalConsole::Suspend() {
-  tty_.Write(LeaveModes(profile_.cursorShapes, kittyPushed_));
+  tty_.Write(LeaveModes(profile_, reports_, kittyPushed_));
   kittyPushed_ = false;
   tty_.RestoreModes();
   DisarmEmergencyRestore();
   TerminalSignals::StopProcess();
 }
 
-// Into raw mode and the session's modes, at the start and again after a stop; everything is
-// drawn afresh at the next flush, since the terminal may show anything by now.
-void TerminalConsole::Enter() {
-  const bool push = kittyKnown_ && !kittyPushed_;
+// Into raw mode and the session's modes, at the start (with the queries, sent only once in raw
+// mode, so that their answers are not echoed) and again after a stop; everything is drawn
+// afresh at the next flush, since the terminal may show anything by now.
+void TerminalConsole::Enter(const std::string& queries) {
+  const bool push = reports_.kitty && !kittyPushed_;
   kittyPushed_ = kittyPushed_ || push;
   ArmRestore();
   tty_.EnterRawMode();
-  tty_.Write(EnterModes(push));
+  tty_.Write(queries + EnterModes(profile_, push));
   size_ = tty_.Size();
   renderer_.Invalidate();
 }
 
 void TerminalConsole::ArmRestore() {
-  ArmEmergencyRestore(tty_.OriginalModes(), LeaveModes(profile_.cursorShapes, kittyPushed_));
+  ArmEmergencyRestore(tty_.OriginalModes(), LeaveModes(profile_, reports_, kittyPushed_));
 }
 
 std::optional<Key> TerminalConsole::NextKey() {

@@ -13,6 +13,7 @@
 #include "platform/key_decoder.h"
 #include "platform/prefix_keys.h"
 #include "platform/screen_renderer.h"
+#include "platform/terminal_modes.h"
 #include "platform/terminal_profile.h"
 #include "platform/terminal_signals.h"
 #include "platform/tty.h"
@@ -30,6 +31,7 @@ class TerminalConsole : public Console {
   Key WaitKey(const Screen& screen) override;
   void Pause(const Screen& screen, std::chrono::milliseconds length) override;
   void Beep() override { bell_ = true; }
+  void UsePalette(Palette palette) override;
 
  private:
   using SteadyClock = std::chrono::steady_clock;
@@ -41,7 +43,7 @@ class TerminalConsole : public Console {
   void TakeEvents();
   void HandleSignals();
   void Suspend();
-  void Enter();
+  void Enter(const std::string& queries = "");
   void ArmRestore();
   std::optional<Key> NextKey();
   [[noreturn]] void Close(ConsoleClosed::Reason reason);
@@ -56,7 +58,7 @@ class TerminalConsole : public Console {
   std::deque<Key> keys_;
   std::string modeChanges_;  // sent ahead of the next flush's cells
   bool bell_ = false;
-  bool kittyKnown_ = false;   // the terminal answered the kitty keyboard query
-  bool kittyPushed_ = false;  // and its flags are pushed now
+  TerminalReports reports_;
+  bool kittyPushed_ = false;  // the kitty keyboard flags are pushed now
   std::optional<ConsoleClosed::Reason> closed_;
 };

@@ -1,17 +1,43 @@
 #include "platform/terminal_modes.h"
 
-std::string EnterModes(bool kittyPushed) {
-  // Alternate screen, no autowrap (a write in column 80 never scrolls), bracketed paste.
-  std::string bytes = "\x1b[?1049h\x1b[?7l\x1b[?2004h";
-  if (kittyPushed) bytes += KittyPush;
+namespace {
+
+std::string PrivateMode(int mode, bool set) { return "\x1b[?" + std::to_string(mode) + (set ? 'h' : 'l'); }
+
+}  // namespace
+
+std::string TerminalQueries(const TerminalProfile& profile) {
+  if (!profile.xtermControls) return "";
+  std::string bytes;
+  for (int mode : AltEscapeModes) bytes += "\x1b[?" + std::to_string(mode) + "$p";  // DECRQM
+  bytes += "\x1bP$q q\x1b\\";  // DECRQSS for the cursor style
+  bytes += "\x1b[?u";          // the kitty keyboard flags
   return bytes;
 }
 
-std::string LeaveModes(CursorShapes cursorShapes, bool kittyPushed) {
+void TakeModeReport(TerminalReports& reports, int mode, int state) {
+  for (std::size_t i = 0; i < AltEscapeModes.size(); ++i)
+    if (AltEscapeModes[i] == mode) reports.altEscapeModesSet[i] = state == 1 || state == 3;
+}
+
+std::string EnterModes(const TerminalProfile& profile, bool kittyPush) {
+  // Alternate screen, no autowrap (a write in column 80 never scrolls), bracketed paste.
+  std::string bytes = "\x1b[?1049h\x1b[?7l\x1b[?2004h";
+  if (profile.xtermControls)
+    for (int mode : AltEscapeModes) bytes += PrivateMode(mode, true);
+  if (kittyPush) bytes += KittyPush;
+  return bytes;
+}
+
+std::string LeaveModes(const TerminalProfile& profile, const TerminalReports& reports, bool kittyPushed) {
   std::string bytes = kittyPushed ? "\x1b[<u" : "";
   // Cleared first for terminals without an alternate screen (the Linux console).
   bytes += "\x1b[?2004l\x1b[0m\x1b[H\x1b[2J\x1b[?7h";
-  bytes += cursorShapes == CursorShapes::Decscusr ? "\x1b[0 q" : "\x1b[?0c";
+  if (profile.xtermControls)
+    for (std::size_t i = 0; i < AltEscapeModes.size(); ++i) bytes += PrivateMode(AltEscapeModes[i], reports.altEscapeModesSet[i]);
+  // Without an answer, the terminal's default cursor.
+  if (profile.cursorShapes == CursorShapes::Decscusr) bytes += "\x1b[" + std::to_string(reports.cursorStyle.value_or(0)) + " q";
+  else bytes += "\x1b[?0c";
   bytes += "\x1b[?25h\x1b[?1049l";
   return bytes;
 }

@@ -28,6 +28,8 @@ TerminalProfile ProfileFor(std::string_view term, std::string_view colorTerm, bo
   profile.colours = sixteen ? ColourDepth::Sixteen : ColourDepth::Eight;
   const bool linuxConsole = term.starts_with("linux");
   profile.cursorShapes = linuxConsole ? CursorShapes::LinuxConsole : CursorShapes::Decscusr;
+  profile.trueColour = colorTerm == "truecolor" || colorTerm == "24bit";
+  profile.xtermControls = !linuxConsole;
   profile.vtShiftedFunctionKeys = linuxConsole || term.starts_with("rxvt");
   profile.escTimeout = std::chrono::milliseconds(remote ? 200 : 50);
   return profile;
@@ -36,4 +38,8 @@ TerminalProfile ProfileFor(std::string_view term, std::string_view colorTerm, bo
 TerminalProfile ProfileFromEnvironment() {
   const bool remote = !Environment("SSH_CONNECTION").empty() || !Environment("SSH_TTY").empty();
   return ProfileFor(Environment("TERM"), Environment("COLORTERM"), remote);
+}
+
+ColourDepth ColoursFor(const TerminalProfile& profile, Palette palette) {
+  return palette == Palette::Pc && profile.trueColour ? ColourDepth::TrueColour : profile.colours;
 }

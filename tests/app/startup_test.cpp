@@ -76,6 +76,18 @@ TEST(StartUp, DemonstrationMarker) {
   }
 }
 
+TEST(StartUp, PaletteLineAfterTheSettingsChoosesThePcShades) {
+  const std::pair<const char*, Palette> lines[] = {
+      {"PALETTE=PC", Palette::Pc}, {"palette=pc  ", Palette::Pc}, {"PALETTE=PC2", Palette::Terminal},
+      {"PALETTE=TERMINAL", Palette::Terminal}, {"", Palette::Terminal}};
+  for (auto [line, palette] : lines) {
+    Session s;
+    s.Customise({{40, line}});
+    StartUpToFirstKey(s);
+    EXPECT_EQ(s.console.ChosenPalette(), palette) << line;
+  }
+}
+
 TEST(StartUp, WithoutACustomisationFileAnywhereItStops) {
   const auto empty = std::filesystem::temp_directory_path() / "quillbright-no-data";
   std::filesystem::create_directories(empty);

@@ -1,4 +1,8 @@
+#include "editor/line_operations.h"
+
 #include <gtest/gtest.h>
+
+#include <random>
 
 #include "support/editor_test.h"
 
@@ -53,6 +57,42 @@ TEST_F(SmallStore, F3IsRefusedWhenTheStoreIsFull) {
   EXPECT_EQ(s.ed.TextLines(11), " ");
   EXPECT_EQ(s.ed.TextLines(188), "line 187");
   EXPECT_EQ(s.ed.TextLines(189), Vacant);
+}
+
+// Copy, move and reformat make room for many lines at once; below a line of text it must be
+// exactly what the inner F3 does line by line, with vacant slots anywhere and into the reserve.
+TEST_F(SmallStore, MakeRoomBelowIsTheInnerF3RepeatedOnTheSameLine) {
+  std::mt19937 random(11);
+  for (int round = 0; round < 300; ++round) {
+    const int used = 150 + static_cast<int>(random() % 41);
+    for (int n = 1; n <= 190; ++n)
+      s.SetLine(n, n > used || random() % 5 == 0 ? Vacant : "line " + std::to_string(n), Uniform(n % 16));
+    const int line = 1 + static_cast<int>(random() % 187), count = static_cast<int>(random() % 15);
+    s.SetLine(line, "the line", PerCharacter({1, 2, 3, 4, 5, 6, 7, 8}));
+    s.ed.CursorRow = random() % 2 ? LastEditRow : 5;
+    s.ed.TopOffset = 0;
+    const LineSlots text = s.ed.TextLines, colours = s.ed.ColourLines;
+    bool once = false, lineByLine = true;
+    s.Call([&] { once = MakeRoomBelow(s.ed, line, count); });
+    const LineSlots onceText = s.ed.TextLines, onceColours = s.ed.ColourLines;
+    const int16_t onceTop = s.ed.TopOffset;
+    s.ed.TextLines = text;
+    s.ed.ColourLines = colours;
+    s.ed.TopOffset = 0;
+    s.ed.CurrentLine = static_cast<int16_t>(line);
+    s.Call([&] {
+      for (int i = 0; i < count && lineByLine; ++i) lineByLine = OpenLineBelowInner(s.ed);
+    });
+    ASSERT_EQ(once, lineByLine) << "round " << round;
+    for (int n = 1; n <= 190; ++n) {
+      // Without room nothing changes; with room the result is the same.
+      ASSERT_EQ(onceText(n), once ? s.ed.TextLines(n) : text(n)) << "round " << round << " slot " << n;
+      ASSERT_EQ(onceColours(n), once ? s.ed.ColourLines(n) : colours(n)) << "round " << round << " slot " << n;
+    }
+    if (once) {
+      EXPECT_EQ(onceTop, s.ed.TopOffset) << "round " << round;
+    }
+  }
 }
 
 TEST_F(LineOperations, F4DeletesTheLineAndKeepsIt) {

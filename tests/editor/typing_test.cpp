@@ -178,6 +178,14 @@ TEST_F(Typing, InsertingIntoColumn80MovesAPushedCharacterToTheLineBelow) {
   EXPECT_EQ(s.CursorCol(), 80);
 }
 
+TEST_F(Typing, DelOfTheOnlyCharacterOfAPerCharacterLineKeepsTheLine) {
+  s.SetLine(1, "a", PerCharacter({12}));
+  s.Press({"PgUp", "Del", "Alt-F2"});
+  EXPECT_EQ(s.ed.TextLines(1), "");
+  EXPECT_EQ(s.ed.ColourLines(1), Uniform(12));
+  EXPECT_EQ(s.Text(1, 1, 4), "    ");  // not replaced by the line repair
+}
+
 // A store with no room below line 1: the split (or the push past column 80) that insert mode
 // needs cannot be made, so the last insertion is taken back and no line grows past 80.
 TEST(TypingWithoutRoom, InsertModeTakesTheInsertionBackInsteadOfMakingALineOf81) {

@@ -151,4 +151,34 @@ TEST_F(DocumentPair, AWriteProtectedDiskChangesNothing) {
   EXPECT_EQ(FilesInFolder(), 1u);
 }
 
+TEST_F(DocumentPair, APairAppendedToGrowsWholeOrNotAtAll) {
+  s.WriteFile("ARC", "old\r\n\x1a");
+  s.WriteFile("ARC.AT4", "g\r\n\x1a");
+  s.SetLine(1, "new", PerCharacter({1, 2, 3}));
+  const std::string text = "old\r\nnew\r\n\x1a", colours = "g\r\n\x01\x02\x03\r\n\x1a";
+  // Full anywhere in the new bytes of either file (the disk copies the old ones itself).
+  for (std::size_t room = 0; room <= 2 * std::string("new\r\n\x1a").size(); ++room) {
+    s.disk.bytesUntilFull = room;
+    EXPECT_EQ(ErrorOf([&] { ::WritePair(s.ed, "ARC", 1, 1, VacantSlots::Written, WriteMode::Append); }),
+              Errors::DiskFull)
+        << room;
+    EXPECT_EQ(s.ReadFile("ARC"), "old\r\n\x1a") << room;
+    EXPECT_EQ(s.ReadFile("ARC.AT4"), "g\r\n\x1a") << room;
+    EXPECT_EQ(FilesInFolder(), 2u) << room;
+  }
+  s.disk.bytesUntilFull.reset();
+  ::WritePair(s.ed, "ARC", 1, 1, VacantSlots::Written, WriteMode::Append);
+  EXPECT_EQ(s.ReadFile("ARC"), text);
+  EXPECT_EQ(s.ReadFile("ARC.AT4"), colours);
+}
+
+TEST_F(DocumentPair, APairReadIntoMemoryRefusesMoreLinesThanAsked) {
+  s.WriteFile("PAIR", "a\r\nb\r\nc\r\n\x1a");
+  s.WriteFile("PAIR.AT4", "e\r\n<\r\nf\r\ng\r\n\x1a");
+  const PairLines lines = ReadPairLines(s.disk, "PAIR", 3);
+  EXPECT_EQ(lines.text, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(lines.colours, (std::vector<std::string>{"e", "\n", "f"}));  // no more than the text
+  EXPECT_EQ(ErrorOf([&] { ReadPairLines(s.disk, "PAIR", 2); }), Errors::LinesDoNotFit);
+}
+
 }  // namespace

@@ -44,9 +44,10 @@ struct GeneratorRun {
   std::string messages;
 };
 
-GeneratorRun RunGenerator(const fs::path& source, const fs::path& output) {
-  const std::string command =
-      "'" + Generator.string() + "' '" + source.string() + "' '" + output.string() + "' 2>&1";
+GeneratorRun RunGenerator(const std::vector<std::string>& arguments) {
+  std::string command = "'" + Generator.string() + "'";
+  for (const std::string& argument : arguments) command += " '" + argument + "'";
+  command += " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return {-1, "cannot start " + Generator.string()};
   std::string messages;
@@ -54,6 +55,14 @@ GeneratorRun RunGenerator(const fs::path& source, const fs::path& output) {
   while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) messages += buffer;
   const int status = pclose(pipe);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, messages};
+}
+
+GeneratorRun RunGenerator(const fs::path& source, const fs::path& output) {
+  return RunGenerator({source.string(), output.string()});
+}
+
+GeneratorRun RunDocumentGenerator(const fs::path& source, const fs::path& text, const fs::path& colours) {
+  return RunGenerator({"--document", source.string(), text.string(), colours.string()});
 }
 
 // A fresh folder for the generator's input and output, removed afterwards.
@@ -113,8 +122,100 @@ TEST_F(MakeEmsg, RefusesAFaultySourceNamingTheFaultAndWritesNothing) {
   }
 }
 
+TEST_F(MakeEmsg, RebuildsTheShippedDocumentsExactly) {
+  const struct {
+    const char *source, *text, *colours;
+  } documents[] = {{"tools/manual/FRONT.txt", "FRONT", "FRONT.AT4"},
+                   {"tools/manual/BACK.txt", "BACK", "BACK.AT4"},
+                   {"tools/demo.txt", "demo", "demo.at4"}};
+  for (const auto& d : documents) {
+    const GeneratorRun run = RunDocumentGenerator(SourceFolder / d.source, folder / "text", folder / "colours");
+    ASSERT_EQ(run.exitCode, 0) << run.messages;
+    for (auto [made, shipped] : {std::pair{"text", d.text}, {"colours", d.colours}})
+      EXPECT_TRUE(ReadBytes(folder / made) == ReadBytes(SourceFolder / "data" / shipped))
+          << "data/" << shipped << " is out of date: run make data";
+  }
+}
+
+TEST_F(MakeEmsg, MarksUpTextAndColoursOfADocument) {
+  WriteBytes(folder / "source",
+             "# a remark\n"
+             "plain, white\n"
+             "@colour yellow\n"
+             "\n"
+             "a {red}red{} word  \n"
+             "{14}x{blink lightcyan}y{{z\n"
+             "\\# not a remark\n"
+             "@page F1\n"
+             "░ on page 1\n"
+             "@page Esc\n");
+  const GeneratorRun run = RunDocumentGenerator(folder / "source", folder / "text", folder / "colours");
+  ASSERT_EQ(run.exitCode, 0) << run.messages;
+  EXPECT_EQ(ReadBytes(folder / "text"),
+            "plain, white\r\n \r\na red word\r\nxy{z\r\n# not a remark\r\n~P\r\n\xB0 on page 1\r\n~P\r\n~P\r\n\x1A");
+  const std::string perCharacter = std::string("\x0E\x0E") + "\x04\x04\x04" + "\x0E\x0E\x0E\x0E\x0E";
+  EXPECT_EQ(ReadBytes(folder / "colours"), "k\r\nr\r\n" + perCharacter + "\r\n\x0E\x1B\x1B\x1B\r\nr\r\nr\r\nr\r\nr\r\nr\r\n\x1A");
+}
+
+TEST_F(MakeEmsg, FillsEachScreenPageOfADocumentToTwentyOneLines) {
+  WriteBytes(folder / "source", "@screen\none\n@screen\na\nb\n");
+  ASSERT_EQ(RunDocumentGenerator(folder / "source", folder / "text", folder / "colours").exitCode, 0);
+  const std::string text = ReadBytes(folder / "text");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 42);
+  std::string firstPage = "one\r\n";
+  for (int n = 2; n <= 21; ++n) firstPage += " \r\n";
+  EXPECT_EQ(text.substr(0, firstPage.size() + 6), firstPage + "a\r\nb\r\n");
+}
+
+TEST_F(MakeEmsg, RefusesAFaultyDocumentNamingTheLineAndWritesNothing) {
+  const struct {
+    const char* fault;
+    std::string source;
+    const char* named;
+  } cases[] = {
+      {"an unknown colour", "ok\n{purple}x\n", ":2: \"purple\" is not a colour"},
+      {"a colour beyond 31", "{32}x\n", ":1: \"32\" is not a colour"},
+      {"a tag left open", "a {red b\n", ":1: a { without its }"},
+      {"a line of 81 characters", std::string(81, 'x') + "\n", ":1: a line of 81 characters"},
+      {"a page mark as text", "~P\n", ":1: a line reading ~P"},
+      {"an unknown key", "@page F11\n", ":1: \"F11\" is not the name of a key"},
+      {"a key with two pages", "@page F1\n@page F1\n", ":2: F1 has a page already"},
+      {"an unknown directive", "@colours red\n", ":1: unknown directive @colours"},
+      {"pages and screens mixed", "@page F1\n@screen\n", ":2: @page and @screen"},
+      {"a screen page too long", "@screen\n" + std::string(22, '\n') + "@screen\n", "a screen page of 22 lines"},
+      {"a character code page 437 lacks", "costs 5 \xE2\x82\xAC\n", ":1: not UTF-8"},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(folder / "source", c.source);
+    const GeneratorRun run = RunDocumentGenerator(folder / "source", folder / "text", folder / "colours");
+    EXPECT_EQ(run.exitCode, 1) << c.fault;
+    EXPECT_NE(run.messages.find(c.named), std::string::npos) << c.fault << ": " << run.messages;
+    EXPECT_FALSE(fs::exists(folder / "text")) << c.fault;
+    EXPECT_FALSE(fs::exists(folder / "colours")) << c.fault;
+  }
+}
+
+TEST_F(MakeEmsg, BuildsAKeyTableFromTheKeysOfTheManualPages) {
+  WriteBytes(folder / "pages.txt", "front matter\n@page F2\none\n@page Tab\ntwo\n@page Alt-D\nthree\n");
+  WriteBytes(folder / "source", "002 @keys pages.txt\n");
+  const GeneratorRun run = RunGenerator(folder / "source", folder / "emsg");
+  ASSERT_EQ(run.exitCode, 0) << run.messages;
+  // Tab has a fixed page: its position, and those after the last page, repeat the first code.
+  std::string table = "<< ";
+  table.resize(MessageLength, '<');
+  EXPECT_TRUE(ReadBytes(folder / "emsg") == std::string(MessageLength, ' ') + table);
+
+  for (const auto& [pages, named] : {std::pair<std::string, const char*>{"@page Tab\n@page F1\n", "the first page must be"},
+                                     {"@page F99\n", "pages.txt:1: \"F99\" is not the name of a key"}}) {
+    WriteBytes(folder / "pages.txt", pages);
+    const GeneratorRun faulty = RunGenerator(folder / "source", folder / "bad");
+    EXPECT_EQ(faulty.exitCode, 1) << named;
+    EXPECT_NE(faulty.messages.find(named), std::string::npos) << faulty.messages;
+  }
+}
+
 // Every error number the program raises; each must have a report of its own.
-constexpr int RaisedErrors[] = {5,  6,  7,  9,  11, 14, 24, 25, 27, 52, 53, 54,
+constexpr int RaisedErrors[] = {5,  6,  7,  9,  11, 14, 24, 25, 27, 50, 52, 53, 54,
                                 55, 57, 58, 61, 62, 63, 64, 67, 68, 70, 71, 72};
 // Records in the error range that are not error reports: key-help lines and two prompts.
 const std::set<int> NotReports = {43, 44, 45, 46, 47, 48, 49, 56, 59};
@@ -138,9 +239,9 @@ class ShippedMessages : public testing::Test {
   const std::string file = ReadBytes(SourceFolder / "data/emsg");
 };
 
-TEST_F(ShippedMessages, HoldsWholeRecordsUpToTheLastPromptOfTheCommands) {
+TEST_F(ShippedMessages, HoldsWholeRecordsUpToTheLastHelpPage) {
   EXPECT_EQ(file.size() % MessageLength, 0u);
-  EXPECT_GE(file.size() / MessageLength, 149u);
+  EXPECT_GE(file.size() / MessageLength, 282u);
 }
 
 TEST_F(ShippedMessages, EveryErrorReportTellsWhatHappenedAndWaitsForAKey) {
@@ -168,14 +269,14 @@ TEST_F(ShippedMessages, EachPromptHasOneMarkerWithRoomForTheAnswerAfterIt) {
 TEST_F(ShippedMessages, OnlyPromptsCarryTheMarker) {
   std::set<int> prompts;
   for (const auto& prompt : Prompts) prompts.insert(prompt.record);
-  for (int number = 1; number <= 149; ++number) {
-    if (prompts.contains(number)) continue;
+  for (int number = 1; number <= 282; ++number) {
+    if (prompts.contains(number) || number == 92 || number == 93) continue;  // 92, 93 hold key codes
     EXPECT_EQ(Record(number).find(PromptMarker), std::string::npos) << "record " << number;
   }
 }
 
 TEST_F(ShippedMessages, KeyHelpStartUpTextAndNoticesAreWorded) {
-  std::vector<int> worded = {91, 101, 123, 124, 126, 131};
+  std::vector<int> worded = {91, 92, 93, 101, 102, 103, 104, 105, 106, 123, 124, 126, 131};
   for (int number = 43; number <= 49; ++number) worded.push_back(number);
   for (int number = 140; number <= 148; ++number) worded.push_back(number);
   for (int number : worded) EXPECT_FALSE(IsBlank(Record(number))) << "record " << number;
@@ -184,6 +285,16 @@ TEST_F(ShippedMessages, KeyHelpStartUpTextAndNoticesAreWorded) {
   for (int number = 77; number <= 87; ++number) startUpText += Record(number);
   EXPECT_NE(startUpText.find("Quillbright"), std::string::npos);
   EXPECT_NE(startUpText.find("any key"), std::string::npos);
+}
+
+TEST_F(ShippedMessages, EachHelpPageIsWordedAndEndsBeforeTheNextBegins) {
+  constexpr int starts[] = {151, 167, 188, 210, 232, 245, 260, 283};  // 283: past the last page
+  for (std::size_t i = 0; i + 1 < std::size(starts); ++i) {
+    EXPECT_FALSE(IsBlank(Record(starts[i]))) << "page " << starts[i];
+    int end = starts[i];
+    while (end < starts[i] + 23 && !Record(end).starts_with("~P")) ++end;
+    EXPECT_LE(end, starts[i + 1]) << "page " << starts[i] << " runs into the next";
+  }
 }
 
 TEST_F(ShippedMessages, ColumnsThatTheProgramWritesIntoAreFree) {
@@ -273,6 +384,26 @@ TEST(ShippedCustomisation, TextLinesSuitTheirUse) {
   const std::string shownTitle = title.substr(std::min(title.find_first_not_of(' '), title.size()));
   EXPECT_GE(shownTitle.size(), 2u);
   EXPECT_FALSE(shownTitle.starts_with("-"));
+}
+
+// The lines of a shipped file, without their CR LF and the closing byte 26.
+std::vector<std::string> ShippedLines(const char* name) {
+  std::string bytes = ReadBytes(SourceFolder / "data" / name);
+  if (!bytes.empty() && bytes.back() == '\x1A') bytes.pop_back();
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(bytes.substr(start, end - start));
+  return lines;
+}
+
+TEST(ShippedDemonstration, IsWholePagesEnoughForAReplayAndTellsHowToEndIt) {
+  const std::vector<std::string> text = ShippedLines("demo"), colours = ShippedLines("demo.at4");
+  EXPECT_EQ(text.size() % 21, 0u);
+  EXPECT_GE(text.size() / 21, 4u);
+  EXPECT_EQ(colours.size(), text.size());
+  std::string firstPage;
+  for (std::size_t n = 0; n < 21 && n < text.size(); ++n) firstPage += text[n];
+  EXPECT_NE(firstPage.find("any key"), std::string::npos);
 }
 
 }  // namespace

@@ -118,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(AltAsEscPrefix, OneKey, testing::Values(
     KeyCase{"\x1bx", Named("Alt-X")}, KeyCase{"\x1bQ", Named("Alt-Q")}, KeyCase{"\x1b" "1", Named("Alt-1")},
     KeyCase{"\x1b" "0", Named("Alt-0")}, KeyCase{"\x1b-", Named("Alt-minus")}, KeyCase{"\x1b=", Named("Alt-equals")},
     KeyCase{"\x1bO", Named("Alt-O")},  // the same bytes as an SS3 start, told apart by the timeout
+    KeyCase{"\x1bP", Named("Alt-P")},  // and as the start of an answer to a query
     KeyCase{"\x1b\x1b[21~", Named("Alt-F10")}, KeyCase{"\x1b\x1bOP", Named("Alt-F1")},
     KeyCase{"\x1b\x1b[A", Key::Extended(152)}));
 
@@ -175,7 +176,8 @@ TEST(KeyDecoder, UnknownSequencesAreDroppedWholeAndNeverTyped) {
   const std::vector expected{Typed(Key::Character('a')), Typed(Key::Character('b'))};
   for (std::string garbage : std::initializer_list<std::string>{"\x1b[99;99X", "\x1b[?1;2c", "\x1b[>0;95;0c", "\x1b[1;2;3;4z", "\x1b[2 q",
                               "\x1b[57376u", "\x1b[50~", "\x1bOz", "\x1b[" + std::string(200, '1') + "~",
-                              "\x1b[" + std::string(49, '1') + "A", "\x1bO" + std::string(49, '1') + "A"}) {
+                              "\x1b[" + std::string(49, '1') + "A", "\x1bO" + std::string(49, '1') + "A",
+                              "\x1b[" + std::string(49, '1') + "$"}) {
     EXPECT_EQ(Decode("a" + garbage + "b"), expected) << garbage.substr(1);
     EXPECT_EQ(DecodeByteByByte("a" + garbage + "b"), expected) << garbage.substr(1);
   }
@@ -195,6 +197,34 @@ TEST(KeyDecoder, CharactersCodePage437LacksBeepInsteadOfTyping) {
 TEST(KeyDecoder, KittyReplyIsReported) {
   const InputEvent reply{InputEvent::Kind::KittyReply, {}};
   EXPECT_EQ(Decode("\x1b[?0u"), std::vector{reply});
+}
+
+TEST(KeyDecoder, AnswersToTheQueriesAreReportedAndNeverTyped) {
+  const std::vector<InputEvent> expected{{InputEvent::Kind::ModeReply, {}, 1036, 2},
+                                         {InputEvent::Kind::ModeReply, {}, 1039, 1},
+                                         {InputEvent::Kind::CursorStyleReply, {}, 0, 2},
+                                         {InputEvent::Kind::CursorStyleReply, {}, 0, 4},  // old xterms' form
+                                         Typed(Key::Character('x'))};
+  const std::string answers = "\x1b[?1036;2$y\x1b[?1039;1$y\x1bP1$r2 q\x1b\\\x1bP0$r4 q\x1b\\x";
+  EXPECT_EQ(Decode(answers), expected);
+  EXPECT_EQ(DecodeByteByByte(answers), expected);
+  // No answer, or one with a style no terminal has: nothing to report.
+  EXPECT_EQ(Decode("\x1bP0$r\x1b\\\x1bP1$r9 q\x1b\\x"), std::vector{Typed(Key::Character('x'))});
+  // One too long to be an answer is dropped as far as any answer goes, however it comes.
+  const std::string garbage = "\x1bP1$r" + std::string(80, ' ') + "x";
+  const std::vector<InputEvent> events = Decode(garbage);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back(), Typed(Key::Character('x')));
+  EXPECT_EQ(DecodeByteByByte(garbage), events);
+}
+
+TEST(KeyDecoder, EscPFollowedByAnythingButAnAnswerIsAltP) {
+  for (const char* rest : {"x", "1x", "1$x"}) {
+    const std::vector<InputEvent> events = Decode(std::string("\x1bP") + rest);
+    ASSERT_FALSE(events.empty()) << rest;
+    EXPECT_EQ(events.front(), Typed(Named("Alt-P"))) << rest;
+    EXPECT_EQ(events.back(), Typed(Key::Character('x'))) << rest;
+  }
 }
 
 TEST(KeyDecoder, BracketedPasteTypesCharactersWithLineEndsAsEnter) {

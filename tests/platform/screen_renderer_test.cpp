@@ -121,6 +121,55 @@ TEST(RendererColours, BoldIsTakenBackOnEightColours) {
   EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\x1b[1;31ma\x1b[22mb\r");
 }
 
+TEST(RendererPalette, PcShadesAreSentAs24BitColoursOnlyWhereTheyChange) {
+  Screen screen;
+  screen.SetColour(7, 0, 1);
+  ScreenRenderer renderer(ColourDepth::TrueColour, CursorShapes::Decscusr);
+  const std::string first = renderer.Render(FrameOf(screen), Exact);
+  EXPECT_TRUE(first.starts_with("\x1b[0;38;2;170;170;170;48;2;0;0;170m\x1b[2J")) << first;  // the blue border
+  screen.SetColour(6, 1);
+  screen.Write("ab");
+  screen.SetColour(14, 1, 3);
+  screen.Write("c");
+  screen.SetColour(22, 1);
+  screen.Write("d");
+  screen.Locate(1, 1);
+  EXPECT_EQ(renderer.Render(FrameOf(screen), Exact),
+            "\x1b[38;2;170;85;0;48;2;0;0;170mab\x1b[38;2;255;255;85mc\x1b[38;2;170;85;0;5md\r");  // brown, not dark yellow
+}
+
+TEST(RendererPalette, TypingSendsAsFewBytesInThePcShadesAsInTheTerminalsPalette) {
+  for (int colour : {7, 6, 14, 28}) {
+    std::string typed[2];
+    for (ColourDepth depth : {ColourDepth::Sixteen, ColourDepth::TrueColour}) {
+      Screen screen;
+      ScreenRenderer renderer(depth, CursorShapes::Decscusr);
+      screen.SetColour(colour, 1);
+      screen.Locate(5, 10);
+      screen.Write("x");
+      renderer.Render(FrameOf(screen), Exact);
+      screen.Write("y");
+      typed[depth == ColourDepth::TrueColour] = renderer.Render(FrameOf(screen), Exact);
+    }
+    EXPECT_EQ(typed[1], "y") << colour;
+    EXPECT_EQ(typed[1], typed[0]) << colour;
+  }
+}
+
+TEST(RendererPalette, AnotherPaletteRepaintsEverythingOnce) {
+  Screen screen;
+  screen.Write("Hi");
+  ScreenRenderer renderer(ColourDepth::Sixteen, CursorShapes::Decscusr);
+  renderer.Render(FrameOf(screen), Exact);
+  renderer.UseColours(ColourDepth::Sixteen);
+  EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "");
+  renderer.UseColours(ColourDepth::TrueColour);
+  const std::string repainted = renderer.Render(FrameOf(screen), Exact);
+  EXPECT_NE(repainted.find("\x1b[2J"), std::string::npos) << repainted;
+  EXPECT_NE(repainted.find("38;2;170;170;170"), std::string::npos) << repainted;
+  EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "");
+}
+
 TEST(RendererRepaint, StartsFromAResetAndDrawsOnlyWhatTheEraseLeftWrong) {
   Screen screen;
   screen.SetColour(7, 0, 1);
@@ -198,8 +247,22 @@ TEST(RendererCursor, ShapeAndVisibility) {
     screen.Locate(std::nullopt, std::nullopt, false);
     EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\x1b[?25l");
     screen.Locate(9, 3, true);
-    EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\x1b[?25h\x1b[9;3H");
+    EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\x1b[9;3H\x1b[?25h");
   }
+}
+
+// kitty's DECRC brings back the shape DECSC saved, so the shape changes only after it.
+TEST_F(Renderer, CursorShapeChangesAfterTheCursorIsRestoredNeverBetween) {
+  screen.Locate(5, 10);
+  Draw();
+  screen.Locate(24, 9);
+  screen.Write("9");
+  screen.Locate(5, 10, std::nullopt, 7, 1);  // the insert shape
+  EXPECT_EQ(Draw(), "\x1b" "7\x1b[24;9H9\x1b" "8\x1b[3 q");
+  screen.Locate(20, 1);
+  screen.Write("x");
+  screen.Locate(5, 10, std::nullopt, 1, 7);
+  EXPECT_EQ(Draw(), "\x1b" "7\x1b[20Hx\x1b" "8\x1b[1 q");
 }
 
 TEST(RendererOverlay, RowDrawnOverTheScreenIsPutBackAfterwards) {

@@ -21,6 +21,7 @@ TEST_P(Profiles, FollowTermAndColorTerm) {
   const TerminalProfile profile = ProfileFor(c.term, c.colorTerm, false);
   EXPECT_EQ(profile.colours, c.colours) << c.term;
   EXPECT_EQ(profile.cursorShapes == CursorShapes::LinuxConsole, c.linuxConsole) << c.term;
+  EXPECT_EQ(profile.xtermControls, !c.linuxConsole) << c.term;
   EXPECT_EQ(profile.vtShiftedFunctionKeys, c.vtShifted) << c.term;
 }
 
@@ -35,6 +36,20 @@ INSTANTIATE_TEST_SUITE_P(KnownTerminals, Profiles, testing::Values(
     ProfileCase{"vt100", "truecolor", ColourDepth::Sixteen, false, false},
     ProfileCase{"dumb", "", ColourDepth::Eight, false, false},
     ProfileCase{"", "", ColourDepth::Eight, false, false}));
+
+TEST(Profiles, TrueColourOnlyWhereColorTermSaysSo) {
+  for (const char* colorTerm : {"truecolor", "24bit"}) EXPECT_TRUE(ProfileFor("xterm-256color", colorTerm, false).trueColour);
+  for (const char* colorTerm : {"", "1", "yes", "256color"})
+    EXPECT_FALSE(ProfileFor("xterm-256color", colorTerm, false).trueColour) << colorTerm;
+}
+
+TEST(Profiles, PcPaletteIsSentAs24BitColourOnlyWhereTheTerminalShowsIt) {
+  const TerminalProfile trueColour = ProfileFor("xterm-256color", "truecolor", false);
+  EXPECT_EQ(ColoursFor(trueColour, Palette::Pc), ColourDepth::TrueColour);
+  EXPECT_EQ(ColoursFor(trueColour, Palette::Terminal), ColourDepth::Sixteen);
+  EXPECT_EQ(ColoursFor(ProfileFor("xterm-256color", "", false), Palette::Pc), ColourDepth::Sixteen);
+  EXPECT_EQ(ColoursFor(ProfileFor("linux", "", false), Palette::Pc), ColourDepth::Eight);
+}
 
 TEST(Profiles, RemoteSessionsWaitLongerAfterEsc) {
   EXPECT_EQ(ProfileFor("xterm", "", false).escTimeout, std::chrono::milliseconds(50));

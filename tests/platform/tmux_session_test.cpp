@@ -38,6 +38,12 @@ class TmuxSession : public testing::Test {
     folder_ = tmux_->Folder();
     work_ = folder_ / "work";
     fs::create_directory(work_);
+    if (!extraSettings_.empty()) {
+      std::string custQz = ReadFile(fs::path(QUILLBRIGHT_SOURCE_DIR) / "data/CUST.QZ");
+      custQz.pop_back();  // the final byte 26
+      std::ofstream(work_ / "CUST.QZ", std::ios::binary) << custQz << extraSettings_ << "\r\n\x1a";
+    }
+    PrepareWorkingFolder();
     // The shell marks its own screen, and tells after the program how it left the terminal.
     std::ofstream(folder_ / "run.sh") << "ulimit -c 0\n"
                                       << "echo SHELL SCREEN\n"
@@ -48,6 +54,9 @@ class TmuxSession : public testing::Test {
     const std::string command = interactiveShell_ ? "bash --norc --noprofile -i" : "sh " + (folder_ / "run.sh").string();
     tmux_->Start(command, work_);
   }
+
+  // Files the program should find when it starts.
+  virtual void PrepareWorkingFolder() {}
 
   // The banner, then any key: the editing screen with its status row.
   void StartEditing() {
@@ -68,12 +77,25 @@ class TmuxSession : public testing::Test {
   std::optional<TmuxDriver> tmux_;
   fs::path folder_, work_;
   bool interactiveShell_ = false;  // a shell with job control in the pane instead of the script
+  std::string extraSettings_;      // a NAME=VALUE line added to the shipped CUST.QZ
 };
 
 // The program started from an interactive shell, which can stop it and bring it back with fg.
 class TmuxJobControl : public TmuxSession {
  protected:
   TmuxJobControl() { interactiveShell_ = true; }
+};
+
+// A working folder whose marker file asks for the demonstration.
+class TmuxDemonstration : public TmuxSession {
+ protected:
+  void PrepareWorkingFolder() override { std::ofstream(work_ / "!DSKTYPE", std::ios::binary) << "1\r\n\x1a"; }
+};
+
+// The shipped settings with LPT2: sent to a command.
+class TmuxPrinting : public TmuxSession {
+ protected:
+  TmuxPrinting() { extraSettings_ = "LPT2=|cat > PIPED.TXT"; }
 };
 
 TEST_F(TmuxSession, StartsWithTheBannerThenTakesTypedText) {
@@ -170,4 +192,50 @@ TEST_F(TmuxSession, BracketedPasteIsTypedAsText) {
   EXPECT_TRUE(tmux_->WaitForRow(2, "two")) << tmux_->Dump();
 }
 
+TEST_F(TmuxDemonstration, PlaysUntilAKeyEndsItAndTheProgram) {
+  ASSERT_TRUE(tmux_->WaitForText("Press any key to end the demonstration")) << tmux_->Dump();
+  tmux_->Keys("Space");
+  ASSERT_TRUE(tmux_->WaitForText("ICANON=")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForText("EXIT=0")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForText("ICANON=icanon")) << tmux_->Dump();
+  EXPECT_TRUE(fs::exists(work_ / "!DSKTYPE"));
+}
+
+// An empty demonstration document in the working folder stands in front of the shipped one.
+class TmuxEmptyDemonstration : public TmuxDemonstration {
+ protected:
+  void PrepareWorkingFolder() override {
+    TmuxDemonstration::PrepareWorkingFolder();
+    std::ofstream(work_ / "demo", std::ios::binary) << "\x1a";
+  }
+};
+
+TEST_F(TmuxEmptyDemonstration, EndsWithItsReasonOnTheRestoredTerminal) {
+  ASSERT_TRUE(tmux_->WaitForText("ICANON=")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForText("EXIT=1")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForText("could not play the demonstration: error 62")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForText("ICANON=icanon")) << tmux_->Dump();
+}
+
 }  // namespace
+
+TEST_F(TmuxPrinting, F5AndAltF5PrintIntoTheWorkingFolderAndToTheCommandOfCustQz) {
+  StartEditing();
+  tmux_->Type("printed");
+  ASSERT_TRUE(tmux_->WaitForRow(1, "printed")) << tmux_->Dump();
+  tmux_->Keys("F5");
+  ASSERT_TRUE(tmux_->WaitForRow(22, "Print:")) << tmux_->Dump();
+  tmux_->Keys("b");
+  ASSERT_TRUE(tmux_->WaitFor([&] { return ReadFile(work_ / "LPT1.PRN") == "printed\r\n"; })) << tmux_->Dump();
+  tmux_->Keys("M-F5");
+  ASSERT_TRUE(tmux_->WaitFor([&] { return ReadFile(work_ / "LPT1.PRN") == "printed\r\n\f\r\n"; })) << tmux_->Dump();
+  tmux_->Keys("F5");
+  ASSERT_TRUE(tmux_->WaitForRow(22, "Print:")) << tmux_->Dump();
+  tmux_->Keys("c");
+  ASSERT_TRUE(tmux_->WaitForText("COLOUR PRINT SET-UP")) << tmux_->Dump();
+  tmux_->Keys("2");
+  EXPECT_TRUE(tmux_->WaitFor([&] { return ReadFile(work_ / "PIPED.TXT").find("printed\r\n") != std::string::npos; }))
+      << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForRow(1, "printed")) << tmux_->Dump();
+  EXPECT_FALSE(fs::exists(work_ / "LPT2.PRN"));
+}

@@ -28,3 +28,14 @@ inline std::string PerCharacter(std::initializer_list<int> colours) {
 }
 
 inline std::string Uniform(int colour) { return std::string(1, static_cast<char>(100 + colour)); }
+
+// The cursor at a page position, as the arrow keys would leave it.
+inline void PutCursor(Session& s, int row, int col) { s.ed.screen.Locate(row, col); }
+
+// F1 at one page position and F2 at another.
+inline void MarkBlock(Session& s, int startRow, int startCol, int endRow, int endCol) {
+  PutCursor(s, startRow, startCol);
+  s.Press({"F1"});
+  PutCursor(s, endRow, endCol);
+  s.Press({"F2"});
+}

@@ -2,10 +2,10 @@
 
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <stdexcept>
 
 #include "app/startup.h"
+#include "support/host_file.h"
 #include "support/session.h"
 
 namespace fs = std::filesystem;
@@ -52,7 +52,7 @@ bool ScriptedEditor::Run(const KeyWaitWatch& watch) {
   try {
     Next entry = Next::WaitForKeys;
     if (!running_) {
-      editor_.emplace(console, front ? *front : disk, clock);
+      editor_.emplace(console, front ? *front : disk, clock, printers);
       entry = StartUp(*editor_);
       running_ = true;
     }
@@ -69,13 +69,7 @@ bool ScriptedEditor::Run(std::vector<Key> keys, const KeyWaitWatch& watch) {
   return Run(watch);
 }
 
-std::string ScriptedEditor::ReadFile(const std::string& hostName) const {
-  std::ifstream in(folder / hostName, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + (folder / hostName).string());
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+std::string ScriptedEditor::ReadFile(const std::string& hostName) const { return ReadHostFile(folder / hostName); }
 
 void ScriptedEditor::WriteFile(const std::string& hostName, std::string_view bytes) const {
   std::ofstream out(folder / hostName, std::ios::binary | std::ios::trunc);

@@ -2,7 +2,7 @@
 // for the soak, which must be fast, and for the crash tests, whose forked children must not
 // need other threads. The working folder (drive C:, with a folder A for drive A:) is a fresh
 // temporary folder of real files behind a FaultyDisk; the shipped data folder stands behind
-// it, and the clock is fixed.
+// it, the printers are in memory and the clock is fixed.
 #pragma once
 #include <filesystem>
 #include <map>
@@ -14,6 +14,7 @@
 #include "frame/editor.h"
 #include "platform/host_disk.h"
 #include "support/faulty_disk.h"
+#include "support/memory_printers.h"
 #include "support/virtual_console.h"
 
 class ScriptedEditor {
@@ -45,6 +46,7 @@ class ScriptedEditor {
   FixedClock clock;
   HostDisk hostDisk;
   FaultyDisk disk;
+  MemoryPrinters printers;
   // When set, the editor talks to this disk, which stands in front of `disk`.
   Disk* front = nullptr;
 

@@ -10,6 +10,7 @@
 #include "app/edit_loop.h"
 #include "frame/key_names.h"
 #include "app/startup.h"
+#include "support/host_file.h"
 #include "support/key_script.h"
 #include "support/scripted_editor.h"
 
@@ -22,13 +23,6 @@ std::filesystem::path NewTemporaryFolder() {
   return path;
 }
 
-std::string ReadHostFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 Key KeyNamed(std::string_view name) {
   const auto key = KeyByName(name);
@@ -41,7 +35,7 @@ Key KeyNamed(std::string_view name) {
 std::filesystem::path ShippedDataFolder() { return QUILLBRIGHT_SOURCE_DIR "/data"; }
 
 Session::Session(const std::filesystem::path& dataFolder)
-    : folder(NewTemporaryFolder()), hostDisk_(folder, dataFolder), disk(hostDisk_), ed(console, disk, clock),
+    : folder(NewTemporaryFolder()), hostDisk_(folder, dataFolder), disk(hostDisk_), ed(console, disk, clock, printers),
       editorThread_([this] { console.Serve(); }) {}
 
 Session::~Session() {

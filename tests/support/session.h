@@ -1,5 +1,6 @@
 // A whole editor without a terminal: an Editor on a VirtualConsole, a Disk on a temporary
-// working folder of real files (with switchable faults), and a fixed clock. The shipped data
+// working folder of real files (with switchable faults), printers in memory (with switchable
+// faults) and a fixed clock. The shipped data
 // folder stands behind the working folder, as it does for the real program. Tests feed keys
 // by name and read the screen grid, the cursor, the editor state and the files.
 #pragma once
@@ -17,6 +18,7 @@
 #include "frame/editor.h"
 #include "platform/host_disk.h"
 #include "support/faulty_disk.h"
+#include "support/memory_printers.h"
 #include "support/virtual_console.h"
 
 std::filesystem::path ShippedDataFolder();
@@ -73,6 +75,7 @@ class Session {
 
  public:
   FaultyDisk disk;
+  MemoryPrinters printers;
   Editor ed;
 
  private:

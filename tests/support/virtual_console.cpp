@@ -75,3 +75,20 @@ Key VirtualConsole::WaitKey(const Screen&) {
   keys_.pop_front();
   return key;
 }
+
+void VirtualConsole::WhenPaused(std::function<void(const Screen&)> watch) {
+  std::lock_guard lock(mutex_);
+  watch_ = std::move(watch);
+}
+
+void VirtualConsole::Pause(const Screen& screen, std::chrono::milliseconds) {
+  std::function<void(const Screen&)> watch;
+  {
+    std::lock_guard lock(mutex_);
+    // A loaded script that is used up ends the run here too: the demonstration only pauses.
+    if (closed_ || (scripted_ && keys_.empty())) throw ConsoleClosed{ConsoleClosed::Reason::ScriptEnded};
+    ++pauses_;
+    watch = watch_;
+  }
+  if (watch) watch(screen);
+}

@@ -28,14 +28,20 @@ class VirtualConsole : public Console {
   std::size_t KeysLeft();
   int Beeps() const { return beeps_; }
   int Pauses() const { return pauses_; }
+  // Called on the editor's thread at every pause, with the screen as it is shown then.
+  void WhenPaused(std::function<void(const Screen&)> watch);
+  Palette ChosenPalette() const { return palette_; }
 
   // The editor thread's own loop while no command runs: the posted work, until Close.
   void Serve();
 
   std::optional<Key> PollKey(const Screen&) override;
   Key WaitKey(const Screen&) override;
-  void Pause(const Screen&, std::chrono::milliseconds) override { ++pauses_; }
+  // Takes no time; once the console is closed, or a loaded script is used up, it ends the run
+  // as a wait for a key does.
+  void Pause(const Screen& screen, std::chrono::milliseconds) override;
   void Beep() override { ++beeps_; }
+  void UsePalette(Palette palette) override { palette_ = palette; }
 
  private:
   // Waits for a key (or, with wantKey false, only for work); runs posted work meanwhile.
@@ -45,10 +51,12 @@ class VirtualConsole : public Console {
   std::condition_variable changed_;
   std::deque<Key> keys_;
   std::function<void()> task_;
+  std::function<void(const Screen&)> watch_;
   bool closed_ = false;
   bool scripted_ = false;  // the loaded script is all there is: no key will be pushed
   bool waiting_ = false, waitingForKey_ = false;
   int beeps_ = 0, pauses_ = 0;
+  Palette palette_ = Palette::Terminal;
 };
 
 class FixedClock : public Clock {

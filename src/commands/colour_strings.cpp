@@ -1,0 +1,27 @@
+#include "commands/colour_strings.h"
+
+#include <algorithm>
+
+#include "frame/document_store.h"
+
+bool IsPerCharacter(std::string_view colours) {
+  return colours.empty() || !IsUniform(static_cast<uint8_t>(colours[0]));
+}
+
+std::string ColourSlice(std::string_view colours, std::size_t from, std::size_t count) {
+  if (from >= colours.size()) return {};
+  return std::string(colours.substr(from, count));
+}
+
+void InsertColours(std::string& colours, std::size_t at, std::string_view codes) {
+  colours.insert(std::min(at, colours.size()), codes);
+}
+
+void EraseColours(std::string& colours, std::size_t at, std::size_t count) {
+  if (at < colours.size()) colours.erase(at, count);
+}
+
+void FillColours(std::string& colours, std::size_t from, std::size_t count, char code) {
+  if (from >= colours.size()) return;
+  std::fill_n(colours.begin() + static_cast<std::ptrdiff_t>(from), std::min(count, colours.size() - from), code);
+}

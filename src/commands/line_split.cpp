@@ -1,0 +1,45 @@
+#include "commands/line_split.h"
+
+#include <string>
+
+#include "commands/block_marks.h"
+#include "commands/colour_strings.h"
+#include "editor/line_operations.h"
+#include "editor/page_display.h"
+#include "frame/editor.h"
+
+namespace {
+
+// Characters that Alt-B moves to the new line at the least.
+constexpr int LeastMoved = 3;
+
+}  // namespace
+
+Next SplitLine(Editor& ed) {
+  if (ed.CursorCol == 1 || ed.CursorCol + LeastMoved - 1 > ed.LineLength) return Next::WaitForKeys;
+  const bool pageMoves = ed.CursorRow == LastEditRow;
+  if (!OpenLineBelowInner(ed)) return Next::Home;
+  const auto at = static_cast<std::size_t>(ed.CursorCol - 1);
+  std::string& text = ed.TextLines(ed.CurrentLine);
+  ed.TextLines(ed.CurrentLine + 1) = text.substr(at);
+  text.resize(at);
+  if (!IsUniform(ed.LineColourCode)) {
+    std::string& colours = ed.ColourLines(ed.CurrentLine);
+    ed.ColourLines(ed.CurrentLine + 1) = ColourSlice(colours, at);
+    if (colours.size() > at) colours.resize(at);
+  }
+  RedrawScreen(ed);
+  if (pageMoves)
+    ed.screen.Locate(1, 1, true);
+  else
+    ed.screen.Locate(ed.CursorRow, ed.CursorCol, true);
+  ClearBlockMarks(ed);
+  return Next::WaitForKeys;
+}
+
+Next RestoreDeletedLine(Editor& ed) {
+  if (!OpenLineBelowInner(ed)) return Next::Home;
+  ed.TextLines(ed.CurrentLine + 1) = ed.DeletedLine.text;
+  ed.ColourLines(ed.CurrentLine + 1) = ed.DeletedLine.colours;
+  return Next::Restart;
+}

@@ -1,0 +1,110 @@
+#include "commands/personal_files.h"
+
+#include <optional>
+#include <string>
+
+#include "commands/confirm_key.h"
+#include "files/document_pair.h"
+#include "frame/disk.h"
+#include "frame/editor.h"
+#include "frame/key.h"
+#include "frame/line_input.h"
+#include "frame/message_ops.h"
+#include "frame/short_name.h"
+
+namespace {
+
+constexpr int ArchiveIndex = 5;  // ARC follows the five names of Ctrl-F1 to Ctrl-F5
+constexpr const char* ArchiveAppendName = "arc";
+constexpr int ArchiveCountColumn = 5;
+
+// The name at `index` (from 0) of PersonalNames.
+std::string PersonalName(int index) {
+  std::size_t start = 0;
+  for (int i = 0; i < index; ++i) start = PersonalNames.find('|', start) + 1;
+  return PersonalNames.substr(start, PersonalNames.find('|', start) - start);
+}
+
+// The writers put back at most Capacity - 1 lines (FindLastLine never looks at the last slot),
+// so a pair of up to that many comes back whole; a longer one is refused before anything changes.
+PairLines ReadFittingPair(Editor& ed, const std::string& name) {
+  return ReadPairLines(ed.disk, name, static_cast<std::size_t>(ed.Capacity - 1));
+}
+
+// The document in memory is written as the pair `outgoing` (when there is one) and replaced by
+// the pair `incoming`. The incoming pair is read first, so that a failure or a pair that does
+// not fit leaves the store untouched; only a pair just written is read after the writing.
+void ExchangeDocument(Editor& ed, const std::optional<std::string>& outgoing, const std::string& incoming) {
+  const bool writtenFirst = outgoing && SameFile(*outgoing, incoming);
+  std::optional<PairLines> lines;
+  if (!writtenFirst) lines = ReadFittingPair(ed, incoming);
+  if (outgoing) {
+    FindLastLine(ed);
+    CheckPairName(*outgoing);
+    WritePair(ed, *outgoing, 1, ed.LastLine, VacantSlots::Written);
+  }
+  if (writtenFirst) lines = ReadFittingPair(ed, incoming);
+  ClearDocument(ed);
+  PutPairLines(ed, 1, *lines);
+  ed.TopOffset = 0;
+}
+
+// The names change only once the file is open: a failure leaves the document and its names as
+// they were, so that no later write-back puts this document under the personal file's name.
+Next OpenNamed(Editor& ed, const std::string& name) {
+  for (const std::string& file : {name, ColourFileName(name)})
+    if (!ed.disk.Exists(file)) EnsureFileExists(ed.disk, file);
+  const bool mainDocumentLeaves = !IsPersonalName(ed.ResidentName);
+  ExchangeDocument(ed, mainDocumentLeaves ? AutoSaveName : ed.ResidentName, name);
+  // A personal file that leaves is written back whole: only the main document's count matters.
+  if (mainDocumentLeaves) ed.AutoSaveStash = ed.AutoSaveCount;
+  ed.AutoSaveCount = 0;
+  ed.AutoSaveLimit = PersonalAutoSaveLimit;
+  ed.CurrentName = name;
+  ed.ResidentName = name;
+  return Next::Restart;
+}
+
+}  // namespace
+
+Next OpenPersonalFile(Editor& ed) {
+  const std::string name = PersonalName(ed.LastKey->Scan - ScanCodes::CtrlF1);
+  if (!ConfirmOrBeep(ed, name)) return Next::WaitForKeys;
+  return OpenNamed(ed, name);
+}
+
+Next OpenArchive(Editor& ed) {
+  if (!ConfirmOrBeep(ed, "sarc")) return Next::WaitForKeys;
+  return OpenNamed(ed, PersonalName(ArchiveIndex));
+}
+
+Next Resume(Editor& ed) {
+  ed.ConfirmText = "resume";
+  Confirm(ed);
+  if (!ed.Confirmed) return Next::WaitForKeys;
+  // Something typed since the file was opened (or the last load or save) is written back first.
+  ExchangeDocument(ed, ed.AutoSaveCount > 0 ? std::optional(ed.CurrentName) : std::nullopt, AutoSaveName);
+  ed.ResidentName = AutoSaveName;
+  ed.AutoSaveLimit = ed.AutoSaveSetting;
+  ed.CurrentName = ed.LoadedName;
+  ed.AutoSaveCount = ed.AutoSaveStash;
+  return Next::Restart;
+}
+
+Next AppendToArchive(Editor& ed) {
+  if (!ConfirmOrBeep(ed, "arc")) return Next::WaitForKeys;
+  const int lines = ed.BlockEnd - ed.BlockStart + 1;
+  CheckBlock(ed);
+  if (!ed.BlockValid) return Next::Restart;
+  if (SameFile(ed.ResidentName, PersonalName(ArchiveIndex))) {
+    ShowMessage(ed, ArchiveOpenRecord);
+    WaitKey(ed);
+    return Next::Restart;
+  }
+  ShowMessage(ed, ArchiveRecord);
+  FindLastLine(ed);
+  ed.screen.Locate(MessageRow, ArchiveCountColumn);
+  ed.screen.Write(" " + std::to_string(lines) + " ");
+  WritePair(ed, ArchiveAppendName, ed.BlockStart, ed.BlockEnd, VacantSlots::Written, WriteMode::Append);
+  return Next::Restart;
+}

@@ -1,0 +1,27 @@
+// The parallel printers "LPT1:", "LPT2:" and "LPT3:" as byte streams. A channel is opened for
+// one job (a listing, one copy pass of a colour print, a form feed) and closed at its end; the
+// bytes go out exactly as sent, with no line ends of the channel's own. Every failure is raised
+// as a printer error number: 24 (the printer does not answer), 25 (printer fault), 27 (out of
+// paper); no code above this interface looks at the host's errors.
+#pragma once
+#include <memory>
+#include <string_view>
+
+class PrinterChannel {
+ public:
+  // Closes a channel that was not closed (a job broken off by an error); a fault on the way
+  // is not reported, since the error that broke the job off is.
+  virtual ~PrinterChannel() = default;
+  virtual void Send(std::string_view bytes) = 0;
+  // The job is complete; raises the fault of a printer that did not take it.
+  virtual void Close() = 0;
+};
+
+class Printers {
+ public:
+  static constexpr int Count = 3;  // LPT1: to LPT3:
+
+  virtual ~Printers() = default;
+  // A channel on printer 1 to 3.
+  virtual std::unique_ptr<PrinterChannel> Open(int printer) = 0;
+};

@@ -1,0 +1,15 @@
+// The shape of every colour print page: a header with the page title centred, struck twice and
+// in the title colour; a feed to the fixed foot position; a footer with the section label and
+// the page number; a form feed. A page holds PageSize + 1 counted lines and its footer stands
+// on line PageSize + 6, counting the title as line 1.
+#pragma once
+#include <string>
+
+class ColourPrintJob;
+
+// Ends the current page (unless none has begun in this copy pass) and starts the next one.
+void PageBreak(ColourPrintJob& job);
+// Feeds to the foot of the page, prints the footer and ejects the sheet.
+void PageFooter(ColourPrintJob& job);
+// A number as the printed forms show it: a blank (or a minus sign), then the digits.
+std::string SignedDigits(int number);

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "support/editor_test.h"
+
+namespace {
+
+TEST(EndProgram, AskedAgainOnceTheTypingIsSavedWhenAutoSaveIsOff) {
+  Session s;
+  s.Customise({{8, "3000"}});
+  s.Boot();
+  s.Type("a");
+  s.Press({"Alt-F10"});
+  EXPECT_EQ(s.Text(22, 1, 5), "     ");  // refused silently: no question
+  s.Queue({"F8", "y"});
+  s.Type("KEEP\r");
+  s.Press({"Alt-F10"});
+  EXPECT_EQ(s.Text(22, 1, 19), "End: Are you sure! ");
+  s.Press({"y"});
+  EXPECT_TRUE(s.Ended());
+}
+
+TEST(EndProgram, HoldsTheFarewellAMomentAndLeavesAClearedScreen) {
+  Session s;
+  s.Customise({{8, "100"}, {14, "3"}});
+  s.Boot();
+  s.Type("unsaved");
+  const int pauses = s.console.Pauses();
+  s.Press({"Alt-F10", "y"});  // AutoSave is on: unsaved typing does not stop it
+  EXPECT_TRUE(s.Ended());
+  EXPECT_EQ(s.console.Pauses(), pauses + 1);
+  EXPECT_EQ(s.Row(12), std::string(80, ' '));
+  EXPECT_EQ(s.ed.screen.Foreground(), 3);
+  EXPECT_EQ(s.ed.screen.Border(), 8);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include "platform/host_printers.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "frame/error_number.h"
+#include "support/error_of.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+class HostPrintersTest : public testing::Test {
+ protected:
+  HostPrintersTest() { printers.ReadDestinationsFrom(settings); }
+  ~HostPrintersTest() override { fs::remove_all(work); }
+
+  static fs::path NewFolder() {
+    std::random_device random;
+    const fs::path path = fs::temp_directory_path() / ("quillbright-printers-" + std::to_string(random()) + std::to_string(random()));
+    fs::create_directories(path);
+    return path;
+  }
+  // One job: open, send, close; the number of the error it raised, or 0.
+  int16_t Print(int printer, std::string_view bytes) {
+    return ErrorOf([&] {
+      auto channel = printers.Open(printer);
+      channel->Send(bytes);
+      channel->Close();
+    });
+  }
+  std::string Get(const std::string& name) const {
+    std::ifstream in(work / name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  std::string Quoted(const std::string& name) const { return "'" + (work / name).string() + "'"; }
+
+  const fs::path work = NewFolder();
+  HostDisk disk{work, work};
+  std::map<std::string, std::string> settings;
+  HostPrinters printers{disk, std::chrono::milliseconds(300)};
+};
+
+TEST_F(HostPrintersTest, EachPrinterAddsItsJobsToItsOwnFile) {
+  std::ofstream(work / "lpt2.prn") << "old ";
+  EXPECT_EQ(Print(1, "one\r\n"), 0);
+  EXPECT_EQ(Print(1, "two\0\x1a\f"s), 0);  // every byte as sent, 0 and 26 among them
+  EXPECT_EQ(Print(2, "new"), 0);
+  EXPECT_EQ(Get("LPT1.PRN"), "one\r\ntwo\0\x1a\f"s);
+  EXPECT_EQ(Get("lpt2.prn"), "old new");
+  EXPECT_FALSE(fs::exists(work / "LPT3.PRN"));
+}
+
+TEST_F(HostPrintersTest, ADestinationNamesAnotherFileByItsShortName) {
+  settings["LPT2"] = "out.txt";
+  settings["LPT3"] = "A:OUT";  // drive A has no folder
+  settings["LPT1"] = "../OUT";
+  EXPECT_EQ(Print(2, "to out"), 0);
+  EXPECT_EQ(Get("OUT.TXT"), "to out");
+  EXPECT_EQ(Print(3, "x"), Errors::DeviceTimeout);
+  EXPECT_EQ(Print(1, "x"), Errors::BadFileName);
+  EXPECT_FALSE(fs::exists(work.parent_path() / "OUT"));
+  settings["LPT1"] = "";
+  EXPECT_EQ(Print(1, "default"), 0);
+  EXPECT_EQ(Get("LPT1.PRN"), "default");
+}
+
+TEST_F(HostPrintersTest, ACommandTakesEachJobOnItsInput) {
+  settings["LPT1"] = "| cat >> " + Quoted("PIPED");
+  EXPECT_EQ(Print(1, "first\r\n\0"s), 0);
+  {
+    auto channel = printers.Open(1);
+    channel->Send("broken ");
+    channel->Send("off");
+  }  // a job ended by an error is handed over as far as it went
+  EXPECT_EQ(Get("PIPED"), "first\r\n\0broken off"s);
+  EXPECT_FALSE(fs::exists(work / "LPT1.PRN"));
+}
+
+TEST_F(HostPrintersTest, ACommandThatFailsIsAPrinterFaultAndTheJobIsKept) {
+  const std::pair<std::string, int16_t> commands[] = {
+      {"|exit 3", Errors::DeviceFault},
+      {"|cat > /dev/null; kill -9 $$", Errors::DeviceFault},
+      {"|quillbright-no-such-command", Errors::DeviceTimeout},
+      {"|sleep 20", Errors::DeviceTimeout},  // does not end within the time limit
+  };
+  std::string kept;
+  for (const auto& [command, error] : commands) {
+    settings["LPT2"] = command;
+    EXPECT_EQ(Print(2, command), error) << command;
+    kept += command;
+    EXPECT_EQ(Get("LPT2.PRN"), kept) << command;
+  }
+}
+
+TEST_F(HostPrintersTest, AFullOrSilentDestinationIsAPrinterErrorNotAHang) {
+  fs::create_symlink("/dev/full", work / "FULL");
+  settings["LPT1"] = "FULL";
+  EXPECT_EQ(Print(1, "no room"), Errors::OutOfPaper);
+  ASSERT_EQ(::mkfifo((work / "FIFO").c_str(), 0600), 0);
+  settings["LPT1"] = "FIFO";  // nobody reads it
+  EXPECT_EQ(Print(1, "nobody"), Errors::DeviceTimeout);
+}
+
+}  // namespace

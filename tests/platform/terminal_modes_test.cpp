@@ -1,0 +1,48 @@
+#include "platform/terminal_modes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const TerminalProfile Xterm = ProfileFor("xterm", "", false);
+const TerminalProfile LinuxConsole = ProfileFor("linux", "", false);
+
+TEST(TerminalModes, XtermIsAskedForItsSettingsBeforeAltKeysAreMadeEscPrefixes) {
+  EXPECT_EQ(TerminalQueries(Xterm), "\x1b[?1036$p\x1b[?1039$p\x1bP$q q\x1b\\\x1b[?u");
+  EXPECT_EQ(EnterModes(Xterm, false), "\x1b[?1049h\x1b[?7l\x1b[?2004h\x1b[?1036h\x1b[?1039h");
+  EXPECT_EQ(EnterModes(Xterm, true), EnterModes(Xterm, false) + "\x1b[>1u");
+}
+
+TEST(TerminalModes, LinuxConsoleIsNeitherAskedNorSentXtermModes) {
+  EXPECT_EQ(TerminalQueries(LinuxConsole), "");
+  EXPECT_EQ(EnterModes(LinuxConsole, false), "\x1b[?1049h\x1b[?7l\x1b[?2004h");
+  EXPECT_EQ(LeaveModes(LinuxConsole, {}, false), "\x1b[?2004l\x1b[0m\x1b[H\x1b[2J\x1b[?7h\x1b[?0c\x1b[?25h\x1b[?1049l");
+}
+
+TEST(TerminalModes, LeavingPutsBackWhatTheTerminalReported) {
+  const std::string common = "\x1b[?2004l\x1b[0m\x1b[H\x1b[2J\x1b[?7h";
+  // No answers: xterm's defaults, Alt keys as characters and the default cursor.
+  EXPECT_EQ(LeaveModes(Xterm, {}, false), common + "\x1b[?1036l\x1b[?1039l\x1b[0 q\x1b[?25h\x1b[?1049l");
+  TerminalReports reports;
+  reports.kitty = true;
+  reports.cursorStyle = 2;  // a steady block
+  TakeModeReport(reports, 1039, 1);
+  EXPECT_EQ(LeaveModes(Xterm, reports, true), "\x1b[<u" + common + "\x1b[?1036l\x1b[?1039h\x1b[2 q\x1b[?25h\x1b[?1049l");
+}
+
+TEST(TerminalModes, ModeReportsCountOnlySetOrPermanentlySet) {
+  const std::pair<int, bool> states[] = {{0, false}, {1, true}, {2, false}, {3, true}, {4, false}};
+  for (auto [state, set] : states) {
+    TerminalReports reports;
+    TakeModeReport(reports, 1036, state);
+    EXPECT_EQ(reports.altEscapeModesSet[0], set) << state;
+    EXPECT_FALSE(reports.altEscapeModesSet[1]);
+  }
+  TerminalReports reports;
+  TakeModeReport(reports, 1049, 1);  // a mode not asked about
+  EXPECT_EQ(reports.altEscapeModesSet, (std::array<bool, 2>{false, false}));
+}
+
+}  // namespace

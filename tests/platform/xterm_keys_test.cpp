@@ -1,0 +1,91 @@
+// build/key_check in a real xterm with its default resources (which send Alt with a key as a
+// character with the eighth bit set), keys pressed through the X server: the Alt keys must
+// arrive as Alt keys, and the terminal must be left as it was found, after a normal end and
+// after a crash alike.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "support/xterm_driver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const fs::path KeyCheck = fs::path(QUILLBRIGHT_BINARY_DIR) / "key_check";
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool WaitFor(const std::function<bool()>& done) {
+  for (const auto deadline = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < deadline;) {
+    if (done()) return true;
+    std::this_thread::sleep_for(20ms);
+  }
+  return done();
+}
+
+// The shell in the xterm asks the terminal how it stands (the Alt-key modes and the cursor
+// style; DA1 ends the answers) before key_check, after its normal end and after its crash.
+constexpr const char* Script = R"(ulimit -c 0
+report() {
+  stty raw -echo
+  printf '\033[?1036$p\033[?1039$p\033P$q q\033\\\033[c'
+  IFS= read -r -d c -t 5 answer
+  stty sane
+  printf '%s' "$answer" > "$1"
+}
+report before
+"$KEY_CHECK" --log first.log
+report after-end
+bash -c 'echo $$ > second.pid; exec "$KEY_CHECK" --log second.log'
+report after-crash
+)";
+
+TEST(XtermKeys, AltKeysArriveInADefaultXtermWhichIsLeftAsItWasFound) {
+  if (!XtermDriver::Available()) GTEST_SKIP() << "Xvfb, xterm or xdotool is not installed";
+  if (!fs::exists(KeyCheck)) GTEST_SKIP() << KeyCheck << " is not built";
+  XtermDriver x;
+  const fs::path folder = x.Folder();
+  std::ofstream(folder / "run.sh") << "cd '" << folder.string() << "'\nexport KEY_CHECK='" << KeyCheck.string() << "'\n" << Script;
+  ASSERT_TRUE(x.Start({"bash", (folder / "run.sh").string()})) << x.Log();
+
+  // A plain key first: once it is logged, the terminal's answers before it have been read too.
+  const auto logged = [&](const char* log, const std::string& lines) {
+    return WaitFor([&] { return ReadFile(folder / log) == lines; });
+  };
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(folder / "first.log"); })) << x.Log();
+  ASSERT_TRUE(x.Keys({"x"}));
+  ASSERT_TRUE(logged("first.log", "x\n")) << ReadFile(folder / "first.log") << x.Log();
+  ASSERT_TRUE(x.Keys({"alt+a", "alt+1", "alt+minus"}));
+  EXPECT_TRUE(logged("first.log", "x\nAlt-A\nAlt-1\nAlt-minus\n")) << ReadFile(folder / "first.log");
+  ASSERT_TRUE(x.Keys({"alt+F10"}));
+
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(folder / "second.log"); })) << x.Log();
+  ASSERT_TRUE(x.Keys({"y"}));
+  ASSERT_TRUE(logged("second.log", "y\n")) << ReadFile(folder / "second.log");
+  const int pid = std::stoi(ReadFile(folder / "second.pid"));
+  ASSERT_EQ(kill(pid, SIGSEGV), 0);
+  ASSERT_TRUE(x.WaitForEnd()) << x.Log();
+
+  const std::string before = ReadFile(folder / "before");
+  // xterm's defaults: both modes reset, a steady block cursor.
+  EXPECT_NE(before.find("1036;2$y"), std::string::npos) << before;
+  EXPECT_NE(before.find("$r2 q"), std::string::npos) << before;
+  EXPECT_EQ(ReadFile(folder / "after-end"), before);
+  EXPECT_EQ(ReadFile(folder / "after-crash"), before);
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#include "support/host_file.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+std::string ReadHostFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}

@@ -1,0 +1,37 @@
+// Printers for tests: each printer is a byte string that every job appends to, as paper piles
+// up in a printer's tray, with faults that a test switches on: a printer that does not answer
+// and one that fails once it has taken so many more bytes.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "frame/error_number.h"
+#include "frame/printers.h"
+
+class MemoryPrinters : public Printers {
+ public:
+  std::unique_ptr<PrinterChannel> Open(int printer) override;
+
+  // What printer 1 to 3 has received so far.
+  const std::string& Stream(int printer) const { return streams_[Index(printer)]; }
+  // Channels opened and channels closed by their job (not by an error), per printer.
+  int Opened(int printer) const { return opened_[Index(printer)]; }
+  int Closed(int printer) const { return closed_[Index(printer)]; }
+  void Clear();
+
+  // Open raises 24 while a printer is off line.
+  std::array<bool, Count> offLine{};
+  // A printer takes this many more bytes; a Send that goes past it delivers what fits and
+  // raises `faultNumber`.
+  std::array<std::optional<std::size_t>, Count> bytesUntilFault{};
+  int16_t faultNumber = Errors::OutOfPaper;
+
+ private:
+  friend class MemoryChannel;
+  static std::size_t Index(int printer);
+
+  std::array<std::string, Count> streams_;
+  std::array<int, Count> opened_{}, closed_{};
+};

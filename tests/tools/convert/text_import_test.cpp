@@ -1,0 +1,48 @@
+// The text import: line ends, tabs, wrapping at a blank or at column 80, and which
+// characters become "?", each with the counts the warning reports.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "convert/text_import.h"
+
+namespace {
+
+struct ImportCase {
+  const char* what;
+  std::string utf8;
+  std::vector<std::string> lines;
+  int wrapped, replaced;
+};
+
+const std::string Eighty(80, 'x');
+
+TEST(TextImport, TurnsTextIntoPageLines) {
+  const ImportCase cases[] = {
+      {"each kind of line end", "one\r\ntwo\rthree\nfour", {"one", "two", "three", "four"}, 0, 0},
+      {"a last line end adds no line", "one\n", {"one"}, 0, 0},
+      {"an empty line is a blank line", "one\n\ntwo\n", {"one", " ", "two"}, 0, 0},
+      {"a byte order mark is dropped", "\xEF\xBB\xBFone\n", {"one"}, 0, 0},
+      {"tabs stop every 8 columns", "\tab\tc\n", {"        ab      c"}, 0, 0},
+      {"80 characters fit", Eighty + "\n", {Eighty}, 0, 0},
+      {"a blank in column 81 breaks there", Eighty + " next\n", {Eighty, "next"}, 1, 0},
+      {"the last word that fits ends the line", std::string(75, 'a') + " bbbbbbbbbb   cc\n",
+       {std::string(75, 'a'), "bbbbbbbbbb   cc"}, 1, 0},
+      {"no blank: a break at column 80", Eighty + "yz\n", {Eighty, "yz"}, 1, 0},
+      {"leading blanks are no place to break", "    " + Eighty + "\n", {"    " + Eighty.substr(4), "xxxx"}, 1, 0},
+      {"one long line makes three", std::string(200, 'x') + "\n",
+       {Eighty, Eighty, std::string(40, 'x')}, 1, 0},
+      {"glyphs of code page 437 stay", "caf\xC3\xA9 \xE2\x95\x94 \xC2\xA0\n", {"caf\x82 \xC9 \xFF"}, 0, 0},
+      {"characters it lacks become ?", "\xE2\x82\xAC and \xE2\x98\x83\n", {"? and ?"}, 0, 2},
+      {"controls and bytes that are not UTF-8 become ?", "a\x07" "b\x1A" "c\xFF\n", {"a?b?c?"}, 0, 3},
+  };
+  for (const ImportCase& c : cases) {
+    const ImportedText imported = ImportText(c.utf8);
+    EXPECT_EQ(imported.lines, c.lines) << c.what;
+    EXPECT_EQ(imported.wrappedLines, c.wrapped) << c.what;
+    EXPECT_EQ(imported.replacedCharacters, c.replaced) << c.what;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+#include "convert/plain_text.h"
+
+#include "platform/cp437.h"
+
+std::string PlainTextOf(const std::vector<ColouredLine>& lines) {
+  std::string out;
+  for (const ColouredLine& line : lines) out += Cp437ToUtf8(line.text) + '\n';
+  return out;
+}

@@ -1,0 +1,72 @@
+#include "convert/text_import.h"
+
+#include "files/document_pair.h"
+#include "files/line_file.h"
+#include "frame/document_store.h"
+#include "platform/cp437.h"
+
+namespace {
+
+constexpr char Replacement = '?';
+constexpr std::size_t TabWidth = 8;
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
+// Breaks `line` into pieces of at most MaxLineLength; the blanks at a break are dropped.
+void AddWrapped(std::string line, std::vector<std::string>& lines) {
+  const std::size_t width = MaxLineLength;
+  while (line.size() > width) {
+    std::size_t cut = width;
+    while (cut > 0 && !(line[cut] == ' ' && line[cut - 1] != ' ')) --cut;
+    if (cut == 0) {
+      lines.push_back(line.substr(0, width));
+      line.erase(0, width);
+      continue;
+    }
+    lines.push_back(line.substr(0, cut));
+    const std::size_t next = line.find_first_not_of(' ', cut);
+    line.erase(0, next == std::string::npos ? line.size() : next);
+    if (line.empty()) return;
+  }
+  lines.push_back(line.empty() ? BlankLine : line);
+}
+
+}  // namespace
+
+ImportedText ImportText(std::string_view utf8) {
+  if (utf8.starts_with(ByteOrderMark)) utf8.remove_prefix(ByteOrderMark.size());
+  ImportedText imported;
+  std::string line;
+  const auto endLine = [&] {
+    if (line.size() > MaxLineLength) ++imported.wrappedLines;
+    AddWrapped(std::move(line), imported.lines);
+    line.clear();
+  };
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::optional<char32_t> c = NextUtf8Character(utf8, at);
+    if (c == U'\n' || c == U'\r') {
+      if (c == U'\r' && at < utf8.size() && utf8[at] == '\n') ++at;
+      endLine();
+    } else if (c == U'\t') {
+      line.append(TabWidth - line.size() % TabWidth, ' ');
+    } else if (const auto code = c && !IsControl(*c) ? UnicodeToCp437(*c) : std::nullopt) {
+      line += static_cast<char>(*code);
+    } else {
+      line += Replacement;
+      ++imported.replacedCharacters;
+    }
+  }
+  if (!line.empty()) endLine();
+  return imported;
+}
+
+void WriteImportedPair(Disk& disk, std::string_view name, const std::vector<std::string>& lines, int colourCode) {
+  LineWriter text(disk, name, WriteMode::Create);
+  for (const std::string& line : lines) text.WriteLine(line);
+  text.Close();
+  const std::string colour = EncodeColourLine(UniformColour(colourCode));
+  LineWriter colours(disk, ColourFileName(name), WriteMode::Create);
+  for (std::size_t i = 0; i < lines.size(); ++i) colours.WriteLine(colour);
+  colours.Close();
+}

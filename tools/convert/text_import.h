@@ -1,0 +1,22 @@
+// A UTF-8 text file made into a document pair: its lines in code page 437, none longer than
+// the 80 columns of a page, every line in one colour.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Disk;
+
+struct ImportedText {
+  std::vector<std::string> lines;  // code page 437; an empty line is the editor's blank line
+  int wrappedLines = 0;            // lines of the text longer than 80 characters
+  int replacedCharacters = 0;      // characters without a code page 437 glyph, and bytes that are not UTF-8
+};
+
+// LF, CR LF and CR end a line; a tab moves to the next multiple of 8 columns. A line longer
+// than 80 characters is broken after the last word that fits, or at column 80 when no blank
+// is there. Control characters and characters code page 437 lacks become "?".
+ImportedText ImportText(std::string_view utf8);
+
+// Writes the text file `name` and its colour file, each line in the uniform colour `colourCode`.
+void WriteImportedPair(Disk& disk, std::string_view name, const std::vector<std::string>& lines, int colourCode);
