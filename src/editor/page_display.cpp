@@ -22,13 +22,25 @@ std::string NumberField(int number) {
   return field;
 }
 
+// The colours of a per-character line past column 80, which the row does not show: a line
+// that cannot be painted whole is repaired all the same.
+void CheckColoursPastTheRow(std::string_view text, const std::string& colours) {
+  constexpr int LastColour = 31;
+  if (IsUniform(FirstColourByte(colours))) return;
+  for (std::size_t i = MaxLineLength; i < text.size(); ++i)
+    if (i >= colours.size() || static_cast<uint8_t>(colours[i]) > LastColour) throw ErrorNumber{Errors::IllegalArgument};
+}
+
 void PaintLine(Editor& ed, int row) {
   const int n = ed.TopOffset + row;
   ed.CurrentLine = static_cast<int16_t>(n);
   std::string& text = ed.TextLines(n);
   ed.LineLength = static_cast<int16_t>(text.size());
   if (IsVacant(text)) text = BlankLine;
-  PaintText(ed, row, text, ed.ColourLines(n));
+  // A merged line may be longer than 80: the row shows its first 80 characters, and what is
+  // past them never spills into the rows below or the message and status rows.
+  CheckColoursPastTheRow(text, ed.ColourLines(n));
+  PaintText(ed, row, std::string_view(text).substr(0, MaxLineLength), ed.ColourLines(n));
 }
 
 void ShowKeptNotice(Editor& ed) {

@@ -75,3 +75,23 @@ TEST_F(PageDisplay, PaintingLeavesTheCursorAfterTheLastWrite) {
   EXPECT_EQ(s.CursorCol(), 1);
   EXPECT_EQ(s.Row(21), std::string(80, 'y'));
 }
+
+// A merged line may be longer than 80: its row shows the first 80 characters and nothing of it
+// spills into the next row or, from the last row, into the message, help and status rows; its
+// colours still count to its end for the repair.
+TEST_F(PageDisplay, ALineLongerThanTheRowStaysOnItsRow) {
+  std::string long_line;
+  for (int i = 0; i < 200; ++i) long_line += static_cast<char>('a' + i % 26);
+  s.SetLine(5, long_line, Uniform(7));
+  s.SetLine(6, "six", Uniform(7));
+  s.SetLine(21, long_line, std::string(200, '\x03'));
+  s.SetLine(20, long_line, std::string(100, '\x03'));  // no colours for characters 101 to 200
+  s.Press({"PgUp"});
+  EXPECT_EQ(s.Row(5), long_line.substr(0, 80));
+  EXPECT_EQ(s.Row(6), "six" + std::string(77, ' '));
+  EXPECT_EQ(s.Row(21), long_line.substr(0, 80));
+  EXPECT_EQ(s.Text(22, 1, 10), std::string(10, ' '));
+  EXPECT_EQ(s.Text(24, 12, 8), "file=AS ");
+  EXPECT_EQ(s.ed.TextLines(21), long_line);
+  EXPECT_EQ(s.ed.TextLines(20), "IFC: line erased by Quillbright");
+}

@@ -15,6 +15,7 @@ const Found Regressions[] = {
     {"a split without room left a line of 81 characters", R"({set 9 40} "\x16" PgDn Alt-F7 Ins "A:ME")"},
     {"the same, ended by a command key",
      R"({set 9 24} "\xf5" Enter Enter Enter Shift-F6 Alt-F7 Ctrl-PgUp Enter Enter Enter Ins "/VY" Shift-F8)"},
+    {"a merged line longer than 80 was painted over the status row", R"(";" Alt-F4 "YEMSG" Enter)"},
 };
 
 TEST(SoakRegressions, EveryRunTheSoakFoundNowHolds) {
