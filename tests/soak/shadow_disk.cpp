@@ -81,11 +81,12 @@ void ShadowDisk::CommitTogether(const std::vector<OutputFile*>& files) {
     if (shadow) shadow->Committed();
 }
 
+// A name whose file has gone reads afresh: as nothing, or as the shipped file of that name.
 void ShadowDisk::Delete(std::string_view name) {
   const auto key = Key(name);
   if (key) Expected(*key);
   inner_.Delete(name);
-  if (key) Expected(*key) = std::nullopt;
+  if (key) Expected(*key) = Read(*key);
 }
 
 void ShadowDisk::Rename(std::string_view from, std::string_view to) {
@@ -97,7 +98,7 @@ void ShadowDisk::Rename(std::string_view from, std::string_view to) {
   inner_.Rename(from, to);
   if (fromKey && toKey) {
     Expected(*toKey) = Expected(*fromKey);
-    Expected(*fromKey) = std::nullopt;
+    Expected(*fromKey) = Read(*fromKey);
   }
 }
 
