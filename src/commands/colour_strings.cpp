@@ -18,7 +18,13 @@ void InsertColours(std::string& colours, std::size_t at, std::string_view codes)
 }
 
 void EraseColours(std::string& colours, std::size_t at, std::size_t count) {
-  if (at < colours.size()) colours.erase(at, count);
+  if (at >= colours.size()) return;
+  // No code left would be a broken line, which the next redraw erases: the emptied line keeps
+  // the colour of its first character as one uniform code.
+  if (at == 0 && count >= colours.size())
+    colours = UniformColour(UniformBase + static_cast<uint8_t>(colours[0]));
+  else
+    colours.erase(at, count);
 }
 
 void FillColours(std::string& colours, std::size_t from, std::size_t count, char code) {

@@ -13,7 +13,8 @@ bool IsPerCharacter(std::string_view colours);
 std::string ColourSlice(std::string_view colours, std::size_t from, std::size_t count = std::string::npos);
 // The codes are put in front of index `at`, or at the end where the string is shorter.
 void InsertColours(std::string& colours, std::size_t at, std::string_view codes);
-// Removes up to `count` codes from index `at` on.
+// Removes up to `count` codes from index `at` on; removing them all leaves the uniform code
+// of the first one.
 void EraseColours(std::string& colours, std::size_t at, std::size_t count);
 // The codes from index `from` on, up to `count` of them, become `code`.
 void FillColours(std::string& colours, std::size_t from, std::size_t count, char code);

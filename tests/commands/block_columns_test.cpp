@@ -63,6 +63,19 @@ TEST_F(BlockColumns, AltDDeletesColumnsFromTheCursorOnLinesThatHoldThemAll) {
   ExpectMarksCleared();
 }
 
+// Deleting every column of a per-character line leaves an empty line in the colour of its first
+// character, not a line without colours that the next redraw would erase.
+TEST_F(BlockColumns, AltDOfEveryColumnKeepsTheLine) {
+  Block({"abc", "abcdef"});
+  PutCursor(s, 1, 1);
+  s.Press({"Alt-D", "3", "Enter"});
+  EXPECT_EQ(s.ed.TextLines(1), "");
+  EXPECT_EQ(s.ed.ColourLines(1), Uniform(ColoursOf("a")[0]));
+  EXPECT_EQ(s.ed.TextLines(2), "def");
+  s.Press({"PgUp"});
+  EXPECT_EQ(s.ed.TextLines(1), "");
+}
+
 TEST_F(BlockColumns, AltIInsertsBlanksWhereTheLineReachesBeyondAndStaysWithin80) {
   const std::string long78(78, 'q');
   Block({"abcdefghij", "abcd", "abcde", "abcdef", long78});

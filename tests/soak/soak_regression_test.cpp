@@ -16,6 +16,8 @@ const Found Regressions[] = {
     {"the same, ended by a command key",
      R"({set 9 24} "\xf5" Enter Enter Enter Shift-F6 Alt-F7 Ctrl-PgUp Enter Enter Enter Ins "/VY" Shift-F8)"},
     {"a merged line longer than 80 was painted over the status row", R"(";" Alt-F4 "YEMSG" Enter)"},
+    {"Alt-D of every column of a per-character line left it without colours",
+     R"({set 20 5} Enter Alt-9 Alt-9 Alt-R Alt-9 PgDn F5 "\xb7" Alt-5 Ins "bc" Ctrl-PgUp Alt-D "T" Enter "80" Enter)"},
 };
 
 TEST(SoakRegressions, EveryRunTheSoakFoundNowHolds) {
