@@ -157,9 +157,12 @@ fs::path HostDisk::DriveFolder(char drive) const {
 }
 
 std::optional<fs::path> HostDisk::FindShipped(const ShortName& name) const {
+  if (!IsShipped(name)) return std::nullopt;
+  // Nothing ever writes to the data folder: each name is looked up there once.
+  if (const auto known = shipped_.find(name.name); known != shipped_.end()) return known->second;
   std::error_code missing;
-  if (!IsShipped(name) || !fs::is_directory(data_, missing)) return std::nullopt;
-  return FindFile(data_, name.name);
+  std::optional<fs::path> found = fs::is_directory(data_, missing) ? FindFile(data_, name.name) : std::nullopt;
+  return shipped_.emplace(name.name, std::move(found)).first->second;
 }
 
 std::optional<fs::path> HostDisk::FindForReading(const ShortName& name) const {

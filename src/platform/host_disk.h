@@ -7,6 +7,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -57,6 +58,7 @@ class HostDisk : public Disk {
   std::optional<std::filesystem::path> FindForReading(const ShortName& name) const;
 
   std::filesystem::path working_, data_;
+  mutable std::map<std::string, std::optional<std::filesystem::path>> shipped_;
   bool syncOnCommit_;
   unsigned temporaryCount_ = 0;
   std::vector<std::filesystem::path> unfinished_;
