@@ -105,7 +105,7 @@ std::vector<ScriptStep> EpisodeSteps(uint64_t seed, uint64_t number, std::size_t
 
 std::string RuleOf(const std::string& what) { return what.substr(0, what.find(':')); }
 
-EpisodeResult RunEpisode(const std::vector<ScriptStep>& steps, bool everyKey) {
+EpisodeResult RunEpisode(const std::vector<ScriptStep>& steps, bool everyKey, const fs::path& dataFolder) {
   std::map<int, std::string> settings;
   std::vector<Key> keys;
   std::vector<std::size_t> stepOfKey;
@@ -125,7 +125,7 @@ EpisodeResult RunEpisode(const std::vector<ScriptStep>& steps, bool everyKey) {
     }
   }
 
-  ScriptedEditor se(settings);
+  ScriptedEditor se(settings, dataFolder);
   ShadowDisk shadow(se.disk, se.hostDisk);
   se.front = &shadow;
   Faults disk(se);

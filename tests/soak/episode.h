@@ -5,6 +5,7 @@
 // {full N}, {protect}, {notready}, {folder NAME} and {clear} change the faulty disk.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ struct EpisodeResult {
 std::vector<ScriptStep> EpisodeSteps(uint64_t seed, uint64_t number, std::size_t keys);
 // The whole store is checked at every key when `everyKey`, else at every 32nd and at the end
 // (a run that fails is shrunk with every key checked, so the failure shows where it happens).
-EpisodeResult RunEpisode(const std::vector<ScriptStep>& steps, bool everyKey);
+// The shipped files come from `dataFolder` (the source tree's data/ unless given).
+EpisodeResult RunEpisode(const std::vector<ScriptStep>& steps, bool everyKey, const std::filesystem::path& dataFolder = {});
 // The rule a failure broke: its text up to the first colon.
 std::string RuleOf(const std::string& what);

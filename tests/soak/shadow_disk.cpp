@@ -102,11 +102,13 @@ void ShadowDisk::Rename(std::string_view from, std::string_view to) {
   }
 }
 
+// Reading changes nothing, but for a missing record file, which is made empty; a name not yet
+// known is learnt at its first change, whatever reading made of it.
 std::string ShadowDisk::ReadRecord(std::string_view name, int number, std::size_t size) {
-  const auto key = Key(name);
-  if (key) Expected(*key);
   std::string record = inner_.ReadRecord(name, number, size);
-  if (key && !Expected(*key)) Expected(*key) = "";  // a missing record file is made empty
+  const auto key = Key(name);
+  if (const auto known = key ? expected_.find(*key) : expected_.end(); known != expected_.end() && !known->second)
+    Expected(*key) = "";
   return record;
 }
 

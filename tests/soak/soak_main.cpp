@@ -23,6 +23,7 @@
 #include "soak/episode.h"
 #include "soak/isolated_run.h"
 #include "soak/shrink.h"
+#include "support/session.h"
 
 namespace {
 
@@ -88,7 +89,24 @@ int Failed(const Options& options, uint64_t episode, const SoakFailure& failure)
   return 1;
 }
 
+// A copy of the shipped data folder beside the episodes' folders, in memory where they are.
+class DataCopy {
+ public:
+  DataCopy() : path_(std::filesystem::temp_directory_path() / ("quillbright-soak-data-" + std::to_string(::getpid()))) {
+    std::filesystem::copy(ShippedDataFolder(), path_, std::filesystem::copy_options::recursive);
+  }
+  ~DataCopy() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
 int Soak(const Options& options) {
+  const DataCopy data;
   const auto start = std::chrono::steady_clock::now();
   struct Running {
     Running(uint64_t number, IsolatedRun child) : episode(number), run(std::move(child)) {}
@@ -104,7 +122,7 @@ int Soak(const Options& options) {
       const std::size_t keys = std::min(options.episodeKeys, options.keys - keysStarted);
       keysStarted += keys;
       running.push_back(std::make_unique<Running>(
-          episode, IsolatedRun([&] { return RunEpisode(EpisodeSteps(options.seed, episode, keys), false); },
+          episode, IsolatedRun([&] { return RunEpisode(EpisodeSteps(options.seed, episode, keys), false, data.Path()); },
                                options.secondsPerEpisode)));
     }
     std::vector<pollfd> fds;

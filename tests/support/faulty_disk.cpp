@@ -104,7 +104,7 @@ std::vector<std::string> FaultyDisk::List(std::string_view pattern) {
 
 std::string FaultyDisk::ReadRecord(std::string_view name, int number, std::size_t size) {
   CheckReady();
-  if (!inner_.Exists(name)) CheckWritable();  // reading a missing record file creates it
+  if (writeProtected && !inner_.Exists(name)) CheckWritable();  // reading a missing record file creates it
   return inner_.ReadRecord(name, number, size);
 }
 

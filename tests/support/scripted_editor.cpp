@@ -38,8 +38,8 @@ std::string CustomisedSettings(const std::map<int, std::string>& settings) {
   return bytes + "\x1a";
 }
 
-ScriptedEditor::ScriptedEditor(const std::map<int, std::string>& settings)
-    : folder(NewFolder()), hostDisk(folder, ShippedDataFolder(), false), disk(hostDisk) {
+ScriptedEditor::ScriptedEditor(const std::map<int, std::string>& settings, const fs::path& dataFolder)
+    : folder(NewFolder()), hostDisk(folder, dataFolder.empty() ? ShippedDataFolder() : dataFolder, false), disk(hostDisk) {
   WriteFile("CUST.QZ", CustomisedSettings(settings));
 }
 

@@ -19,8 +19,10 @@
 
 class ScriptedEditor {
  public:
-  // Writes CUST.QZ into the folder: the shipped one with these lines (from 1) replaced.
-  explicit ScriptedEditor(const std::map<int, std::string>& settings = {});
+  // Writes CUST.QZ into the folder: the shipped one with these lines (from 1) replaced. The
+  // shipped files are read from `dataFolder` (the source tree's data/ unless given).
+  explicit ScriptedEditor(const std::map<int, std::string>& settings = {},
+                          const std::filesystem::path& dataFolder = {});
   ~ScriptedEditor();
   ScriptedEditor(const ScriptedEditor&) = delete;
   ScriptedEditor& operator=(const ScriptedEditor&) = delete;
