@@ -19,8 +19,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The commands that may leave a line longer than 80 (merged lines stay whole).
-constexpr std::array<std::string_view, 1> LongLineCommands = {"merge a document"};
+// The commands that may bring in a line longer than 80: merged lines stay whole, the personal
+// files, the archive and the parked document are read without cutting lines (and from then on
+// the clipboard and the reformat may carry such lines on).
+constexpr std::array<std::string_view, 7> LongLineCommands = {
+    "merge a document", "personal file", "open the archive", "resume the document",
+    "copy the block",   "move the block", "reformat the block"};
 
 constexpr std::size_t WholeStoreEvery = 32;
 
@@ -139,8 +143,8 @@ EpisodeResult RunEpisode(const std::vector<ScriptStep>& steps, bool everyKey, co
   const KeyWaitWatch watch = [&](Next cameFrom) {
     const Editor& ed = se.ed();
     if (!outside) outside.emplace(ed);
+    // Allowed for the rest of the program's run: such a line may go to a file and come back.
     if (commandKey < keys.size() && makesLongLines(keys[commandKey])) longLinesAllowed = true;
-    if (longLinesAllowed && !HasLongLine(ed)) longLinesAllowed = false;
     const bool wholeStore = everyKey || ++waits % WholeStoreEvery == 0 || se.console.KeysLeft() == 0;
     std::string broken = CheckBetweenKeys(ed, *outside, cameFrom, longLinesAllowed, wholeStore);
     if (broken.empty()) broken = shadow.Check();
@@ -158,6 +162,7 @@ EpisodeResult RunEpisode(const std::vector<ScriptStep>& steps, bool everyKey, co
     while (se.Run(watch)) {
       disk.Clear();
       outside.reset();
+      longLinesAllowed = false;
       commandKey = taken();
     }
   } catch (const Broken& broken) {

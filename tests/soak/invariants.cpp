@@ -110,9 +110,3 @@ std::string CheckBetweenKeys(const Editor& ed, const OutsideSlots& outside, Next
   if (broken.empty()) broken = CheckStatus(ed, cameFrom);
   return broken;
 }
-
-bool HasLongLine(const Editor& ed) {
-  for (int n = 1; n <= ed.Capacity; ++n)
-    if (ed.TextLines(n).size() > MaxLineLength) return true;
-  return false;
-}

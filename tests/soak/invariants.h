@@ -24,6 +24,3 @@ struct OutsideSlots {
 // the column and the time of the state, and after a restart the name and the title.
 std::string CheckBetweenKeys(const Editor& ed, const OutsideSlots& outside, Next cameFrom, bool longLinesAllowed,
                              bool wholeStore);
-
-// True when some line of the document is longer than 80.
-bool HasLongLine(const Editor& ed);
