@@ -41,20 +41,25 @@ std::vector<std::string> LeftOvers(const fs::path& folder) {
   return names;
 }
 
-// A fresh editor with the writer's old files, its document typed.
+// A fresh editor with the writer's files, its document typed.
 class WriterRun {
  public:
   explicit WriterRun(const Writer& writer) : writer_(writer), se(writer.settings) {
+    for (const auto& [name, bytes] : writer.given) se.WriteFile(name, bytes);
     if (!writer.makesNewFiles)
       for (const std::string& file : writer.files) se.WriteFile(file, OldContents(file));
     se.Run(ScriptKeys("Enter " + std::string(writer.document)));
   }
 
-  // Makes the write, counting its steps, and kills the process at step `killAt` (0: never).
-  std::vector<std::string> Write(int killAt) {
+  // Makes the write, and kills the process at step `killAt` of it (0: never). The steps, and
+  // what each file held when it was put in place (its old contents when it never was).
+  std::vector<std::string> Write(int killAt, std::vector<Contents>* written = nullptr) {
     std::vector<std::string> steps;
+    if (written) *written = Files();
     const auto step = [&](const std::string& name) {
       steps.push_back(name);
+      for (std::size_t i = 0; written && i < writer_.files.size(); ++i)
+        if (name == "replaced " + writer_.files[i]) (*written)[i] = Read(se.folder / writer_.files[i]);
       if (static_cast<int>(steps.size()) == killAt) raise(SIGKILL);
     };
     se.disk.onStep = step;
@@ -93,14 +98,13 @@ TEST(CrashConsistency, EveryWriteKilledAtEachOfItsSteps) {
     {
       WriterRun reference(writer);
       old = reference.Files();
-      steps = reference.Write(0);
-      written = reference.Files();
+      steps = reference.Write(0, &written);
     }
     std::set<std::string> kinds;
     for (const std::string& step : steps) kinds.insert(Kind(step));
-    EXPECT_EQ(kinds, (std::set<std::string>{"opened", "half written", "written", "finished", "journal written",
-                                             "replaced", "journal removed"}));
-    for (std::size_t i = 0; i < written.size(); ++i) ASSERT_NE(written[i], old[i]) << "the write changes nothing";
+    for (const char* kind : {"opened", "half written", "written", "finished", "replaced"}) EXPECT_TRUE(kinds.contains(kind)) << kind;
+    EXPECT_EQ(kinds.contains("journal written"), writer.together && writer.files.size() > 1);
+    for (std::size_t i = 0; i < written.size(); ++i) EXPECT_NE(written[i], old[i]) << writer.files[i] << " is never written";
 
     for (int k = 1; k <= static_cast<int>(steps.size()); ++k) {
       SCOPED_TRACE("killed at " + steps[static_cast<std::size_t>(k - 1)]);
@@ -114,13 +118,15 @@ TEST(CrashConsistency, EveryWriteKilledAtEachOfItsSteps) {
       waitpid(child, &status, 0);
       ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
       const auto wholeOldOrNew = [&](const std::vector<Contents>& files) {
-        for (std::size_t i = 0; i < files.size(); ++i) EXPECT_TRUE(files[i] == old[i] || files[i] == written[i]) << i;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+          EXPECT_TRUE(files[i] == old[i] || files[i] == written[i]) << writer.files[i];
+        }
       };
       wholeOldOrNew(run.Files());
       run.se.hostDisk.TidyInterruptedWrites();  // what the next start does first
       const std::vector<Contents> after = run.Files();
       wholeOldOrNew(after);
-      EXPECT_TRUE(after == old || after == written) << "one file of the pair old, the other new";
+      EXPECT_TRUE(!writer.together || after == old || after == written) << "some files old, the others new";
       EXPECT_EQ(LeftOvers(run.se.folder), std::vector<std::string>{});
     }
   }

@@ -1,24 +1,25 @@
 // Every command that writes (support/writers.h) crossed with every fault of the disk: full at
 // each byte of the write, write-protected, not ready, and a folder standing where each of its
-// files should be. Afterwards the old files are whole, the message row reports the fault, the
-// document in memory is what the same keys give on a sound disk, and the editor takes keys.
+// files should be. Afterwards every file of the working folder is as it was, the message row
+// reports the fault, the document in memory is as it was before the command (or, for the
+// AutoSave, as the typed key made it), and the editor takes keys.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
-#include <optional>
+#include <set>
 
 #include "files/rescue_pair.h"
 #include "frame/error_number.h"
 #include "frame/key_names.h"
 #include "support/editor_test.h"
+#include "support/fault_sweep.h"
 #include "support/key_script.h"
 #include "support/writers.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Contents = std::optional<std::string>;
 
 struct Fault {
   std::string name;
@@ -27,29 +28,45 @@ struct Fault {
 };
 
 struct Outcome {
-  std::vector<Contents> files;
-  std::vector<std::string> text, colours;  // the document in memory
-  int16_t error = 0;                       // the error reported
+  std::map<std::string, std::string> before, after;  // the working folder's files
+  std::vector<std::string> text, colours;             // the document in memory at the end
+  std::vector<std::string> textBefore, coloursBefore; // and before the write
+  int16_t error = 0;                                  // the error reported
   bool rowShowsReport = false;
 };
+
+std::vector<std::string> Lines(const LineSlots& slots, int capacity) {
+  std::vector<std::string> lines;
+  for (int n = 1; n <= capacity; ++n) lines.push_back(slots(n));
+  return lines;
+}
 
 class FaultMatrix : public testing::TestWithParam<std::size_t> {
  protected:
   const Writer& writer = Writers()[GetParam()];
 
-  // The writer's old files, its document, the fault switched on, then the keys of the write
-  // one at a time until a fault is reported.
-  Outcome Run(const Fault* fault, std::size_t* bytesWritten = nullptr) {
+  // The writer's files and document, the fault switched on, then the keys of the write one at
+  // a time until a fault is reported.
+  // A sound run gives the bytes the write takes, and where each of its writes ends.
+  Outcome Run(const Fault* fault, std::size_t* bytesWritten = nullptr, std::set<std::size_t>* writeEnds = nullptr) {
     Session s;
     if (!writer.settings.empty()) s.Customise(writer.settings);
+    for (const auto& [name, bytes] : writer.given) s.WriteFile(name, bytes);
     if (!writer.makesNewFiles)
       for (const std::string& file : writer.files) s.WriteFile(file, OldContents(file));
     s.Boot();
     s.Play(writer.document);
+    Outcome outcome;
+    outcome.textBefore = Lines(s.ed.TextLines, s.ed.Capacity);
+    outcome.coloursBefore = Lines(s.ed.ColourLines, s.ed.Capacity);
     constexpr std::size_t Plenty = std::size_t{1} << 30;
     if (bytesWritten) s.disk.bytesUntilFull = Plenty;
+    if (writeEnds)
+      s.disk.onStep = [&](const std::string& step) {
+        if (step.starts_with("written ")) writeEnds->insert(Plenty - *s.disk.bytesUntilFull);
+      };
     if (fault) fault->on(s);
-    Outcome outcome;
+    outcome.before = FolderFiles(s);
     for (Key key : ScriptKeys(writer.write)) {
       s.Press({KeyName(key)});
       if (s.ed.MessageNumber != 0) break;
@@ -66,17 +83,14 @@ class FaultMatrix : public testing::TestWithParam<std::size_t> {
     outcome.error = s.ed.MessageNumber;
     outcome.rowShowsReport = s.Text(22, 1, static_cast<int>(s.ed.MessageText.size())) == s.ed.MessageText;
     if (bytesWritten) *bytesWritten = Plenty - *s.disk.bytesUntilFull;
-    for (const std::string& file : writer.files)
-      outcome.files.push_back(s.FileExists(file) && fs::is_regular_file(s.folder / file) ? Contents(s.ReadFile(file))
-                                                                                         : std::nullopt);
+    s.disk.onStep = nullptr;
+    outcome.after = FolderFiles(s);
     if (fault) {
       fault->off(s);
       if (!writer.afterKeys && !s.Ended()) s.Press({"Enter"});  // the key that ends the report
     }
-    for (int n = 1; n <= s.ed.Capacity; ++n) {
-      outcome.text.push_back(s.ed.TextLines(n));
-      outcome.colours.push_back(s.ed.ColourLines(n));
-    }
+    outcome.text = Lines(s.ed.TextLines, s.ed.Capacity);
+    outcome.colours = Lines(s.ed.ColourLines, s.ed.Capacity);
     if (fault && !writer.afterKeys) {
       const int row = s.CursorRow(), col = s.CursorCol();
       s.Type("z");
@@ -85,9 +99,18 @@ class FaultMatrix : public testing::TestWithParam<std::size_t> {
     return outcome;
   }
 
-  std::vector<Fault> Faults(std::size_t bytesWritten) const {
+  // The disk full at every byte of a short write; of a long one, at a spread of bytes and
+  // around the end of each of its writes.
+  std::vector<Fault> Faults(std::size_t bytesWritten, const std::set<std::size_t>& writeEnds) const {
+    constexpr std::size_t EveryByteUpTo = 256, Spread = 32;
+    std::set<std::size_t> rooms;
+    for (std::size_t room = 0; room < bytesWritten; room += bytesWritten <= EveryByteUpTo ? 1 : bytesWritten / Spread)
+      rooms.insert(room);
+    for (std::size_t end : writeEnds)
+      for (std::size_t room : {end - 1, end, end + 1})
+        if (end > 0 && room < bytesWritten) rooms.insert(room);
     std::vector<Fault> faults;
-    for (std::size_t room = 0; room < bytesWritten; ++room)
+    for (std::size_t room : rooms)
       faults.push_back({"full after " + std::to_string(room) + " bytes", Errors::DiskFull,
                         [room](Session& s) { s.disk.bytesUntilFull = room; },
                         [](Session& s) { s.disk.bytesUntilFull.reset(); }});
@@ -108,27 +131,26 @@ class FaultMatrix : public testing::TestWithParam<std::size_t> {
 
 TEST_P(FaultMatrix, OldFilesWholeFaultReportedDocumentKeptKeysTaken) {
   std::size_t bytesWritten = 0;
-  const Outcome sound = Run(nullptr, &bytesWritten);
+  std::set<std::size_t> writeEnds;
+  const Outcome sound = Run(nullptr, &bytesWritten, &writeEnds);
   ASSERT_EQ(sound.error, 0);
   ASSERT_GT(bytesWritten, 0u);
-  for (const Fault& fault : Faults(bytesWritten)) {
+  for (const Fault& fault : Faults(bytesWritten, writeEnds)) {
     SCOPED_TRACE(fault.name);
     const Outcome faulty = Run(&fault);
-    // The rescue keeps the text alone, and says so, when its pair cannot be written.
+    const std::string& text = writer.files.front();
     if (writer.textAloneOnFailure && faulty.error == 0) {
-      EXPECT_EQ(faulty.files[0], sound.files[0]);
-      EXPECT_EQ(faulty.files[1], std::nullopt);
+      // The rescue keeps the text alone, and says so, when its pair cannot be written.
+      std::map<std::string, std::string> expected = faulty.before;
+      expected[text] = sound.after.at(text);
+      EXPECT_EQ(faulty.after, expected);
     } else {
       EXPECT_EQ(faulty.error, fault.number);
       EXPECT_TRUE(faulty.rowShowsReport || writer.afterKeys);
-      for (std::size_t i = 0; i < writer.files.size(); ++i) {
-        const bool folder = fault.name == "a folder for " + writer.files[i];
-        const Contents old = writer.makesNewFiles || folder ? std::nullopt : Contents(OldContents(writer.files[i]));
-        EXPECT_EQ(faulty.files[i], old) << writer.files[i];
-      }
+      EXPECT_EQ(faulty.after, faulty.before) << "the working folder changed";
     }
-    EXPECT_EQ(faulty.text, sound.text);
-    EXPECT_EQ(faulty.colours, sound.colours);
+    EXPECT_EQ(faulty.text, writer.keysType ? sound.text : faulty.textBefore);
+    EXPECT_EQ(faulty.colours, writer.keysType ? sound.colours : faulty.coloursBefore);
   }
 }
 

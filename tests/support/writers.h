@@ -1,6 +1,7 @@
 // Every command that writes files, for the crash test and the fault matrix: the settings it
-// needs, the keys that make a document and then make the write, and the files the write
-// replaces. A command that writes joins both tests with a row of its own in Writers().
+// needs, the files it reads, the keys that make a document and then make the write, and the
+// files the write puts on the disk. A command that writes joins both tests with a row of its
+// own in Writers().
 #pragma once
 #include <map>
 #include <string>
@@ -10,17 +11,23 @@
 struct Editor;
 
 struct Writer {
-  std::string_view name;
-  std::map<int, std::string> settings;  // lines of CUST.QZ
-  std::string_view document;            // keys, as a line of support/key_script.h
-  std::string_view write;               // the keys that make it write
-  std::vector<std::string> files;       // host names; a pair's text file first
+  std::string_view name = {};
+  std::map<int, std::string> settings = {};       // lines of CUST.QZ
+  std::map<std::string, std::string> given = {};  // files in the working folder at the start
+  std::string_view document = {};                 // keys, as a line of support/key_script.h
+  std::string_view write = {};                    // the keys that make it write
+  std::vector<std::string> files = {};            // the host names it writes; a pair's text file first
   // The write comes after the keys, as the program keeps the document when its terminal goes.
   void (*afterKeys)(Editor&) = nullptr;
-  // It makes new files, never replaces any: its files do not exist before it.
+  // Its files do not exist before (it makes new ones, or work files it deletes again).
   bool makesNewFiles = false;
   // When the pair cannot be written, the text file alone is (so the words survive).
   bool textAloneOnFailure = false;
+  // Its files replace their old ones as one change (a pair), not one after the other.
+  bool together = true;
+  // The write keys type into the document (the AutoSave): a failed write leaves what a sound
+  // disk would, rather than the document as it was before the keys.
+  bool keysType = false;
 };
 
 const std::vector<Writer>& Writers();
