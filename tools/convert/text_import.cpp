@@ -62,11 +62,17 @@ ImportedText ImportText(std::string_view utf8) {
 }
 
 void WriteImportedPair(Disk& disk, std::string_view name, const std::vector<std::string>& lines, int colourCode) {
+  CheckPairName(name);
   LineWriter text(disk, name, WriteMode::Create);
   for (const std::string& line : lines) text.WriteLine(line);
-  text.Close();
+  text.Finish();
+  // A name beginning with "!" has no colour file, as when the editor saves it.
+  if (name.starts_with('!')) {
+    text.Close();
+    return;
+  }
   const std::string colour = EncodeColourLine(UniformColour(colourCode));
   LineWriter colours(disk, ColourFileName(name), WriteMode::Create);
   for (std::size_t i = 0; i < lines.size(); ++i) colours.WriteLine(colour);
-  colours.Close();
+  CloseTogether(text, colours);
 }

@@ -18,5 +18,7 @@ struct ImportedText {
 // is there. Control characters and characters code page 437 lacks become "?".
 ImportedText ImportText(std::string_view utf8);
 
-// Writes the text file `name` and its colour file, each line in the uniform colour `colourCode`.
+// Writes the text file `name` and its colour file, each line in the uniform colour `colourCode`,
+// as the editor writes a pair: both replace their old files as one change. Error 64 for a name
+// the editor would refuse (its own colour file, the message file).
 void WriteImportedPair(Disk& disk, std::string_view name, const std::vector<std::string>& lines, int colourCode);

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "convert/text_import.h"
+#include "frame/error_number.h"
+#include "support/error_of.h"
+#include "support/scripted_editor.h"
 
 namespace {
 
@@ -43,6 +46,23 @@ TEST(TextImport, TurnsTextIntoPageLines) {
     EXPECT_EQ(imported.wrappedLines, c.wrapped) << c.what;
     EXPECT_EQ(imported.replacedCharacters, c.replaced) << c.what;
   }
+}
+
+// The imported pair is written as the editor writes one: both files as one change, never over
+// a name that would be its own colour file, no colour file for a name beginning with "!".
+TEST(TextImport, ThePairIsWrittenAsOneChangeUnderANameTheEditorTakes) {
+  ScriptedEditor folder;
+  std::vector<std::string> steps;
+  folder.hostDisk.commitStep = [&](const std::string& step) { steps.push_back(step); };
+  WriteImportedPair(folder.hostDisk, "NOTE", {"one", "two"}, 107);
+  EXPECT_EQ(steps, (std::vector<std::string>{"journal written", "replaced NOTE", "replaced NOTE.AT4", "journal removed"}));
+  EXPECT_EQ(folder.ReadFile("NOTE.AT4"), "k\r\nk\r\n\x1a");
+  folder.WriteFile("OLD.AT4", "kept");
+  EXPECT_EQ(ErrorOf([&] { WriteImportedPair(folder.hostDisk, "OLD.AT4", {"one"}, 107); }), Errors::BadFileName);
+  EXPECT_EQ(folder.ReadFile("OLD.AT4"), "kept");
+  WriteImportedPair(folder.hostDisk, "!PLAIN", {"one"}, 107);
+  EXPECT_EQ(folder.ReadFile("!PLAIN"), "one\r\n\x1a");
+  EXPECT_FALSE(std::filesystem::exists(folder.folder / "!PLAIN.AT4"));
 }
 
 }  // namespace
