@@ -13,6 +13,9 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
+// The glyphs of codes 10, 13 and 26 (◙ ♪ →) would end the line or the file they stand in.
+bool FitsALine(uint8_t code) { return code != 10 && code != 13 && code != 26; }
+
 // Breaks `line` into pieces of at most MaxLineLength; the blanks at a break are dropped.
 void AddWrapped(std::string line, std::vector<std::string>& lines) {
   const std::size_t width = MaxLineLength;
@@ -50,7 +53,7 @@ ImportedText ImportText(std::string_view utf8) {
       endLine();
     } else if (c == U'\t') {
       line.append(TabWidth - line.size() % TabWidth, ' ');
-    } else if (const auto code = c && !IsControl(*c) ? UnicodeToCp437(*c) : std::nullopt) {
+    } else if (const auto code = c && !IsControl(*c) ? UnicodeToCp437(*c) : std::nullopt; code && FitsALine(*code)) {
       line += static_cast<char>(*code);
     } else {
       line += Replacement;

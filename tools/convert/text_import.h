@@ -15,7 +15,8 @@ struct ImportedText {
 
 // LF, CR LF and CR end a line; a tab moves to the next multiple of 8 columns. A line longer
 // than 80 characters is broken after the last word that fits, or at column 80 when no blank
-// is there. Control characters and characters code page 437 lacks become "?".
+// is there. Control characters, characters code page 437 lacks, and the three glyphs whose
+// codes end a line or a file (◙ ♪ →, codes 10, 13, 26) become "?".
 ImportedText ImportText(std::string_view utf8);
 
 // Writes the text file `name` and its colour file, each line in the uniform colour `colourCode`,

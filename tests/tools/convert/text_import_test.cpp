@@ -39,6 +39,8 @@ TEST(TextImport, TurnsTextIntoPageLines) {
       {"glyphs of code page 437 stay", "caf\xC3\xA9 \xE2\x95\x94 \xC2\xA0\n", {"caf\x82 \xC9 \xFF"}, 0, 0},
       {"characters it lacks become ?", "\xE2\x82\xAC and \xE2\x98\x83\n", {"? and ?"}, 0, 2},
       {"controls and bytes that are not UTF-8 become ?", "a\x07" "b\x1A" "c\xFF\n", {"a?b?c?"}, 0, 3},
+      {"glyphs whose codes end a line or the file become ?", "a\xE2\x97\x99" "b\xE2\x99\xAA" "c\xE2\x86\x92" "d\n",
+       {"a?b?c?d"}, 0, 3},
   };
   for (const ImportCase& c : cases) {
     const ImportedText imported = ImportText(c.utf8);
