@@ -1,0 +1,30 @@
+// Text files from outside, as qbconvert makes them into document pairs: any bytes at all.
+// Every line must fit a page row (1 to 80 characters, an empty line being the blank line), hold
+// no byte that a text file cannot store in a line (0, 10, 13, 26; the other code page 437
+// glyphs below 32 are characters like any), and the counts of the warning must be within what
+// the text holds.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "convert/text_import.h"
+#include "support/require.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const ImportedText imported = ImportText(text);
+  const auto lineEnds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n') +
+                                                 std::count(text.begin(), text.end(), '\r'));
+  for (const std::string& line : imported.lines) {
+    Require(!line.empty() && line.size() <= 80, "a line that does not fit a page row");
+    Require(line.find_first_of(std::string_view("\0\n\r\x1a", 4)) == std::string::npos,
+            "a byte that ends a line or the file, in a line");
+  }
+  Require(imported.replacedCharacters >= 0 && static_cast<std::size_t>(imported.replacedCharacters) <= size,
+          "more characters replaced than bytes");
+  Require(imported.wrappedLines >= 0 && static_cast<std::size_t>(imported.wrappedLines) <= lineEnds + 1,
+          "more lines wrapped than there are lines");
+  Require(imported.lines.size() <= size + 1, "more lines than bytes");
+  return 0;
+}
