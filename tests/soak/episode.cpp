@@ -47,7 +47,7 @@ class LongLineKeys {
   std::array<bool, 512> makes_{};
 };
 
-// The faults of the disk as the steps switch them.
+// The faults of the disk and the printers as the steps switch them.
 class Faults {
  public:
   explicit Faults(ScriptedEditor& se) : se_(se) {}
@@ -66,6 +66,10 @@ class Faults {
       const fs::path place = se_.folder / argument;
       std::error_code failed;
       if (!fs::exists(place, failed) && fs::create_directory(place, failed)) folders_.push_back(place);
+    } else if (kind == "offline") {
+      se_.printers.offLine[std::stoul(argument) % Printers::Count] = true;
+    } else if (kind == "paper") {
+      se_.printers.bytesUntilFault[0] = std::stoul(argument);
     } else if (kind == "clear") {
       Clear();
     } else if (kind != "set") {
@@ -77,6 +81,8 @@ class Faults {
     se_.disk.bytesUntilFull.reset();
     se_.disk.writeProtected = false;
     se_.disk.notReady = false;
+    se_.printers.offLine = {};
+    se_.printers.bytesUntilFault = {};
     std::error_code failed;
     for (const fs::path& folder : folders_) fs::remove(folder, failed);
     folders_.clear();
@@ -150,6 +156,7 @@ EpisodeResult RunEpisode(const std::vector<ScriptStep>& steps, bool everyKey, co
     if (broken.empty()) broken = shadow.Check();
     if (!broken.empty()) throw Broken{broken};
     for (; nextFault < faults.size() && faults[nextFault].first <= taken(); ++nextFault) disk.Apply(faults[nextFault].second);
+    se.printers.Clear();  // what was printed is not kept: only how printing fails matters
     commandKey = taken();
   };
 

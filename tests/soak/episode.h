@@ -2,7 +2,9 @@
 // steps one by one, with every check of invariants.h and of the shadow disk made each time the
 // editor waits for a key. Alt-F10 ends the program; the next key starts it again on the same
 // folder. An episode is a list of steps: {set LINE VALUE} at its head sets a line of CUST.QZ;
-// {full N}, {protect}, {notready}, {folder NAME} and {clear} change the faulty disk.
+// {full N}, {protect}, {notready}, {folder NAME} change the faulty disk, {offline N} and
+// {paper N} the printers (printer N+1 does not answer, LPT1: runs out of paper after N more
+// bytes), and {clear} ends every fault.
 #pragma once
 #include <cstdint>
 #include <filesystem>

@@ -90,7 +90,7 @@ class Draw {
   }
 
   void DiskFault() {
-    switch (Between(0, 3)) {
+    switch (Between(0, 5)) {
       case 0: {
         // Room for a few bytes, a few lines or a few pages.
         const int scale = Pick(std::array<int, 3>{16, 1024, 65536});
@@ -99,6 +99,8 @@ class Draw {
       }
       case 1: Fault("protect"); break;
       case 2: Fault("notready"); break;
+      case 3: Fault("offline " + std::to_string(Between(0, 2))); break;
+      case 4: Fault("paper " + std::to_string(Between(0, 4000))); break;
       default: Fault("folder " + std::string(Pick(FolderPlaces))); break;
     }
     faultLeft_ = Between(1, 300);
