@@ -26,6 +26,7 @@ constexpr std::array<std::string_view, 7> LongLineCommands = {
     "merge a document", "personal file", "open the archive", "resume the document",
     "copy the block",   "move the block", "reformat the block"};
 
+// The page and the current line are looked at after every key, the whole store after every 32nd.
 constexpr std::size_t WholeStoreEvery = 32;
 
 struct Broken {
@@ -73,7 +74,7 @@ class Faults {
     } else if (kind == "clear") {
       Clear();
     } else if (kind != "set") {
-      throw std::invalid_argument("no disk change {" + fault + "}");
+      throw std::invalid_argument("no fault {" + fault + "}");
     }
   }
 
