@@ -28,6 +28,9 @@ constexpr std::array<std::string_view, 7> LongLineCommands = {
 
 // The page and the current line are looked at after every key, the whole store after every 32nd.
 constexpr std::size_t WholeStoreEvery = 32;
+// Keys a command may take without coming back to the edit loop: its questions end at an Enter
+// or an Esc, which come every few dozen keys.
+constexpr std::size_t StuckAfter = 5000;
 
 struct Broken {
   std::string what;
@@ -173,6 +176,8 @@ EpisodeResult RunEpisode(const std::vector<ScriptStep>& steps, bool everyKey, co
       longLinesAllowed = false;
       commandKey = taken();
     }
+    if (taken() - commandKey > StuckAfter)
+      fail("stuck: " + std::to_string(taken() - commandKey) + " keys without a return to the edit loop");
   } catch (const Broken& broken) {
     fail(broken.what);
   } catch (const ErrorNumber& error) {
