@@ -9,6 +9,7 @@
 #include "files/number_text.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
+#include "frame/short_name.h"
 
 namespace {
 
@@ -53,11 +54,6 @@ class SettingLines {
 bool Within(int value, int low, int high) { return value >= low && value <= high; }
 
 constexpr int LastNumberedLine = 35;
-
-std::string UpperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
-}
 
 // "NAME=VALUE" lines after the numbered settings; any other line there is a remark.
 void ReadExtraSettings(Editor& ed, const SettingLines& lines) {

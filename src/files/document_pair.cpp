@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <utility>
 
 #include "files/line_file.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
+#include "frame/short_name.h"
 
 namespace {
 
@@ -60,15 +60,10 @@ std::string EncodedColoursOf(Editor& ed, int i) { return EncodeColourLine(ed.Col
 std::string ColourFileName(std::string_view name) { return std::string(name.substr(0, name.find('.'))) + ".AT4"; }
 
 void CheckPairName(std::string_view name) {
-  const auto upper = [](std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::toupper(c); });
-    return out;
-  };
-  const std::string text = upper(name);
+  const std::string text = UpperCase(name);
   const std::string withoutDrive = text.size() >= 2 && text[1] == ':' ? text.substr(2) : text;
   const bool hasColourFile = !withoutDrive.starts_with('!');
-  if ((hasColourFile && upper(ColourFileName(name)) == text) || withoutDrive == "EMSG")
+  if ((hasColourFile && UpperCase(ColourFileName(name)) == text) || withoutDrive == "EMSG")
     throw ErrorNumber{Errors::BadFileName};
 }
 

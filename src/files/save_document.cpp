@@ -1,7 +1,5 @@
 #include "files/save_document.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -12,6 +10,7 @@
 #include "frame/error_number.h"
 #include "frame/line_input.h"
 #include "frame/message_file.h"
+#include "frame/short_name.h"
 #include "frame/message_ops.h"
 
 namespace {
@@ -55,11 +54,7 @@ Next WriteDocument(Editor& ed) {
   return Next::Dispatch;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::toupper(x) == std::toupper(y);
-         });
-}
+bool SameName(std::string_view a, std::string_view b) { return UpperCase(a) == UpperCase(b); }
 
 // The document came from a file that did not fit: writing it back over that file would
 // lose the rest, so that is asked once more, with the counts.
