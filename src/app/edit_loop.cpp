@@ -2,6 +2,7 @@
 
 #include "app/key_dispatch.h"
 #include "commands/demonstration.h"
+#include "commands/mouse_input.h"
 #include "editor/page_display.h"
 #include "frame/editor.h"
 #include "frame/error_handling.h"
@@ -17,7 +18,7 @@ Next Step(Editor& ed, Next next) {
       ed.screen.SetColour(ed.ScreenColour, 0, 1);
       return Next::WaitForKeys;
     case Next::WaitForKeys:
-      ed.LastKey = NextKey(ed);
+      if (const std::optional<Key> key = NextKeyOrMouse(ed)) ed.LastKey = *key;
       return Next::Dispatch;
     case Next::Dispatch:
       return DispatchKey(ed);
@@ -39,10 +40,11 @@ Next Step(Editor& ed, Next next) {
 }  // namespace
 
 Next DispatchKey(Editor& ed) {
-  if (!ed.LastKey) return Next::WaitForKeys;
+  if (!ed.LastKey && !ed.LastMouse) return Next::WaitForKeys;
   ed.CursorRow = static_cast<int16_t>(ed.screen.ScreenRow());
   ed.CursorCol = static_cast<int16_t>(ed.screen.ScreenCol());
   ed.CurrentLine = static_cast<int16_t>(ed.TopOffset + ed.CursorRow);
+  if (ed.LastMouse) return MouseInput(ed);
   // Keys on the reserve lines at the end of the store are refused before the line is read.
   if (ed.CurrentLine > ed.Capacity - 3) {
     ed.Beep();

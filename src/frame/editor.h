@@ -13,6 +13,7 @@
 #include "frame/console.h"
 #include "frame/document_store.h"
 #include "frame/key.h"
+#include "frame/mouse.h"
 #include "frame/screen.h"
 #include "frame/version.h"
 
@@ -44,6 +45,14 @@ struct Editor {
   int16_t CurrentLine = 1, LineLength = 0, LineColourCode = 0;
   std::optional<Key> LastKey;
   int16_t ScanCode = 0;
+  // A mouse report waiting for the edit loop in place of a key, and the cell where the left
+  // button went down on the page while it is held (the start of a drag).
+  std::optional<MouseEvent> LastMouse;
+  struct DragStart {
+    int16_t line = 0, col = 0, row = 0;
+    bool marking = false;  // the drag has left its first line: it marks the block
+  };
+  std::optional<DragStart> MouseDrag;
 
   // Colours.
   int16_t ScreenColour = 7;

@@ -29,9 +29,11 @@ class TerminalConsole : public Console {
 
   std::optional<Key> PollKey(const Screen& screen) override;
   Key WaitKey(const Screen& screen) override;
+  Input WaitInput(const Screen& screen) override;
   void Pause(const Screen& screen, std::chrono::milliseconds length) override;
   void Beep() override { bell_ = true; }
   void UsePalette(Palette palette) override;
+  void UseMouse(bool on) override;
 
  private:
   using SteadyClock = std::chrono::steady_clock;
@@ -45,7 +47,10 @@ class TerminalConsole : public Console {
   void Suspend();
   void Enter(const std::string& queries = "");
   void ArmRestore();
-  std::optional<Key> NextKey();
+  Input WaitFor(const Screen& screen, bool withMouse);
+  // The next key, or mouse report too; mouse reports passed over are dropped.
+  std::optional<Input> NextInput(bool withMouse);
+  std::string LeaveString() const;
   [[noreturn]] void Close(ConsoleClosed::Reason reason);
 
   TerminalProfile profile_;
@@ -55,10 +60,11 @@ class TerminalConsole : public Console {
   PrefixKeys prefix_;
   ScreenRenderer renderer_;
   TerminalSize size_;
-  std::deque<Key> keys_;
+  std::deque<Input> inputs_;
   std::string modeChanges_;  // sent ahead of the next flush's cells
   bool bell_ = false;
   TerminalReports reports_;
   bool kittyPushed_ = false;  // the kitty keyboard flags are pushed now
+  bool mouse_ = false;        // the terminal reports the mouse (from UseMouse on)
   std::optional<ConsoleClosed::Reason> closed_;
 };

@@ -44,7 +44,12 @@ class LongLineKeys {
       if (std::find(LongLineCommands.begin(), LongLineCommands.end(), row.name) != LongLineCommands.end())
         for (Key key : row.keys) makes_[Index(key)] = true;
   }
-  bool operator()(Key key) const { return makes_[Index(key)]; }
+  // A click on a key reminder presses a key that may be any of them.
+  bool operator()(const Input& input) const {
+    if (const Key* key = std::get_if<Key>(&input)) return makes_[Index(*key)];
+    const auto& mouse = std::get<MouseEvent>(input);
+    return mouse.action == MouseEvent::Action::Press && mouse.row > LastEditRow;
+  }
 
  private:
   static std::size_t Index(Key key) { return key.IsExtended() ? 256u + key.Scan : key.Char; }
@@ -121,12 +126,12 @@ std::string RuleOf(const std::string& what) { return what.substr(0, what.find(':
 
 EpisodeResult RunEpisode(const std::vector<ScriptStep>& steps, bool everyKey, const fs::path& dataFolder) {
   std::map<int, std::string> settings;
-  std::vector<Key> keys;
+  std::vector<Input> keys;
   std::vector<std::size_t> stepOfKey;
   std::vector<std::pair<std::size_t, std::string>> faults;  // applied once so many keys are taken
   for (std::size_t i = 0; i < steps.size(); ++i) {
-    if (steps[i].key) {
-      keys.push_back(*steps[i].key);
+    if (steps[i].key || steps[i].mouse) {
+      keys.push_back(steps[i].mouse ? Input(*steps[i].mouse) : Input(*steps[i].key));
       stepOfKey.push_back(i);
     } else if (steps[i].fault.starts_with("set ")) {
       std::istringstream words(steps[i].fault.substr(4));

@@ -91,7 +91,7 @@ void Session::Type(std::string_view text) {
 }
 
 void Session::Play(std::string_view line) {
-  for (Key key : ScriptKeys(line)) console.Push(key);
+  for (const Input& input : ScriptInputs(line)) std::visit([&](auto event) { console.Push(event); }, input);
   Settle();
 }
 

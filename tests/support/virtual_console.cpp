@@ -6,6 +6,12 @@ void VirtualConsole::Push(Key key) {
   changed_.notify_all();
 }
 
+void VirtualConsole::Push(MouseEvent mouse) {
+  std::lock_guard lock(mutex_);
+  keys_.push_back(mouse);
+  changed_.notify_all();
+}
+
 void VirtualConsole::Post(std::function<void()> task) {
   std::lock_guard lock(mutex_);
   task_ = std::move(task);
@@ -23,7 +29,7 @@ void VirtualConsole::Close() {
   changed_.notify_all();
 }
 
-void VirtualConsole::Load(std::vector<Key> script) {
+void VirtualConsole::Load(std::vector<Input> script) {
   std::lock_guard lock(mutex_);
   keys_.assign(script.begin(), script.end());
   scripted_ = true;
@@ -60,20 +66,32 @@ void VirtualConsole::Serve() {
   WaitFor(lock, false);
 }
 
-std::optional<Key> VirtualConsole::PollKey(const Screen&) {
-  std::lock_guard lock(mutex_);
-  if (keys_.empty()) return std::nullopt;
-  const Key key = keys_.front();
-  keys_.pop_front();
-  return key;
+std::optional<Input> VirtualConsole::Take(bool withMouse) {
+  while (!keys_.empty()) {
+    const Input input = keys_.front();
+    keys_.pop_front();
+    if (withMouse || std::holds_alternative<Key>(input)) return input;
+  }
+  return std::nullopt;
 }
 
-Key VirtualConsole::WaitKey(const Screen&) {
+std::optional<Key> VirtualConsole::PollKey(const Screen&) {
+  std::lock_guard lock(mutex_);
+  const std::optional<Input> input = Take(false);
+  if (!input) return std::nullopt;
+  return std::get<Key>(*input);
+}
+
+Key VirtualConsole::WaitKey(const Screen& screen) { return std::get<Key>(WaitInput(screen, false)); }
+
+Input VirtualConsole::WaitInput(const Screen& screen) { return WaitInput(screen, true); }
+
+Input VirtualConsole::WaitInput(const Screen&, bool withMouse) {
   std::unique_lock lock(mutex_);
-  if (!WaitFor(lock, true)) throw ConsoleClosed{ConsoleClosed::Reason::ScriptEnded};
-  const Key key = keys_.front();
-  keys_.pop_front();
-  return key;
+  for (;;) {
+    if (!WaitFor(lock, true)) throw ConsoleClosed{ConsoleClosed::Reason::ScriptEnded};
+    if (auto input = Take(withMouse)) return *input;
+  }
 }
 
 void VirtualConsole::WhenPaused(std::function<void(const Screen&)> watch) {

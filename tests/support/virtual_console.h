@@ -18,13 +18,14 @@ class VirtualConsole : public Console {
  public:
   // The test's side.
   void Push(Key key);
+  void Push(MouseEvent mouse);
   void Post(std::function<void()> task);
   // Until the editor waits with nothing left to do; false when that takes too long.
   bool WaitUntilIdle(std::chrono::seconds limit = std::chrono::seconds(20));
   // From now on every wait for a key ends the run.
   void Close();
   // For a run on the calling thread: these keys in turn, then every wait ends the run.
-  void Load(std::vector<Key> script);
+  void Load(std::vector<Input> script);
   std::size_t KeysLeft();
   int Beeps() const { return beeps_; }
   int Pauses() const { return pauses_; }
@@ -37,22 +38,29 @@ class VirtualConsole : public Console {
 
   std::optional<Key> PollKey(const Screen&) override;
   Key WaitKey(const Screen&) override;
+  Input WaitInput(const Screen&) override;
   // Takes no time; once the console is closed, or a loaded script is used up, it ends the run
   // as a wait for a key does.
   void Pause(const Screen& screen, std::chrono::milliseconds) override;
   void Beep() override { ++beeps_; }
   void UsePalette(Palette palette) override { palette_ = palette; }
+  void UseMouse(bool on) override { mouse_ = on; }
+  bool MouseWanted() const { return mouse_; }
 
  private:
   // Waits for a key (or, with wantKey false, only for work); runs posted work meanwhile.
   bool WaitFor(std::unique_lock<std::mutex>& lock, bool wantKey);
+  // The next input, or for a wait for keys only the next key, mouse reports before it dropped.
+  std::optional<Input> Take(bool withMouse);
+  Input WaitInput(const Screen& screen, bool withMouse);
 
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<Key> keys_;
+  std::deque<Input> keys_;
   std::function<void()> task_;
   std::function<void(const Screen&)> watch_;
   bool closed_ = false;
+  bool mouse_ = false;
   bool scripted_ = false;  // the loaded script is all there is: no key will be pushed
   bool waiting_ = false, waitingForKey_ = false;
   int beeps_ = 0, pauses_ = 0;

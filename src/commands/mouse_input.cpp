@@ -1,0 +1,105 @@
+#include "commands/mouse_input.h"
+
+#include <algorithm>
+
+#include "editor/cursor_keys.h"
+#include "editor/key_reminders.h"
+#include "editor/page_display.h"
+#include "frame/editor.h"
+
+namespace {
+
+constexpr int FirstKeyHelpRow = 23, SecondKeyHelpRow = 25;
+
+using Action = MouseEvent::Action;
+
+int LastTopOffset(const Editor& ed) { return std::max(ed.Capacity - LastEditRow, 0); }
+
+// The page from `topOffset` on, held where PgUp and PgDn may take it; false when it stays.
+bool MovePage(Editor& ed, int topOffset) {
+  const auto top = static_cast<int16_t>(std::clamp(topOffset, 0, LastTopOffset(ed)));
+  if (top == ed.TopOffset) return false;
+  ed.TopOffset = top;
+  RedrawScreen(ed);
+  return true;
+}
+
+Next Wheel(Editor& ed, int lines) {
+  if (!MovePage(ed, ed.TopOffset + lines)) return Next::WaitForKeys;
+  ed.screen.Locate(ed.CursorRow, ed.CursorCol, true);
+  return Next::StatusRefresh;
+}
+
+void ShowMarkedLine(Editor& ed, int line) {
+  const int row = line - ed.TopOffset;
+  if (row < 1 || row > LastEditRow) return;
+  ed.screen.Locate(row, 1);
+  ed.screen.SetColour(ed.MarkColour);
+  ed.screen.Write(ed.TextLines(line));
+}
+
+// The left button held on the page at `row` (beyond the page while it moves the page on):
+// the block marked from the start of the drag once it has left its line, the cursor there.
+Next DragTo(Editor& ed, int row, int col, bool movesPage) {
+  Editor::DragStart& start = *ed.MouseDrag;
+  bool redrawn = false;
+  if (movesPage && row > LastEditRow) redrawn = MovePage(ed, ed.TopOffset + 1);
+  if (movesPage && row <= 1) redrawn = MovePage(ed, ed.TopOffset - 1);
+  row = std::clamp(row, 1, LastEditRow);
+  const auto line = static_cast<int16_t>(ed.TopOffset + row);
+  if (line != start.line) start.marking = true;
+  if (start.marking) {
+    if (!redrawn && ed.BlockEnd != 0 && ed.BlockEnd != line) RedrawScreen(ed);  // the old end is shown as a mark
+    ed.BlockStart = start.line;
+    ed.BlockStartCol = start.col;
+    ed.BlockStartRow = start.row;
+    ed.BlockEnd = line;
+    ed.BlockEndCol = static_cast<int16_t>(std::clamp(col, 1, MaxLineLength));
+    ShowMarkedLine(ed, ed.BlockStart);
+    ShowMarkedLine(ed, ed.BlockEnd);
+    ed.screen.SetColour(ed.ScreenColour);
+  }
+  return CursorTo(ed, row, col);
+}
+
+Next Press(Editor& ed, const MouseEvent& event) {
+  if (event.button != MouseEvent::Button::Left || event.col > Screen::Cols) return Next::WaitForKeys;
+  if (event.row <= LastEditRow) {
+    ed.MouseDrag = Editor::DragStart{static_cast<int16_t>(ed.TopOffset + event.row), static_cast<int16_t>(std::max(event.col, 1)),
+                                     static_cast<int16_t>(event.row)};
+    return CursorTo(ed, event.row, event.col);
+  }
+  if (event.row != FirstKeyHelpRow && event.row != SecondKeyHelpRow) return Next::WaitForKeys;
+  const auto shown = static_cast<std::size_t>(ed.KeyHelpSet - 1) * 2 + (event.row == SecondKeyHelpRow ? 1 : 0);
+  if (shown >= ed.KeyHelpLines.size()) return Next::WaitForKeys;
+  const std::optional<Key> key = ReminderKeyAt(ed.KeyHelpLines[shown], event.col);
+  if (!key) return Next::WaitForKeys;
+  ed.LastKey = *key;
+  return Next::Dispatch;
+}
+
+}  // namespace
+
+Next MouseInput(Editor& ed) {
+  const MouseEvent event = *ed.LastMouse;
+  ed.LastMouse.reset();
+  switch (event.action) {
+    case Action::WheelUp: return Wheel(ed, -WheelLines);
+    case Action::WheelDown: return Wheel(ed, WheelLines);
+    case Action::Press:
+      ed.MouseDrag.reset();
+      return Press(ed, event);
+    case Action::Drag:
+      if (!ed.MouseDrag || event.button != MouseEvent::Button::Left) return Next::WaitForKeys;
+      return DragTo(ed, event.row, event.col, true);
+    case Action::Release: {
+      if (!ed.MouseDrag) return Next::WaitForKeys;
+      // A terminal that reports no motion still marks a block from the press to the release.
+      const bool moved = ed.MouseDrag->marking || ed.TopOffset + std::min(event.row, LastEditRow) != ed.MouseDrag->line;
+      const Next next = moved ? DragTo(ed, event.row, event.col, false) : Next::WaitForKeys;
+      ed.MouseDrag.reset();
+      return next;
+    }
+  }
+  return Next::WaitForKeys;
+}
