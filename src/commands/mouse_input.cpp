@@ -62,6 +62,14 @@ Next DragTo(Editor& ed, int row, int col, bool movesPage) {
   return CursorTo(ed, row, col);
 }
 
+// The reminders stand on their row only after a full redraw (Alt-F2, for one, leaves it out).
+bool RowShows(const Editor& ed, int row, const std::string& text) {
+  const auto& cells = ed.screen.Shown()[static_cast<std::size_t>(row - 1)];
+  for (std::size_t i = 0; i < text.size() && i < cells.size(); ++i)
+    if (cells[i].ch != static_cast<uint8_t>(text[i])) return false;
+  return true;
+}
+
 Next Press(Editor& ed, const MouseEvent& event) {
   if (event.button != MouseEvent::Button::Left || event.col > Screen::Cols) return Next::WaitForKeys;
   if (event.row <= LastEditRow) {
@@ -72,6 +80,7 @@ Next Press(Editor& ed, const MouseEvent& event) {
   if (event.row != FirstKeyHelpRow && event.row != SecondKeyHelpRow) return Next::WaitForKeys;
   const auto shown = static_cast<std::size_t>(ed.KeyHelpSet - 1) * 2 + (event.row == SecondKeyHelpRow ? 1 : 0);
   if (shown >= ed.KeyHelpLines.size()) return Next::WaitForKeys;
+  if (!RowShows(ed, event.row, ed.KeyHelpLines[shown])) return Next::WaitForKeys;
   const std::optional<Key> key = ReminderKeyAt(ed.KeyHelpLines[shown], event.col);
   if (!key) return Next::WaitForKeys;
   ed.LastKey = *key;

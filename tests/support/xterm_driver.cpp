@@ -108,6 +108,31 @@ bool XtermDriver::Keys(const std::vector<std::string>& keys) {
   return Run(arguments) || Fail("xdotool failed");
 }
 
+bool XtermDriver::MouseAt(int row, int col, const std::vector<std::string>& actions) {
+  constexpr int Columns = 100, Rows = 30, Border = 2;  // the geometry of Start, xterm's internalBorder
+  const std::vector<std::string> window{"xdotool", "search", "--onlyvisible", "--class", "xterm"};
+  if (cellWidth_ == 0) {
+    std::vector<std::string> measure = window;
+    measure.insert(measure.end(), {"getwindowgeometry", "--shell"});
+    const pid_t pid = Spawn(measure, "geometry");
+    if (pid <= 0 || Ended(pid, std::chrono::duration_cast<std::chrono::milliseconds>(StartLimit)) != 0) return Fail("no window geometry");
+    std::ifstream lines(folder_ / "geometry");
+    for (std::string line; std::getline(lines, line);) {
+      if (line.starts_with("WIDTH=")) cellWidth_ = (std::stoi(line.substr(6)) - 2 * Border) / Columns;
+      if (line.starts_with("HEIGHT=")) cellHeight_ = (std::stoi(line.substr(7)) - 2 * Border) / Rows;
+    }
+    if (cellWidth_ <= 0 || cellHeight_ <= 0) return Fail("a window geometry without cells");
+  }
+  std::vector<std::string> arguments = window;
+  arguments.insert(arguments.end(), {"mousemove", "--window", "%1", std::to_string(Border + (col - 1) * cellWidth_ + cellWidth_ / 2),
+                                     std::to_string(Border + (row - 1) * cellHeight_ + cellHeight_ / 2)});
+  for (const std::string& action : actions) {
+    std::istringstream words(action);
+    for (std::string word; words >> word;) arguments.push_back(word);
+  }
+  return Run(arguments) || Fail("xdotool failed at the mouse");
+}
+
 bool XtermDriver::WaitForEnd(std::chrono::seconds limit) {
   if (xterm_ <= 0 || !Ended(xterm_, limit)) return false;
   xterm_ = -1;
@@ -126,18 +151,20 @@ bool XtermDriver::Fail(const std::string& reason) {
   return false;
 }
 
-pid_t XtermDriver::Spawn(const std::vector<std::string>& arguments) {
+pid_t XtermDriver::Spawn(const std::vector<std::string>& arguments, const std::string& outputName) {
   std::vector<char*> argv, envp;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   for (const std::string& variable : environment_) envp.push_back(const_cast<char*>(variable.c_str()));
   envp.push_back(nullptr);
   // No input; what the programs say goes to a log in the folder.
-  const std::string output = (folder_ / "x.log").string();
+  const std::string output = (folder_ / outputName).string();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  // The log gathers what every program says; another output holds one program's alone.
+  const int append = outputName == "x.log" ? O_APPEND : O_TRUNC;
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | append, 0644);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   pid_t pid = -1;
   if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;

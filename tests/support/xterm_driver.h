@@ -28,6 +28,9 @@ class XtermDriver {
   bool Start(const std::vector<std::string>& command);
   // xdotool key names ("alt+a", "x"), pressed in turn; false when xdotool failed.
   bool Keys(const std::vector<std::string>& keys);
+  // The mouse pointer to the middle of a cell of the xterm (row and column from 1), then
+  // xdotool mouse commands there ("click 1", "mousedown 1", "mouseup 1"); false when it failed.
+  bool MouseAt(int row, int col, const std::vector<std::string>& actions);
   // Until the xterm has ended (its command has), or the deadline.
   bool WaitForEnd(std::chrono::seconds limit = std::chrono::seconds(10));
   // What went wrong so far and what the programs said, for a failure message.
@@ -35,7 +38,7 @@ class XtermDriver {
 
  private:
   bool Fail(const std::string& reason);
-  pid_t Spawn(const std::vector<std::string>& arguments);
+  pid_t Spawn(const std::vector<std::string>& arguments, const std::string& outputName = "x.log");
   // Spawns and waits for the end, within the start-up limit; true when it succeeded.
   bool Run(const std::vector<std::string>& arguments);
 
@@ -43,4 +46,5 @@ class XtermDriver {
   std::vector<std::string> environment_;
   pid_t server_ = -1, xterm_ = -1;
   std::string failure_;
+  int cellWidth_ = 0, cellHeight_ = 0;  // in pixels, once MouseAt has measured the window
 };

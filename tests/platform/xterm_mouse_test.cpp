@@ -1,0 +1,96 @@
+// build/quillbright in a real xterm with its default resources, the mouse moved and clicked
+// through the X server: a click puts the cursor where it was clicked, a drag marks a block,
+// and the terminal is left as it was found, its mouse modes too.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "support/xterm_driver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const fs::path Binary = fs::path(QUILLBRIGHT_BINARY_DIR) / "quillbright";
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool WaitFor(const std::function<bool()>& done) {
+  for (const auto deadline = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < deadline;) {
+    if (done()) return true;
+    std::this_thread::sleep_for(20ms);
+  }
+  return done();
+}
+
+// Line n (from 1) of a text file of CR LF lines.
+std::string LineOf(const std::string& text, int n) {
+  std::istringstream lines(text);
+  std::string line;
+  for (int i = 0; i < n && std::getline(lines, line); ++i) {
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+// The shell asks the terminal how its mouse and Alt-key modes and its cursor stand (DA1 ends
+// the answers) before the editor and after it.
+constexpr const char* Script = R"(ulimit -c 0
+report() {
+  stty raw -echo
+  printf '\033[?1000$p\033[?1002$p\033[?1006$p\033[?1036$p\033[?1039$p\033P$q q\033\\\033[c'
+  IFS= read -r -d c -t 5 answer
+  stty sane
+  printf '%s' "$answer" > "$1"
+}
+report before
+cd work && "$QUILLBRIGHT"
+cd .. && report after
+)";
+
+TEST(XtermMouse, AClickPutsTheCursorAndADragMarksInADefaultXtermLeftAsFound) {
+  if (!XtermDriver::Available()) GTEST_SKIP() << "Xvfb, xterm or xdotool is not installed";
+  if (!fs::exists(Binary)) GTEST_SKIP() << Binary << " is not built";
+  XtermDriver x;
+  const fs::path folder = x.Folder(), work = folder / "work";
+  fs::create_directory(work);
+  std::ofstream(folder / "run.sh") << "cd '" << folder.string() << "'\nexport QUILLBRIGHT='" << Binary.string() << "'\n" << Script;
+  ASSERT_TRUE(x.Start({"bash", (folder / "run.sh").string()})) << x.Log();
+
+  // Past the start-up screen, a first save: once it is written, the editor has asked for the
+  // mouse (it does before the start-up screen waits).
+  const auto saved = [&](const char* name) { return WaitFor([&] { return fs::exists(work / name); }); };
+  ASSERT_TRUE(saved("AS")) << x.Log();
+  ASSERT_TRUE(x.Keys({"Return", "F8", "y", "F", "I", "R", "S", "T", "Return"}));
+  ASSERT_TRUE(saved("FIRST")) << x.Log();
+
+  ASSERT_TRUE(x.MouseAt(5, 10, {"click 1"})) << x.Log();
+  ASSERT_TRUE(x.Keys({"x"}));
+  // Held from row 2 to row 4: lines 2 to 4 marked, and Shift-F10 deletes them.
+  ASSERT_TRUE(x.MouseAt(2, 1, {"mousedown 1"}) && x.MouseAt(3, 3, {}) && x.MouseAt(4, 3, {"mouseup 1"})) << x.Log();
+  ASSERT_TRUE(x.Keys({"shift+F10", "y", "F8", "y", "N", "O", "T", "E", "Return"}));
+  ASSERT_TRUE(saved("NOTE")) << x.Log();
+  ASSERT_TRUE(x.Keys({"alt+F10", "y"}));
+  ASSERT_TRUE(x.WaitForEnd()) << x.Log();
+
+  const std::string note = ReadFile(work / "NOTE");
+  EXPECT_EQ(LineOf(note, 2), "         x") << note;  // line 5 came up to line 2
+
+  const std::string before = ReadFile(folder / "before");
+  EXPECT_NE(before.find("1000;2$y"), std::string::npos) << before;  // xterm's default: no reports
+  EXPECT_EQ(ReadFile(folder / "after"), before);
+}
+
+}  // namespace
