@@ -37,12 +37,13 @@ bool WaitFor(const std::function<bool()>& done) {
   return done();
 }
 
-// The shell in the xterm asks the terminal how it stands (the Alt-key modes and the cursor
-// style; DA1 ends the answers) before key_check, after its normal end and after its crash.
+// The shell in the xterm asks the terminal how it stands (the mouse and Alt-key modes, which
+// key_check sets, and the cursor style; DA1 ends the answers) before key_check, after its
+// normal end and after its crash.
 constexpr const char* Script = R"(ulimit -c 0
 report() {
   stty raw -echo
-  printf '\033[?1036$p\033[?1039$p\033P$q q\033\\\033[c'
+  printf '\033[?1000$p\033[?1002$p\033[?1006$p\033[?1036$p\033[?1039$p\033P$q q\033\\\033[c'
   IFS= read -r -d c -t 5 answer
   stty sane
   printf '%s' "$answer" > "$1"

@@ -1,9 +1,10 @@
 // build/quillbright in a real xterm with its default resources, the mouse moved and clicked
 // through the X server: a click puts the cursor where it was clicked, a drag marks a block,
-// and the terminal is left as it was found, its mouse modes too.
+// and the terminal is left as it was found, its mouse modes too, at a stop and at the end.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -46,7 +47,8 @@ std::string LineOf(const std::string& text, int n) {
 }
 
 // The shell asks the terminal how its mouse and Alt-key modes and its cursor stand (DA1 ends
-// the answers) before the editor and after it.
+// the answers) before the editor, while it is stopped, and after it. With job control the
+// shell goes on when the editor stops, and `fg` brings it back.
 constexpr const char* Script = R"(ulimit -c 0
 report() {
   stty raw -echo
@@ -55,9 +57,12 @@ report() {
   stty sane
   printf '%s' "$answer" > "$1"
 }
+set -m
 report before
-cd work && "$QUILLBRIGHT"
-cd .. && report after
+cd work && bash -c 'echo $$ > ../editor.pid; exec "$QUILLBRIGHT"'
+cd .. && report after-stop
+fg
+report after
 )";
 
 TEST(XtermMouse, AClickPutsTheCursorAndADragMarksInADefaultXtermLeftAsFound) {
@@ -75,6 +80,8 @@ TEST(XtermMouse, AClickPutsTheCursorAndADragMarksInADefaultXtermLeftAsFound) {
   ASSERT_TRUE(saved("AS")) << x.Log();
   ASSERT_TRUE(x.Keys({"Return", "F8", "y", "F", "I", "R", "S", "T", "Return"}));
   ASSERT_TRUE(saved("FIRST")) << x.Log();
+  ASSERT_EQ(kill(std::stoi(ReadFile(folder / "editor.pid")), SIGTSTP), 0);
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(folder / "after-stop"); })) << x.Log();
 
   ASSERT_TRUE(x.MouseAt(5, 10, {"click 1"})) << x.Log();
   ASSERT_TRUE(x.Keys({"x"}));
@@ -90,6 +97,7 @@ TEST(XtermMouse, AClickPutsTheCursorAndADragMarksInADefaultXtermLeftAsFound) {
 
   const std::string before = ReadFile(folder / "before");
   EXPECT_NE(before.find("1000;2$y"), std::string::npos) << before;  // xterm's default: no reports
+  EXPECT_EQ(ReadFile(folder / "after-stop"), before);  // and back with the mouse, as the click showed
   EXPECT_EQ(ReadFile(folder / "after"), before);
 }
 
