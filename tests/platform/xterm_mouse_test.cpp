@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -48,7 +49,7 @@ std::string LineOf(const std::string& text, int n) {
 
 // The shell asks the terminal how its mouse and Alt-key modes and its cursor stand (DA1 ends
 // the answers) before the editor, while it is stopped, and after it. With job control the
-// shell goes on when the editor stops, and `fg` brings it back.
+// shell goes on when the editor stops, and `fg` brings it back. `editor` runs it.
 constexpr const char* Script = R"(ulimit -c 0
 report() {
   stty raw -echo
@@ -59,19 +60,32 @@ report() {
 }
 set -m
 report before
-cd work && bash -c 'echo $$ > ../editor.pid; exec "$QUILLBRIGHT"'
-cd .. && report after-stop
+editor
+report after-stop
 fg
 report after
 )";
 
-TEST(XtermMouse, AClickPutsTheCursorAndADragMarksInADefaultXtermLeftAsFound) {
+// The editor straight in the xterm, or in a tmux of its own in between (its mouse option off,
+// so that it hands the reports on); there the stop is tmux's business, and is not tried.
+constexpr const char* Direct = R"(editor() { (cd work && bash -c 'echo $$ > ../editor.pid; exec "$QUILLBRIGHT"'); }
+)";
+constexpr const char* ThroughTmux = R"(printf 'set -g mouse off\nset -g status off\n' > tmux.conf
+editor() { tmux -S tmux.socket -f tmux.conf new-session -c work "exec '$QUILLBRIGHT'"; }
+)";
+
+class XtermMouse : public testing::TestWithParam<bool> {};
+
+TEST_P(XtermMouse, AClickPutsTheCursorAndADragMarksInADefaultXtermLeftAsFound) {
+  const bool throughTmux = GetParam();
   if (!XtermDriver::Available()) GTEST_SKIP() << "Xvfb, xterm or xdotool is not installed";
   if (!fs::exists(Binary)) GTEST_SKIP() << Binary << " is not built";
+  if (throughTmux && std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
   XtermDriver x;
   const fs::path folder = x.Folder(), work = folder / "work";
   fs::create_directory(work);
-  std::ofstream(folder / "run.sh") << "cd '" << folder.string() << "'\nexport QUILLBRIGHT='" << Binary.string() << "'\n" << Script;
+  std::ofstream(folder / "run.sh") << "cd '" << folder.string() << "'\nexport QUILLBRIGHT='" << Binary.string() << "'\n"
+                                   << (throughTmux ? ThroughTmux : Direct) << Script;
   ASSERT_TRUE(x.Start({"bash", (folder / "run.sh").string()})) << x.Log();
 
   // Past the start-up screen, a first save: once it is written, the editor has asked for the
@@ -80,8 +94,10 @@ TEST(XtermMouse, AClickPutsTheCursorAndADragMarksInADefaultXtermLeftAsFound) {
   ASSERT_TRUE(saved("AS")) << x.Log();
   ASSERT_TRUE(x.Keys({"Return", "F8", "y", "F", "I", "R", "S", "T", "Return"}));
   ASSERT_TRUE(saved("FIRST")) << x.Log();
-  ASSERT_EQ(kill(std::stoi(ReadFile(folder / "editor.pid")), SIGTSTP), 0);
-  ASSERT_TRUE(WaitFor([&] { return fs::exists(folder / "after-stop"); })) << x.Log();
+  if (!throughTmux) {
+    ASSERT_EQ(kill(std::stoi(ReadFile(folder / "editor.pid")), SIGTSTP), 0);
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(folder / "after-stop"); })) << x.Log();
+  }
 
   ASSERT_TRUE(x.MouseAt(5, 10, {"click 1"})) << x.Log();
   ASSERT_TRUE(x.Keys({"x"}));
@@ -97,8 +113,13 @@ TEST(XtermMouse, AClickPutsTheCursorAndADragMarksInADefaultXtermLeftAsFound) {
 
   const std::string before = ReadFile(folder / "before");
   EXPECT_NE(before.find("1000;2$y"), std::string::npos) << before;  // xterm's default: no reports
-  EXPECT_EQ(ReadFile(folder / "after-stop"), before);  // and back with the mouse, as the click showed
+  if (!throughTmux) {
+    EXPECT_EQ(ReadFile(folder / "after-stop"), before);  // and back with the mouse, as the click showed
+  }
   EXPECT_EQ(ReadFile(folder / "after"), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Xterm, XtermMouse, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "ThroughTmux" : "Direct"; });
 
 }  // namespace
