@@ -98,30 +98,29 @@ TEST(MouseDrag, MarksTheBlockFromWhereItBeganToWhereItEndedInMarkColour) {
   EXPECT_EQ(s.ed.TextLines(13), "line 6");
 }
 
-TEST(MouseDrag, OnOneLineMarksNothingAndAReleaseElsewhereMarksWithoutMotion) {
-  Session s;
-  s.Boot();
-  FillLines(s, 10);
-  s.Play("Press@2,1 Drag@2,9 Release@2,9");
-  EXPECT_EQ(s.ed.BlockStart, 0);
-  EXPECT_EQ(s.CursorCol(), 9);
-  s.Play("Press@2,1 Release@5,3");
-  EXPECT_EQ(s.ed.BlockStart, 2);
-  EXPECT_EQ(s.ed.BlockEnd, 5);
-}
+struct DragCase {
+  std::string script;
+  int topOffset, blockStart, blockEnd, cursorRow;
+};
 
-TEST(MouseDrag, PastTheLastOrFirstPageRowMovesThePageOn) {
-  Session s;
-  s.Boot();
-  FillLines(s, 60);
-  s.Play("Press@20,2 Drag@22,2 Drag@24,2 Drag@23,2");
-  EXPECT_EQ(s.ed.TopOffset, 3);
-  EXPECT_EQ(s.ed.BlockStart, 20);
-  EXPECT_EQ(s.ed.BlockEnd, 24);
-  EXPECT_EQ(s.CursorRow(), 21);
-  s.Play("Drag@1,2 Drag@1,2 Release@1,2");
-  EXPECT_EQ(s.ed.TopOffset, 1);
-  EXPECT_EQ(s.ed.BlockEnd, 2);
+TEST(MouseDrag, MarksOnceItLeavesItsLineAndMovesThePageOnPastItsEdges) {
+  const std::string down = "Press@20,2 Drag@22,2 Drag@24,2 Drag@23,2";
+  for (const DragCase& c : {DragCase{"Press@2,1 Drag@2,9 Release@2,9", 0, 0, 0, 2},
+                            DragCase{"Press@2,1 Release@5,3", 0, 2, 5, 5},  // no motion reported
+                            DragCase{"Press@6,1 Drag@3,1 Release@3,1", 0, 6, 3, 3},
+                            DragCase{"Press@3,1 Drag@5,1 Drag@3,4 Release@3,4", 0, 3, 3, 3},
+                            DragCase{"Press@24,1 Drag@5,5 Release@5,5", 0, 0, 0, 1},
+                            DragCase{down, 3, 20, 24, 21},
+                            DragCase{down + " Drag@1,2 Drag@1,2 Release@1,2", 1, 20, 2, 1}}) {
+    Session s;
+    s.Boot();
+    FillLines(s, 60);
+    s.Play(c.script);
+    EXPECT_EQ(s.ed.TopOffset, c.topOffset) << c.script;
+    EXPECT_EQ(s.ed.BlockStart, c.blockStart) << c.script;
+    EXPECT_EQ(s.ed.BlockEnd, c.blockEnd) << c.script;
+    EXPECT_EQ(s.CursorRow(), c.cursorRow) << c.script;
+  }
 }
 
 TEST(MouseKeyHelp, AClickOnAReminderPressesItsKey) {

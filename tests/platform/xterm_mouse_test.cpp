@@ -8,11 +8,10 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <string>
-#include <thread>
 
+#include "support/host_file.h"
 #include "support/xterm_driver.h"
 
 namespace {
@@ -22,20 +21,8 @@ using namespace std::chrono_literals;
 
 const fs::path Binary = fs::path(QUILLBRIGHT_BINARY_DIR) / "quillbright";
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-bool WaitFor(const std::function<bool()>& done) {
-  for (const auto deadline = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < deadline;) {
-    if (done()) return true;
-    std::this_thread::sleep_for(20ms);
-  }
-  return done();
-}
+// The file's bytes; nothing while it is not there.
+std::string ReadFile(const fs::path& path) { return fs::exists(path) ? ReadHostFile(path) : ""; }
 
 // Line n (from 1) of a text file of CR LF lines.
 std::string LineOf(const std::string& text, int n) {
@@ -51,13 +38,6 @@ std::string LineOf(const std::string& text, int n) {
 // the answers) before the editor, while it is stopped, and after it. With job control the
 // shell goes on when the editor stops, and `fg` brings it back. `editor` runs it.
 constexpr const char* Script = R"(ulimit -c 0
-report() {
-  stty raw -echo
-  printf '\033[?1000$p\033[?1002$p\033[?1006$p\033[?1036$p\033[?1039$p\033P$q q\033\\\033[c'
-  IFS= read -r -d c -t 5 answer
-  stty sane
-  printf '%s' "$answer" > "$1"
-}
 set -m
 report before
 editor
@@ -85,18 +65,18 @@ TEST_P(XtermMouse, AClickPutsTheCursorAndADragMarksInADefaultXtermLeftAsFound) {
   const fs::path folder = x.Folder(), work = folder / "work";
   fs::create_directory(work);
   std::ofstream(folder / "run.sh") << "cd '" << folder.string() << "'\nexport QUILLBRIGHT='" << Binary.string() << "'\n"
-                                   << (throughTmux ? ThroughTmux : Direct) << Script;
+                                   << (throughTmux ? ThroughTmux : Direct) << TerminalReport << Script;
   ASSERT_TRUE(x.Start({"bash", (folder / "run.sh").string()})) << x.Log();
 
   // Past the start-up screen, a first save: once it is written, the editor has asked for the
   // mouse (it does before the start-up screen waits).
-  const auto saved = [&](const char* name) { return WaitFor([&] { return fs::exists(work / name); }); };
+  const auto saved = [&](const char* name) { return WaitUntil([&] { return fs::exists(work / name); }); };
   ASSERT_TRUE(saved("AS")) << x.Log();
   ASSERT_TRUE(x.Keys({"Return", "F8", "y", "F", "I", "R", "S", "T", "Return"}));
   ASSERT_TRUE(saved("FIRST")) << x.Log();
   if (!throughTmux) {
     ASSERT_EQ(kill(std::stoi(ReadFile(folder / "editor.pid")), SIGTSTP), 0);
-    ASSERT_TRUE(WaitFor([&] { return fs::exists(folder / "after-stop"); })) << x.Log();
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(folder / "after-stop"); })) << x.Log();
   }
 
   ASSERT_TRUE(x.MouseAt(5, 10, {"click 1"})) << x.Log();

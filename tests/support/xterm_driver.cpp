@@ -64,6 +64,23 @@ bool Installed(const std::string& program) {
 
 }  // namespace
 
+const char* const TerminalReport = R"(report() {
+  stty raw -echo
+  printf '\033[?1000$p\033[?1002$p\033[?1006$p\033[?1036$p\033[?1039$p\033P$q q\033\\\033[c'
+  IFS= read -r -d c -t 5 answer
+  stty sane
+  printf '%s' "$answer" > "$1"
+}
+)";
+
+bool WaitUntil(const std::function<bool()>& done) {
+  for (const auto deadline = SteadyClock::now() + 10s; SteadyClock::now() < deadline;) {
+    if (done()) return true;
+    std::this_thread::sleep_for(20ms);
+  }
+  return done();
+}
+
 bool XtermDriver::Available() { return Installed("Xvfb") && Installed("xterm") && Installed("xdotool"); }
 
 XtermDriver::XtermDriver() {

@@ -6,9 +6,17 @@
 #pragma once
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
+
+// Looks every 20 ms until `done`, for ten seconds at most; what `done` says at the end.
+bool WaitUntil(const std::function<bool()>& done);
+
+// A shell function for a script in the xterm: `report FILE` writes to FILE the terminal's
+// answers about its mouse modes, its Alt-key modes and its cursor style (DA1 ends them).
+extern const char* const TerminalReport;
 
 class XtermDriver {
  public:
