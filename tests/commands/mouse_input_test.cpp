@@ -123,6 +123,20 @@ TEST(MouseDrag, MarksOnceItLeavesItsLineAndMovesThePageOnPastItsEdges) {
   }
 }
 
+TEST(MouseDrag, MarksNothingOnTheReserveLinesAsF2MarksNothingThere) {
+  Session s;
+  s.Customise({{9, "30"}});  // lines 28 to 30 are the reserve
+  s.Boot();
+  FillLines(s, 27);
+  s.Play("WheelDown@1,1 WheelDown@1,1 WheelDown@1,1 Press@2,1 Drag@20,1 Release@20,1");
+  EXPECT_EQ(s.ed.TopOffset, 9);
+  EXPECT_EQ(s.ed.BlockEnd, 0);
+  EXPECT_EQ(s.CursorRow(), 20);
+  s.Play("Press@2,1 Drag@18,4 Release@18,4");
+  EXPECT_EQ(s.ed.BlockStart, 11);
+  EXPECT_EQ(s.ed.BlockEnd, 27);
+}
+
 TEST(MouseKeyHelp, AClickOnAReminderPressesItsKey) {
   Session s;
   s.Boot();
