@@ -61,8 +61,8 @@ KeyScript& KeyScript::Type(std::string_view text) {
 
 FuzzEditors::FuzzEditors() : disk_(Scratch().Path(), ShippedDataFolder(), false) {}
 
-void FuzzEditors::Run(std::vector<Key> script) {
-  console_.Load(std::vector<Input>(script.begin(), script.end()));
+void FuzzEditors::Run(std::vector<Input> script) {
+  console_.Load(std::move(script));
   printers_.Clear();
   Editor ed(console_, disk_, clock_, printers_);
   try {

@@ -215,7 +215,10 @@ void KeyDecoder::FollowReportStart() {
   pending_.erase(0, 1);
   switch (MouseReportPrefix(reportStart_)) {
     case ReportPrefix::Unfinished: return;
-    case ReportPrefix::Whole: reportStart_.clear(); return;
+    case ReportPrefix::Whole:
+      reportStart_.clear();
+      reportGivenUp_ = 0;
+      return;
     case ReportPrefix::None:
       pending_.insert(pending_.begin(), reportStart_.back());
       reportStart_.pop_back();

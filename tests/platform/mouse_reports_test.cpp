@@ -82,6 +82,16 @@ INSTANTIATE_TEST_SUITE_P(X10, MouseReport, testing::Values(
     ReportCase{"\x1b[M$*%", "Press@5,10"}, ReportCase{"\x1b[M0*%", "Press@5,10"},
     ReportCase{"\x1b[M \xff%", "Press@5,223"}, ReportCase{"\x1b[M \x1b%", ""}));
 
+// A report's rest dropped after a stall leaves nothing waiting.
+TEST(MouseReportStart, NothingWaitsOnceTheRestIsDropped) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1b[<0;1", Start);
+  EXPECT_EQ(Words(decoder, Start + Later), "");
+  decoder.Feed(";1M", Start + 2 * Later);
+  EXPECT_EQ(Words(decoder, Start + 2 * Later), "");
+  EXPECT_FALSE(decoder.Deadline());
+}
+
 // After an Esc given up alone, what follows is typed unless it goes on into a report.
 TEST(MouseReportStart, BytesAfterAGivenUpEscAreTypedUnlessAReportFollows) {
   for (const auto& [late, typed] : std::vector<std::pair<std::string, std::string>>{
@@ -107,6 +117,7 @@ TEST(MouseReportStart, HeldBytesAtTheNextTimeout) {
     words += Words(decoder, Start + 2 * Later);
     ASSERT_TRUE(decoder.Deadline() || late.back() == 'x') << first;
     const std::string rest = Words(decoder, Start + 3 * Later);
+    EXPECT_FALSE(decoder.Deadline()) << first << late;
     EXPECT_EQ(words + (words.empty() || rest.empty() ? "" : " ") + rest, typed) << first << late;
   }
 }
