@@ -8,6 +8,7 @@
 
 #include "commands/block_marks.h"
 #include "commands/colour_strings.h"
+#include "editor/line_operations.h"
 #include "files/number_text.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
@@ -38,9 +39,14 @@ Next ColourWholeLine(Editor& ed, int colour) {
 }
 
 // Character mode: the code under the cursor, once a uniform line is spread when asked; none
-// past the end of the text or of a broken colour string.
+// past the end of the text or of a broken colour string, and none (with a beep) in column 80
+// of the last row when the page cannot move on to the next line.
 std::optional<int> CodeUnderCursor(Editor& ed, bool spreadUniform) {
   if (ed.LineLength < ed.CursorCol) return std::nullopt;
+  if (ed.CursorRow == LastEditRow && ed.CursorCol == MaxLineLength && !PageCanMoveOn(ed)) {
+    ed.Beep();
+    return std::nullopt;
+  }
   if (spreadUniform) SpreadUniformColour(ed);
   const std::string& colours = ed.ColourLines(ed.CurrentLine);
   if (colours.size() < static_cast<std::size_t>(ed.CursorCol)) return std::nullopt;
@@ -54,7 +60,7 @@ Next ColourCharacter(Editor& ed, int colour) {
   ed.screen.Locate(ed.CursorRow, ed.CursorCol);
   ed.screen.SetColour(colour);
   ed.screen.Write(std::string_view(ed.TextLines(ed.CurrentLine)).substr(at, 1));
-  return Next::WaitForKeys;
+  return ed.screen.ScreenRow() > LastEditRow ? MovePageOn(ed) : Next::WaitForKeys;
 }
 
 bool Within(int value, int low, int high) { return value >= low && value <= high; }

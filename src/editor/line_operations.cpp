@@ -98,6 +98,25 @@ Next DeleteLine(Editor& ed) {
   return Next::StatusRefresh;
 }
 
+bool PageCanMoveOn(const Editor& ed) { return ed.TopOffset + LastEditRow + 1 <= ed.Capacity - 3; }
+
+Next MovePageOn(Editor& ed) {
+  if (!PageCanMoveOn(ed)) {
+    ed.Beep();
+    ed.screen.Locate(LastEditRow, MaxLineLength);
+    return Next::StatusRefresh;
+  }
+  ++ed.TopOffset;
+  RedrawScreen(ed);
+  ed.screen.Locate(LastEditRow, 1, true);
+  return Next::StatusRefresh;
+}
+
+void ShowLineOnRow(Editor& ed, int line, int row) {
+  if (line > ed.TopOffset && line <= ed.TopOffset + LastEditRow) return;
+  ed.TopOffset = ClampedLine(std::max(line - row, 0));
+}
+
 Next PageUp(Editor& ed) { return MoveView(ed, std::max(ed.TopOffset - ed.PageStep, 0)); }
 
 Next PageDown(Editor& ed) { return MoveView(ed, std::min(ed.TopOffset + ed.PageStep, ed.Capacity - LastEditRow)); }

@@ -23,6 +23,17 @@ bool MakeRoomBelow(Editor& ed, int line, int count);
 // F4: the current line goes into DeletedLine and the lines below move up.
 Next DeleteLine(Editor& ed);
 
+// The cursor never stands below the page: where a key would take it past row 21, the page
+// moves on one line instead, so that the key acts on a line the user sees. The page cannot
+// move on when the next line would be one of the three reserve lines at the end of the store.
+bool PageCanMoveOn(const Editor& ed);
+// The cursor has just left the bottom of the page (a write past column 80 of row 21): the
+// page moves on one line and the cursor goes to row 21, column 1, the next line. At the end
+// of the store it beeps and the cursor goes back to column 80 of row 21.
+Next MovePageOn(Editor& ed);
+// Moves the page, when `line` is not on it, so that the line stands on row `row`.
+void ShowLineOnRow(Editor& ed, int line, int row);
+
 Next PageUp(Editor& ed);
 Next PageDown(Editor& ed);
 Next TopOfDocument(Editor& ed);

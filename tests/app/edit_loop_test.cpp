@@ -23,10 +23,12 @@ TEST_F(EditLoop, EnterMovesDownButNeverAddsLines) {
   EXPECT_EQ(s.CursorRow(), 2);
   EXPECT_EQ(s.CursorCol(), 1);
   for (int i = 0; i < 25; ++i) s.Press({"Enter"});
+  // Past the last row the page moves on a line at a time, the cursor stays on row 21.
   EXPECT_EQ(s.CursorRow(), 21);
   EXPECT_EQ(s.CursorCol(), 1);
-  EXPECT_EQ(s.ed.TopOffset, 0);
+  EXPECT_EQ(s.ed.TopOffset, 6);
   EXPECT_EQ(s.ed.TextLines(1), "ab");
+  EXPECT_EQ(s.ed.TextLines(2), " ");
 }
 
 TEST_F(EditLoop, EndGoesPastTheTextOrToColumn80) {
