@@ -71,10 +71,14 @@ bool MakeRoomBelow(Editor& ed, int line, int count) {
   return true;
 }
 
-bool OpenLineBelowInner(Editor& ed) {
-  if (MakeRoomBelow(ed, ed.CurrentLine, 1)) return true;
+void ShowNoRoom(Editor& ed) {
   ClearMessageRow(ed);
   ed.screen.WriteLine("INSERT:NO ROOM");
+}
+
+bool OpenLineBelowInner(Editor& ed) {
+  if (MakeRoomBelow(ed, ed.CurrentLine, 1)) return true;
+  ShowNoRoom(ed);
   return false;
 }
 

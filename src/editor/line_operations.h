@@ -13,6 +13,8 @@ Next OpenLineBelow(Editor& ed);
 // page moves on so that the new line stands on row 1. When there is no room it says
 // "INSERT:NO ROOM" and gives false; the caller then ends at home.
 bool OpenLineBelowInner(Editor& ed);
+// "INSERT:NO ROOM" on the message row.
+void ShowNoRoom(Editor& ed);
 // The room that `count` calls of OpenLineBelowInner on a line of text make, in one pass: the
 // lines from `line` on move down into the first `count` vacant slots after it (at most the
 // first slot of the reserve), lines line+1..line+count become copies of `line`, and the page

@@ -177,8 +177,8 @@ TEST(EditLoopLimits, AltF10IsRefusedWithUnsavedTypingWhenAutoSaveIsOff) {
   const int before = s.console.Beeps();
   s.Press({"Alt-F10", "y"});
   EXPECT_FALSE(s.Ended());
-  EXPECT_EQ(s.console.Beeps(), before);  // refused silently; "y" was then typed
-  EXPECT_EQ(s.ed.TextLines(1), "ay");
+  EXPECT_EQ(s.console.Beeps(), before + 1);  // refused with a notice; "y" only took it away
+  EXPECT_EQ(s.ed.TextLines(1), "a");
 }
 
 TEST_F(SmallStore, KeysOnTheReserveLinesBeepAndGoHome) {
