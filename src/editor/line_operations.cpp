@@ -51,17 +51,22 @@ bool DemonstrationSelected(Editor& ed) {
 }  // namespace
 
 bool MakeRoomBelow(Editor& ed, int line, int count) {
+  // Painting turns the vacant slots it shows into blank lines; those after the last line of
+  // text are room all the same, or paging through a document would use the room up.
+  int lastText = ed.Capacity;
+  while (lastText >= 1 && (IsVacant(ed.TextLines(lastText)) || ed.TextLines(lastText) == BlankLine)) --lastText;
+  const auto isRoom = [&](int slot) { return slot > lastText || IsVacant(ed.TextLines(slot)); };
   int lastVacant = line, found = 0;
   for (int i = line + 1; i <= ed.Capacity - 2 && found < count; ++i) {
-    if (!IsVacant(ed.TextLines(i))) continue;
+    if (!isRoom(i)) continue;
     lastVacant = i;
     ++found;
   }
   if (found < count) return false;
-  // From the last of those vacant slots back, the used lines move down over them.
+  // From the last of those free slots back, the used lines move down over them.
   int to = lastVacant;
   for (int from = lastVacant; from > line; --from) {
-    if (IsVacant(ed.TextLines(from))) continue;
+    if (isRoom(from)) continue;
     std::swap(ed.TextLines(from), ed.TextLines(to));
     std::swap(ed.ColourLines(from), ed.ColourLines(to));
     --to;

@@ -16,8 +16,9 @@ bool OpenLineBelowInner(Editor& ed);
 // "INSERT:NO ROOM" on the message row.
 void ShowNoRoom(Editor& ed);
 // The room that `count` calls of OpenLineBelowInner on a line of text make, in one pass: the
-// lines from `line` on move down into the first `count` vacant slots after it (at most the
-// first slot of the reserve), lines line+1..line+count become copies of `line`, and the page
+// lines from `line` on move down into the first `count` free slots after it (at most the
+// first slot of the reserve; vacant slots, and blank lines after the last line of text),
+// lines line+1..line+count become copies of `line`, and the page
 // moves on by a page for each line when the cursor is on the last page row. A vacant `line`
 // gets the same room (line by line, its vacant copies would leave room for one line only).
 // False, with nothing changed, when there are fewer such vacant slots.
