@@ -85,6 +85,26 @@ TEST_F(Clipboard, ColoursThatLookLikeLineEndsAndVacantSlotsComeBackAsTheyWere) {
   EXPECT_EQ(s.ed.ColourLines(42), Uniform(3));
 }
 
+// From the last row of the page the inserted lines go below it: the page then shows them.
+TEST_F(Clipboard, CopyMoveAndMergeFromTheLastRowShowTheInsertedLines) {
+  s.WriteFile("PART", "m1\r\nm2\r\n\x1a");
+  const struct {
+    const char* key;
+    const char* answer;
+    int first, topOffset;  // the first inserted line, and the page that shows it
+    std::string text;
+  } cases[] = {{"Shift-F9", "", 22, 21, "2"}, {"Shift-F8", "", 20, 0, "2"}, {"Alt-F4", "PART\r", 22, 21, "m1"}};
+  for (const auto& c : cases) {
+    Number(25);
+    Mark(2, 3);
+    PressOnLine(21, c.key);
+    s.Type(c.answer);
+    EXPECT_EQ(s.ed.TopOffset, c.topOffset) << c.key;
+    EXPECT_EQ(s.ed.TextLines(c.first), c.text) << c.key;
+    EXPECT_EQ(s.Text(c.first - c.topOffset, 1, 3), c.text + std::string(3 - c.text.size(), ' ')) << c.key;
+  }
+}
+
 TEST_F(Clipboard, NoOrNoBlockChangesNothing) {
   Number(5);
   Mark(2, 3);
