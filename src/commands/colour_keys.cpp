@@ -8,8 +8,8 @@
 
 #include "commands/block_marks.h"
 #include "commands/colour_strings.h"
+#include "commands/figures.h"
 #include "editor/line_operations.h"
-#include "files/number_text.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "frame/line_input.h"
@@ -64,12 +64,6 @@ Next ColourCharacter(Editor& ed, int colour) {
 }
 
 bool Within(int value, int low, int high) { return value >= low && value <= high; }
-
-// Blanks count for nothing in a typed figure, also between its digits.
-double FigureValue(std::string text) {
-  std::erase(text, ' ');
-  return NumberValue(text);
-}
 
 }  // namespace
 
@@ -138,7 +132,8 @@ Next PaintBlockColumns(Editor& ed) {
 
 Next ColourDocument(Editor& ed) {
   ShowMessage(ed, DocumentColourRecord);
-  const double colour = std::nearbyint(FigureValue(ReadLine(ed)));
+  // Read as Alt-A reads a figure: &HC is 12, 1D1 is 10.
+  const double colour = std::nearbyint(ReadFigure(ReadLine(ed)));
   if (!(colour >= FirstDocumentColour && colour <= LastDocumentColour)) return Next::Restart;
   ed.DefaultColourCode = static_cast<int16_t>(UniformBase + static_cast<int>(colour));
   const std::string code = UniformColour(ed.DefaultColourCode);
