@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr char EndOfFileByte = 26;  // it would end the text file the line goes to
+// Bytes that would end the line or the text file they stand in, as no typed key stores them.
+bool Storable(char c) { return c != '\r' && c != '\x1a'; }
 
 // A tab stop is a '+' of the ruler; a tab moves on to the next one past `column`, as the Tab
 // key does, or nowhere when there is none before column 80.
@@ -30,7 +31,7 @@ std::string TypedLine(const std::string& pasted, const std::string& ruler) {
   for (char c : pasted) {
     if (c == '\t') {
       column = NextTabColumn(ruler, column);
-    } else if (c != EndOfFileByte) {
+    } else if (Storable(c)) {
       if (line.size() + 1 < column) line.resize(column - 1, ' ');
       line += c;
       column = line.size() + 1;

@@ -30,7 +30,7 @@ const std::vector<PasteCase> Cases = {
     {"a long line broken at a blank", 1, Long + "\n",
      {"one", "The quick brown fox jumps over the lazy dog and then runs far away into the", "woods beyond the hill", "two"}, 4, 1},
     {"command keys are text", 1, "[A y\x03\n", {"one", "[A y\x03", "two"}, 3, 1},
-    {"the end-of-file byte left out", 1, "a\x1a" "b\n", {"one", "ab", "two"}, 3, 1},
+    {"bytes that end a line or file left out", 1, "a\x1a" "b\rc\n", {"one", "abc", "two"}, 3, 1},
 };
 
 }  // namespace

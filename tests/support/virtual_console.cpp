@@ -20,7 +20,7 @@ std::string VirtualConsole::TakePaste() {
   return std::exchange(lastPaste_, std::string());
 }
 
-// A Paste key of a loaded script has no text: it pastes nothing.
+// A Paste key beyond the texts pushed or loaded pastes nothing.
 Key VirtualConsole::Take() {
   const Key key = keys_.front();
   keys_.pop_front();
@@ -51,9 +51,10 @@ void VirtualConsole::Close() {
   changed_.notify_all();
 }
 
-void VirtualConsole::Load(std::vector<Key> script) {
+void VirtualConsole::Load(std::vector<Key> script, std::vector<std::string> pastes) {
   std::lock_guard lock(mutex_);
   keys_.assign(script.begin(), script.end());
+  pastes_.assign(pastes.begin(), pastes.end());
   scripted_ = true;
 }
 

@@ -26,8 +26,9 @@ class VirtualConsole : public Console {
   bool WaitUntilIdle(std::chrono::seconds limit = std::chrono::seconds(20));
   // From now on every wait for a key ends the run.
   void Close();
-  // For a run on the calling thread: these keys in turn, then every wait ends the run.
-  void Load(std::vector<Key> script);
+  // For a run on the calling thread: these keys in turn, then every wait ends the run; the
+  // keys Paste among them paste these texts in turn.
+  void Load(std::vector<Key> script, std::vector<std::string> pastes = {});
   std::size_t KeysLeft();
   int Beeps() const { return beeps_; }
   int Pauses() const { return pauses_; }
