@@ -1,6 +1,7 @@
 #include "commands/spell_check.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <set>
 #include <string>
@@ -116,9 +117,11 @@ struct SpellingRun {
     if (text.compare(word.at, word.length, spelt) != 0) return Answer::Passed;
     const int row = line - ed.TopOffset, col = static_cast<int>(word.at) + 1;
     ShowWordReversed(ed, row, text, ed.ColourLines(line), word);
+    ClearMessageRow(ed);
+    // Suggestions take the library far longer than finding the word: the word is shown first.
+    ed.console.Pause(ed.screen, std::chrono::milliseconds(0));
     const std::vector<std::string> suggestions = ed.speller->Suggest(spelt, SuggestionsShown);
     std::size_t offered = 0;
-    ClearMessageRow(ed);
     ed.screen.Write(Offer(ed, suggestions, offered));
     ed.screen.SetColour(ed.ScreenColour, 0);
     ed.screen.Locate(row, col, true);
