@@ -2,7 +2,6 @@
 
 #include "app/key_dispatch.h"
 #include "commands/demonstration.h"
-#include "editor/line_operations.h"
 #include "editor/page_display.h"
 #include "frame/editor.h"
 #include "frame/error_handling.h"
@@ -63,9 +62,6 @@ void RunEditLoop(Editor& ed, Next entry, const KeyWaitWatch& watch) {
     previous = next;
     try {
       next = Step(ed, next);
-      // Whatever a command wrote, the cursor does not wait below the page.
-      if ((next == Next::WaitForKeys || next == Next::StatusRefresh) && ed.screen.ScreenRow() > LastEditRow)
-        next = MovePageOn(ed);
     } catch (const ErrorNumber& error) {
       GeneralErrorHandling(ed, error.number);
       // A restart that fails again would report the same error after every key: once is
