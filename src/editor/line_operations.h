@@ -21,7 +21,7 @@ void ShowNoRoom(Editor& ed);
 // lines line+1..line+count become copies of `line`, and the page
 // moves on by a page for each line when the cursor is on the last page row. A vacant `line`
 // gets the same room (line by line, its vacant copies would leave room for one line only).
-// False, with nothing changed, when there are fewer such vacant slots.
+// False, with nothing changed, when there are fewer such free slots.
 bool MakeRoomBelow(Editor& ed, int line, int count);
 // F4: the current line goes into DeletedLine and the lines below move up.
 Next DeleteLine(Editor& ed);
