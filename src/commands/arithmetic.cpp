@@ -36,8 +36,7 @@ Next ShowResult(Editor& ed, const std::string& shown, const std::string& result)
 }  // namespace
 
 Next AddBlockColumn(Editor& ed) {
-  CheckBlock(ed);
-  if (!ed.BlockValid) return Next::WaitForKeys;
+  if (!CheckBlock(ed)) return Next::WaitForKeys;
   const int width = CheckedInt16(ed.BlockEndCol - ed.BlockStartCol + 1);
   if (width < 1 || width > WidestFigureColumn || ed.BlockStartCol < 1) return Next::WaitForKeys;
   double sum = 0;

@@ -111,8 +111,7 @@ Next SetScreenColour(Editor& ed) {
 }
 
 Next PaintBlockColumns(Editor& ed) {
-  CheckBlock(ed);
-  if (!ed.BlockValid) return Next::WaitForKeys;
+  if (!CheckBlock(ed)) return Next::WaitForKeys;
   ShowMessage(ed, BlockColourRecord);
   const int16_t colour = AskNumber(ed);
   const int width = ed.BlockEndCol - ed.BlockStartCol + 1;

@@ -18,9 +18,7 @@ constexpr auto FarewellShown = std::chrono::milliseconds(1000);
 
 Next EndProgram(Editor& ed) {
   if (ed.AutoSaveLimit > AutoSaveOffLimit && ed.AutoSaveCount > 0) return Next::WaitForKeys;
-  ed.ConfirmText = "End: Are you sure! ";
-  Confirm(ed);
-  if (!ed.Confirmed) return Next::Restart;
+  if (!Confirm(ed, "End: Are you sure! ")) return Next::Restart;
   // What was typed since the last save is not left behind: it goes to the AutoSave pair, as
   // an AutoSave would write it. A failure is reported and the program goes on.
   if (ed.AutoSaveCount > 0) {

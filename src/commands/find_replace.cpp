@@ -58,9 +58,7 @@ Next EndOfSearch(Editor& ed) {
 }  // namespace
 
 Next FindAndReplace(Editor& ed) {
-  ed.ConfirmText = "Find";
-  Confirm(ed);
-  if (!ed.Confirmed) return Next::WaitForKeys;
+  if (!Confirm(ed, "Find")) return Next::WaitForKeys;
   ShowMessage(ed, SearchTextRecord);
   const std::string target = ReadLine(ed);
   if (target.empty() || target.size() > MaxLineLength) {

@@ -39,9 +39,7 @@ void SortMarkedLines(Editor& ed, int16_t column, int16_t length) {
 }  // namespace
 
 Next SortBlock(Editor& ed) {
-  ed.ConfirmText = "sort";
-  Confirm(ed);
-  if (!ed.Confirmed) return Next::Restart;
+  if (!Confirm(ed, "sort")) return Next::Restart;
   ShowMessage(ed, SortColumnRecord);
   const int16_t column = AskNumber(ed);
   ShowMessage(ed, SortLengthRecord);

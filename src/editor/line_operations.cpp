@@ -131,9 +131,7 @@ Next NewDocument(Editor& ed, bool waitForKey) {
 }
 
 Next ConfirmNewDocument(Editor& ed) {
-  ed.ConfirmText = "New:are you sure!";
-  Confirm(ed);
-  if (!ed.Confirmed) {
+  if (!Confirm(ed, "New:are you sure!")) {
     ed.Beep();
     return Next::WaitForKeys;
   }

@@ -22,9 +22,7 @@ Next RefusePersonalName(Editor& ed) {
 Next LoadDocument(Editor& ed) {
   // A personal file being edited cannot be replaced.
   if (IsPersonalName(ed.CurrentName)) return RefusePersonalName(ed);
-  ed.ConfirmText = "Load";
-  Confirm(ed);
-  if (!ed.Confirmed) return Next::WaitForKeys;
+  if (!Confirm(ed, "Load")) return Next::WaitForKeys;
   ed.screen.ClearScreen();
   ShowMessage(ed, LoadPromptRecord);
   ed.screen.SetColour(14);

@@ -72,9 +72,7 @@ bool OverwriteOfLossAccepted(Editor& ed) {
 
 Next SaveDocument(Editor& ed) {
   if (IsPersonalName(ed.CurrentName)) return RefusePersonalName(ed);
-  ed.ConfirmText = "Save";
-  Confirm(ed);
-  if (!ed.Confirmed) return Next::WaitForKeys;
+  if (!Confirm(ed, "Save")) return Next::WaitForKeys;
   ShowMessage(ed, SavePromptRecord);
   ed.screen.Write(ed.LoadedName + " ");
   const std::optional<std::string> typed = ReadAnswer(ed);

@@ -22,7 +22,8 @@ void ShowMessage(Editor& ed, int number) {
   ed.screen.Locate(MessageRow, ed.PromptColumn);
 }
 
-void Confirm(Editor& ed) {
+bool Confirm(Editor& ed, std::string_view text) {
+  ed.ConfirmText = text;
   ClearMessageRow(ed);
   ed.screen.SetColour(20, 0, 4);
   ed.screen.Write(ed.ConfirmText + ":Confirm Y/N ?");
@@ -31,9 +32,10 @@ void Confirm(Editor& ed) {
   ed.screen.SetColour(ed.ScreenColour, 0, 1);
   ed.Confirmed = answer == 'Y' || answer == 'y';
   if (!ed.Confirmed) ed.screen.Locate(ed.CursorRow, ed.CursorCol, true);
+  return ed.Confirmed;
 }
 
-void CheckBlock(Editor& ed) {
+bool CheckBlock(Editor& ed) {
   ed.BlockValid = !(ed.BlockEnd == 0 || ed.BlockStart == 0 || ed.BlockEnd < ed.BlockStart);
   if (!ed.BlockValid) {
     ClearMessageRow(ed);
@@ -42,6 +44,7 @@ void CheckBlock(Editor& ed) {
   }
   ed.screen.Locate(ed.CursorRow, ed.CursorCol);
   ed.screen.SetColour(ed.ScreenColour, 0);
+  return ed.BlockValid;
 }
 
 int16_t AskNumber(Editor& ed) {
