@@ -13,7 +13,7 @@ namespace {
 Next Step(Editor& ed, Next next) {
   switch (next) {
     case Next::TopOfLoop:
-      ed.screen.Locate(std::nullopt, std::nullopt, true);
+      ed.screen.ShowCursor();
       ed.screen.SetColour(ed.ScreenColour, 0, 1);
       return Next::WaitForKeys;
     case Next::WaitForKeys:

@@ -17,7 +17,8 @@ Next ReportAndGoOn(Editor& ed, int16_t number, int row, int col) {
   ed.screen.Locate(MessageRow, 1);
   ed.screen.SetColour(ed.ScreenColour, 0);
   ed.screen.Write(Editor::BlankRow);
-  ed.screen.Locate(row, col, true);
+  ed.screen.Locate(row, col);
+  ed.screen.ShowCursor();
   return Next::StatusRefresh;
 }
 

@@ -84,7 +84,8 @@ Next OpenLineBelow(Editor& ed) {
   ed.TextLines(ed.CurrentLine + 1) = BlankLine;
   ed.ColourLines(ed.CurrentLine + 1) = UniformColour(ed.DefaultColourCode);
   RedrawScreen(ed);
-  ed.screen.Locate(pageMoves ? 1 : ed.CursorRow + 1, 1, true);
+  ed.screen.Locate(pageMoves ? 1 : ed.CursorRow + 1, 1);
+  ed.screen.ShowCursor();
   return Next::StatusRefresh;
 }
 
@@ -94,7 +95,8 @@ Next DeleteLine(Editor& ed) {
   if (n == 0) return Next::StatusRefresh;
   for (int i = ed.CurrentLine + 1; i <= ed.CurrentLine + n; ++i) CopySlot(ed, i, i - 1);
   RedrawScreen(ed);
-  ed.screen.Locate(ed.CursorRow, 1, true);
+  ed.screen.Locate(ed.CursorRow, 1);
+  ed.screen.ShowCursor();
   return Next::StatusRefresh;
 }
 

@@ -42,7 +42,8 @@ Next WriteDocument(Editor& ed) {
   ed.BlockStart = 0;
   ed.BlockEnd = 0;
   if (ed.AutoSaveDue == 1) ed.screen.Write(" (AutoSave). In case of problems, load AS. Now go on");
-  ed.screen.Locate(ed.CursorRow, ed.CursorCol, true);
+  ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+  ed.screen.ShowCursor();
   ed.screen.SetColour(7, 0);
   if (ed.AutoSaveDue != 1) {
     ed.KeptNotice = "Your work was saved in  " + ed.CurrentName;
@@ -98,6 +99,7 @@ Next AutoSaveResidentFile(Editor& ed) {
   WritePair(ed, ed.ResidentName, 1, ed.LastLine, VacantSlots::Written);
   ed.AutoSaveCount = 0;
   ShowMessage(ed, ResidentAutoSaveRecord);
-  ed.screen.Locate(ed.CursorRow, ed.CursorCol, true);
+  ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+  ed.screen.ShowCursor();
   return Next::Dispatch;
 }

@@ -31,7 +31,10 @@ bool Confirm(Editor& ed, std::string_view text) {
   ClearMessageRow(ed);
   ed.screen.SetColour(ed.ScreenColour, 0, 1);
   ed.Confirmed = answer == 'Y' || answer == 'y';
-  if (!ed.Confirmed) ed.screen.Locate(ed.CursorRow, ed.CursorCol, true);
+  if (!ed.Confirmed) {
+    ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+    ed.screen.ShowCursor();
+  }
   return ed.Confirmed;
 }
 

@@ -65,6 +65,7 @@ Next InformationScreen(Editor& ed) {
   screen.Write("Hit  +  to resume ");
   WaitKey(ed);
   RedrawScreen(ed);
-  screen.Locate(ed.CursorRow, ed.CursorCol, true);
+  screen.Locate(ed.CursorRow, ed.CursorCol);
+  screen.ShowCursor();
   return Next::StatusRefresh;
 }

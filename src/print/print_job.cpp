@@ -99,7 +99,7 @@ void ColourPrintJob::StartCopyPass() {
   const int first = option_ <= 3 ? option_ : 1;
   for (int printer = first; printer < first + PrinterCount(option_); ++printer) channels_.push_back(ed.printers.Open(printer));
   SendToPrinters(PrinterCodes::Reset);
-  ed.screen.Locate(std::nullopt, std::nullopt, false);
+  ed.screen.HideCursor();
   ed.screen.SetColour(JobColour, 0, RedBorder);
 }
 
