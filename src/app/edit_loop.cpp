@@ -7,6 +7,7 @@
 #include "frame/error_handling.h"
 #include "frame/error_number.h"
 #include "frame/line_input.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ Next Step(Editor& ed, Next next) {
   switch (next) {
     case Next::TopOfLoop:
       ed.screen.ShowCursor();
-      ed.screen.SetColour(ed.ScreenColour, 0, 1);
+      ed.screen.SetColour(ed.ScreenColour, PcColour::Black, PcColour::Blue);
       return Next::WaitForKeys;
     case Next::WaitForKeys:
       ed.LastKey = NextKey(ed);

@@ -13,6 +13,7 @@
 #include "frame/error_number.h"
 #include "frame/line_input.h"
 #include "frame/message_ops.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ Next ToggleColourMode(Editor& ed) {
   ed.ColourMode = static_cast<int16_t>(~ed.ColourMode);
   ed.ModeLabel.assign(1, ed.ColourMode < 1 ? 'L' : 'C');
   ed.screen.Locate(StatusRow, ModeLabelColumn);
-  ed.screen.SetColour(ed.ScreenColour, 0);
+  ed.screen.SetColour(ed.ScreenColour, PcColour::Black);
   ed.screen.Write(ed.ModeLabel);
   ed.screen.Locate(ed.CursorRow, ed.CursorCol);
   return Next::WaitForKeys;

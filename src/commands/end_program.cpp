@@ -5,12 +5,13 @@
 #include "files/document_pair.h"
 #include "frame/editor.h"
 #include "frame/message_ops.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
 // Above this limit AutoSave is as good as off, so typed work must be saved before leaving.
 constexpr int AutoSaveOffLimit = 2000;
-constexpr int FarewellBorder = 8;
+constexpr int FarewellBorder = PcColour::DarkGrey;
 // A terminal shows the screen only while the program waits, so the farewell is held a moment.
 constexpr auto FarewellShown = std::chrono::milliseconds(1000);
 
@@ -28,15 +29,15 @@ Next EndProgram(Editor& ed) {
     ed.FarewellNote = "what you typed since the last save is in AS and AS.AT4: press F6 and load AS";
   }
   ed.screen.ClearScreen();
-  ed.screen.SetColour(2, 0, FarewellBorder);
+  ed.screen.SetColour(PcColour::Green, PcColour::Black, FarewellBorder);
   ShowMessage(ed, FarewellRecord);
   ed.screen.ClearScreen();
   for (int colour = 1; colour <= 15; ++colour) {
-    ed.screen.SetColour(colour, 0, colour);
+    ed.screen.SetColour(colour, PcColour::Black, colour);
     ed.screen.Write(ed.MessageText);
   }
   ed.console.Pause(ed.screen, FarewellShown);
-  ed.screen.SetColour(ed.DefaultColour, 0, FarewellBorder);
+  ed.screen.SetColour(ed.DefaultColour, PcColour::Black, FarewellBorder);
   ed.screen.ClearScreen();
   return Next::EndOfProgram;
 }

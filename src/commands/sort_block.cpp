@@ -8,6 +8,7 @@
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "frame/message_ops.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ Next SortBlock(Editor& ed) {
   const int16_t column = AskNumber(ed);
   ShowMessage(ed, SortLengthRecord);
   const int16_t length = AskNumber(ed);
-  ed.screen.SetColour(ed.ScreenColour, 0);
+  ed.screen.SetColour(ed.ScreenColour, PcColour::Black);
   ed.screen.ClearScreen();
   ed.screen.Locate(NoticeRow, NoticeColumn);
   ed.screen.Write("Sorting");

@@ -10,6 +10,7 @@
 #include "editor/key_help.h"
 #include "frame/error_number.h"
 #include "frame/message_ops.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void ShowKeptNotice(Editor& ed) {
   if (ed.KeptNotice.empty()) return;
   ClearMessageRow(ed);
   ed.screen.Write(std::exchange(ed.KeptNotice, std::string()));
-  ed.screen.SetColour(ed.ScreenColour, 0);
+  ed.screen.SetColour(ed.ScreenColour, PcColour::Black);
 }
 
 }  // namespace
@@ -80,7 +81,7 @@ void PaintPage(Editor& ed) {
 
 void RedrawScreen(Editor& ed) {
   for (;;) {
-    ed.screen.SetColour(ed.ScreenColour, 0, 1);
+    ed.screen.SetColour(ed.ScreenColour, PcColour::Black, PcColour::Blue);
     ed.screen.ClearScreen();
     --ed.KeyHelpSet;
     ShowKeyHelp(ed);

@@ -10,6 +10,7 @@
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "frame/line_input.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ Next RefuseUnstorableByte(Editor& ed) {
 }
 
 Next InsertKey(Editor& ed) {
-  constexpr int InsertMarkColour = 23;  // blinking white
+  constexpr int InsertMarkColour = PcColour::Blinking + PcColour::LightGrey;
   ed.screen.Locate(StatusRow, InsertMarkColumn);
   ed.screen.SetColour(InsertMarkColour);
   ed.screen.Write("i");

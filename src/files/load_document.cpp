@@ -7,6 +7,7 @@
 #include "frame/line_input.h"
 #include "frame/message_file.h"
 #include "frame/message_ops.h"
+#include "frame/pc_colour.h"
 
 std::string WithLoss(std::string record, const Editor::LoadLoss& loss) {
   record.erase(record.find_last_not_of(' ') + 1);
@@ -25,7 +26,7 @@ Next LoadDocument(Editor& ed) {
   if (!Confirm(ed, "Load")) return Next::WaitForKeys;
   ed.screen.ClearScreen();
   ShowMessage(ed, LoadPromptRecord);
-  ed.screen.SetColour(14);
+  ed.screen.SetColour(PcColour::Yellow);
   const std::optional<std::string> name = ReadAnswer(ed);
   if (!name) return Next::Restart;  // Esc: the document stays as it is
   LoadNamedDocument(ed, *name);

@@ -10,6 +10,7 @@
 #include "frame/error_number.h"
 #include "frame/line_input.h"
 #include "frame/message_file.h"
+#include "frame/pc_colour.h"
 #include "frame/short_name.h"
 #include "frame/message_ops.h"
 
@@ -44,7 +45,7 @@ Next WriteDocument(Editor& ed) {
   if (ed.AutoSaveDue == 1) ed.screen.Write(" (AutoSave). In case of problems, load AS. Now go on");
   ed.screen.Locate(ed.CursorRow, ed.CursorCol);
   ed.screen.ShowCursor();
-  ed.screen.SetColour(7, 0);
+  ed.screen.SetColour(PcColour::LightGrey, PcColour::Black);
   if (ed.AutoSaveDue != 1) {
     ed.KeptNotice = "Your work was saved in  " + ed.CurrentName;
     return Next::Restart;

@@ -7,10 +7,11 @@
 #include "files/number_text.h"
 #include "frame/editor.h"
 #include "frame/line_input.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
-constexpr int InformationColour = 14, InformationBackground = 4;  // yellow on red
+constexpr int InformationColour = PcColour::Yellow, InformationBackground = PcColour::Red;
 
 struct PrintPosition {
   int page = 1, line = 0;

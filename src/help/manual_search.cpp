@@ -11,6 +11,7 @@
 #include "frame/error_number.h"
 #include "frame/key.h"
 #include "frame/line_input.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ bool ShowChunk(Editor& ed, ManualReader& reader) {
   }
   ed.screen.Locate(25, 30);
   ed.screen.ShowCursor();
-  ed.screen.SetColour(15);
+  ed.screen.SetColour(PcColour::White);
   ed.screen.Write("Hit any key");
   WaitKey(ed);
   ed.screen.ClearScreen();

@@ -9,19 +9,21 @@
 #include "frame/line_input.h"
 #include "frame/message_file.h"
 #include "frame/message_ops.h"
+#include "frame/pc_colour.h"
 #include "print/page_layout.h"
 
 namespace {
 
 constexpr int FirstMenuRecord = 140, LastMenuRecord = 148;
-constexpr int JobColour = 14, CancelColour = 28, RedBorder = 4;
+constexpr int JobColour = PcColour::Yellow, RedBorder = PcColour::Red;
+constexpr int CancelColour = PcColour::Blinking + PcColour::LightRed;
 constexpr int StatusRowOfJob = 2, KeysRow = 12, CopyRow = 13, CancelRow = 14;
 constexpr int FirstWindowRow = 15, WindowRows = 8;
 constexpr int CancelledCopies = 9999;  // more than any document asks for: no further pass
 
 void ShowSetUpScreen(Editor& ed) {
   Screen& screen = ed.screen;
-  screen.SetColour(ed.DefaultColour, 0, RedBorder);
+  screen.SetColour(ed.DefaultColour, PcColour::Black, RedBorder);
   screen.ClearScreen();
   screen.Locate(1, 1);
   screen.Write(ed.clock.TimeText() + std::string(9, ' ') + Editor::ProgramTitle + std::string(3, ' ') + ed.clock.DateText());
@@ -100,7 +102,7 @@ void ColourPrintJob::StartCopyPass() {
   for (int printer = first; printer < first + PrinterCount(option_); ++printer) channels_.push_back(ed.printers.Open(printer));
   SendToPrinters(PrinterCodes::Reset);
   ed.screen.HideCursor();
-  ed.screen.SetColour(JobColour, 0, RedBorder);
+  ed.screen.SetColour(JobColour, PcColour::Black, RedBorder);
 }
 
 bool ColourPrintJob::PrintCopyPass() {
