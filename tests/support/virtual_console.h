@@ -18,6 +18,9 @@ class VirtualConsole : public Console {
  public:
   // The test's side.
   void Push(Key key);
+  // Keys given together arrive together, so that a command that looks at the keyboard without
+  // waiting (the print job between lines) finds all of them, however the threads are timed.
+  void Push(const std::vector<Key>& keys);
   void Post(std::function<void()> task);
   // Until the editor waits with nothing left to do; false when that takes too long.
   bool WaitUntilIdle(std::chrono::seconds limit = std::chrono::seconds(20));
