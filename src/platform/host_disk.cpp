@@ -149,6 +149,11 @@ class HostOutputFile : public OutputFile {
 HostDisk::HostDisk(std::filesystem::path workingFolder, std::filesystem::path dataFolder, bool syncOnCommit)
     : working_(std::move(workingFolder)), data_(std::move(dataFolder)), syncOnCommit_(syncOnCommit) {}
 
+ShortName HostDisk::Resolve(std::string_view name) {
+  if (const std::optional<std::string> work = WorkFileShortName(name)) return {'C', WorkFileHostName(*work, ::getpid())};
+  return ParseShortName(name);
+}
+
 fs::path HostDisk::DriveFolder(char drive) const {
   if (drive == 'C') return working_;
   const std::optional<fs::path> folder = FindEntry(working_, std::string(1, drive), EntryKind::Folder);
@@ -171,7 +176,7 @@ std::optional<fs::path> HostDisk::FindForReading(const ShortName& name) const {
 }
 
 std::unique_ptr<InputFile> HostDisk::OpenRead(std::string_view name) {
-  const std::optional<fs::path> path = FindForReading(ParseShortName(name));
+  const std::optional<fs::path> path = FindForReading(Resolve(name));
   if (!path) throw ErrorNumber{Errors::FileNotFound};
   return std::make_unique<HostInputFile>(Open(*path, O_RDONLY));
 }
@@ -241,7 +246,7 @@ void HostDisk::TidyInterruptedWrites() {
 }
 
 std::unique_ptr<OutputFile> HostDisk::OpenWrite(std::string_view name, WriteMode mode) {
-  const ShortName shortName = ParseShortName(name);
+  const ShortName shortName = Resolve(name);
   auto file = NewOutputFile(DriveFolder(shortName.drive), shortName.name);
   if (mode == WriteMode::Append)
     if (const auto old = FindForReading(shortName)) file->CopyFrom(*old, true);
@@ -249,22 +254,22 @@ std::unique_ptr<OutputFile> HostDisk::OpenWrite(std::string_view name, WriteMode
 }
 
 std::filesystem::path HostDisk::WritePath(std::string_view name) const {
-  const ShortName shortName = ParseShortName(name);
+  const ShortName shortName = Resolve(name);
   const fs::path folder = DriveFolder(shortName.drive);
   return FindFile(folder, shortName.name).value_or(folder / shortName.name);
 }
 
-bool HostDisk::Exists(std::string_view name) { return FindForReading(ParseShortName(name)).has_value(); }
+bool HostDisk::Exists(std::string_view name) { return FindForReading(Resolve(name)).has_value(); }
 
 void HostDisk::Delete(std::string_view name) {
-  const ShortName shortName = ParseShortName(name);
+  const ShortName shortName = Resolve(name);
   const std::optional<fs::path> path = FindFile(DriveFolder(shortName.drive), shortName.name);
   if (!path) throw ErrorNumber{Errors::FileNotFound};
   if (::unlink(path->c_str()) != 0) FailWith(errno);
 }
 
 void HostDisk::Rename(std::string_view from, std::string_view to) {
-  const ShortName oldName = ParseShortName(from), newName = ParseShortName(to);
+  const ShortName oldName = Resolve(from), newName = Resolve(to);
   const std::optional<fs::path> source = FindFile(DriveFolder(oldName.drive), oldName.name);
   if (!source) throw ErrorNumber{Errors::FileNotFound};
   const fs::path folder = DriveFolder(newName.drive);
@@ -286,7 +291,7 @@ std::vector<std::string> HostDisk::List(std::string_view pattern) {
 
 std::string HostDisk::ReadRecord(std::string_view name, int number, std::size_t size) {
   if (number < 1) throw ErrorNumber{Errors::BadRecordNumber};
-  const ShortName shortName = ParseShortName(name);
+  const ShortName shortName = Resolve(name);
   const off_t offset = RecordOffset(number, size);
   std::string record(size, ' ');
   const std::optional<fs::path> path = FindForReading(shortName);
@@ -307,7 +312,7 @@ std::string HostDisk::ReadRecord(std::string_view name, int number, std::size_t 
 
 void HostDisk::WriteRecord(std::string_view name, int number, std::string_view record) {
   if (number < 1) throw ErrorNumber{Errors::BadRecordNumber};
-  const ShortName shortName = ParseShortName(name);
+  const ShortName shortName = Resolve(name);
   const off_t offset = RecordOffset(number, record.size());
   const fs::path folder = DriveFolder(shortName.drive);
   std::optional<fs::path> path = FindFile(folder, shortName.name);

@@ -50,6 +50,9 @@ class HostDisk : public Disk {
   void CompleteUnfinished();
   void Step(const std::string& step) const;
 
+  // Where a name of the Disk's calls lives: a short name, or this process's host name for a work
+  // file (frame/short_name.h) in the working folder. Error 64 for anything else.
+  static ShortName Resolve(std::string_view name);
   // The folder of a drive; error 71 when a drive's folder does not exist.
   std::filesystem::path DriveFolder(char drive) const;
   // The data folder's copy of a shipped file; none for other names or without a data folder.
