@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "frame/short_name.h"
 #include "support/editor_test.h"
 
 namespace {
@@ -87,6 +90,7 @@ TEST_F(SaveDocument, NamesDifferingInCaseAreOneFile) {
   s.WriteFile("letter.txt", "old\r\n\x1a");
   s.SetLine(1, "new", Uniform(7));
   Save(s, "Letter.Txt");
+  s.Type("y");  // it exists: replace it
   EXPECT_EQ(s.ReadFile("letter.txt"), "new\r\n\x1a");
   EXPECT_TRUE(s.FileExists("LETTER.AT4"));
 }
@@ -128,8 +132,58 @@ TEST_F(SaveDocument, ADiskFullPartWayLeavesTheOldPairWhole) {
   s.SetLine(1, "new text", PerCharacter({1, 2, 3, 4, 5, 6, 7, 8}));
   s.disk.bytesUntilFull = 12;  // the new text file fits, its colour file does not
   Save(s, "PAIR");
+  s.Type("y");  // it exists: replace it
   EXPECT_EQ(s.ed.MessageNumber, 61);
   EXPECT_EQ(s.ReadFile("PAIR"), "old\r\n\x1a");
   EXPECT_EQ(s.ReadFile("PAIR.AT4"), "k\r\n\x1a");
   EXPECT_EQ(s.ed.TextLines(1), "new text");
+}
+
+// F8 under the name of another document that exists asks once more; the document's own name,
+// and a name that is free, do not.
+TEST(SaveOverAnotherDocument, IsAskedOnceAndOnlyYesReplacesIt) {
+  namespace fs = std::filesystem;
+  const std::string oldText = "theirs\r\n\x1a", oldColours = "k\r\n\x1a";
+  const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  const struct {
+    const char* name;
+    bool text, colours;   // which files of OTHER exist
+    const char* loadKeys; // loads the document first (its own name), or nothing
+    const char* typed;    // the name typed at F8's prompt
+    const char* answer;   // the key for the question; nullptr: no question expected
+    bool replaced;
+  } cases[] = {
+      {"yes replaces", true, true, "", "other", "y", true},
+      {"no keeps", true, true, "", "OTHER", "n", false},
+      {"any other key keeps", true, true, "", "C:OTHER", "\r", false},
+      {"a colour file alone asks", false, true, "", "OTHER", "N", false},
+      {"a free name", false, false, "", "OTHER", nullptr, true},
+      {"its own name", true, true, "OTHER", "", nullptr, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    if (c.text) s.WriteFile("OTHER", oldText);
+    if (c.colours) s.WriteFile("OTHER.AT4", oldColours);
+    for (const char* file : {"OTHER", "OTHER.AT4"})
+      if (s.FileExists(file)) fs::permissions(s.folder / file, mode);
+    s.Boot();
+    if (*c.loadKeys != '\0') {
+      s.Queue({"F6", "y"});
+      s.Type(std::string(c.loadKeys) + "\r");
+    }
+    s.SetLine(1, "mine", Uniform(7));
+    s.Queue({"F8", "y"});
+    s.Type(std::string(c.typed) + "\r");
+    if (c.answer != nullptr) {
+      EXPECT_NE(s.Row(22).find("OTHER exists: replace? Y/N"), std::string::npos) << s.Row(22);
+      s.Type(c.answer);
+    }
+    EXPECT_EQ(s.FileExists("OTHER") ? s.ReadFile("OTHER") : "", c.replaced ? "mine\r\n\x1a" : c.text ? oldText : "");
+    EXPECT_EQ(s.ReadFile("OTHER.AT4"), c.replaced ? "k\r\n\x1a" : oldColours);
+    if (c.text) EXPECT_EQ(fs::status(s.folder / "OTHER").permissions(), mode);
+    EXPECT_EQ(UpperCase(s.ed.CurrentName).ends_with("OTHER"), c.replaced || *c.loadKeys != '\0');
+    s.Type("z");  // the keys still work
+    EXPECT_EQ(s.ed.TextLines(1), "zine");
+  }
 }
