@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "frame/short_name.h"
 #include "support/editor_test.h"
+#include "support/host_file.h"
 
 namespace {
 
@@ -185,5 +189,67 @@ TEST(SaveOverAnotherDocument, IsAskedOnceAndOnlyYesReplacesIt) {
     EXPECT_EQ(UpperCase(s.ed.CurrentName).ends_with("OTHER"), c.replaced || *c.loadKeys != '\0');
     s.Type("z");  // the keys still work
     EXPECT_EQ(s.ed.TextLines(1), "zine");
+  }
+}
+
+// The host file behind a saved name: one the user may not write is a write-protected disk; a
+// link of the user's own is written through (the linked file replaced in its own folder, the
+// link kept, wherever it points); a link that leads nowhere is a bad name. Files keep their modes.
+TEST(SaveThroughTheHost, ProtectedFilesAndLinks) {
+  namespace fs = std::filesystem;
+  using P = fs::perms;
+  const P readOnly = P::owner_read | P::group_read | P::others_read;
+  const P shared = P::owner_read | P::owner_write | P::group_read | P::group_write;
+  const std::string oldText = "old\r\n\x1a", oldColours = "k\r\n\x1a";
+  const struct {
+    const char* name;
+    std::string target;  // where LINKED and LINKED.AT4 point; "" for plain files of that name
+    P mode;              // of the files (the link targets) before the save
+    bool load;           // loaded first, so that F8 saves under its own name
+    int16_t error;
+  } cases[] = {
+      {"a read-only file", "", readOnly, true, 70},
+      {"a link beside it", "LETTER", shared, true, 0},
+      {"a link out of the folder", "../outside/LETTER", shared, true, 0},
+      {"a link that leads nowhere", "NOWHERE", shared, false, 64},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.mode == readOnly && geteuid() == 0) continue;  // root writes anything
+    Session s;
+    const fs::path outside = s.folder.parent_path() / "outside";
+    fs::create_directory(outside);
+    std::vector<fs::path> files;  // the files that hold the document
+    for (const char* name : {"LINKED", "LINKED.AT4"}) {
+      const std::string end = std::string(name).ends_with(".AT4") ? ".AT4" : "";
+      const fs::path file = c.target.empty() ? s.folder / name : (s.folder / (c.target + end)).lexically_normal();
+      if (c.target != "NOWHERE") {
+        std::ofstream(file, std::ios::binary) << (end.empty() ? oldText : oldColours);
+        fs::permissions(file, c.mode);
+        files.push_back(file);
+      }
+      if (!c.target.empty()) fs::create_symlink(c.target + end, s.folder / name);
+    }
+    s.Boot();
+    if (c.load) {
+      s.Queue({"F6", "y"});
+      s.Type("LINKED\r");
+    }
+    s.SetLine(1, "new", Uniform(7));
+    s.Queue({"F8", "y"});
+    s.Type(c.load ? "\r" : "LINKED\r");
+    EXPECT_EQ(s.ed.MessageNumber, c.error);
+    for (const fs::path& file : files) {
+      const bool colours = file.string().ends_with(".AT4");
+      EXPECT_EQ(ReadHostFile(file), c.error != 0 ? (colours ? oldColours : oldText) : (colours ? "k\r\n\x1a" : "new\r\n\x1a"))
+          << file;
+      EXPECT_EQ(fs::status(file).permissions(), c.mode) << file;
+    }
+    for (const char* name : {"LINKED", "LINKED.AT4"})
+      EXPECT_EQ(fs::is_symlink(s.folder / name), !c.target.empty()) << name;
+    EXPECT_FALSE(fs::exists(s.folder / "NOWHERE"));
+    EXPECT_EQ(s.HiddenFiles(), std::vector<std::string>{});
+    EXPECT_TRUE(fs::is_empty(outside) || !fs::directory_iterator(outside)->path().filename().string().starts_with(".qb-"));
+    fs::remove_all(outside);
   }
 }
