@@ -131,6 +131,13 @@ Next NewDocument(Editor& ed, bool waitForKey) {
 }
 
 Next ConfirmNewDocument(Editor& ed) {
+  // A new document is named AS, where the main document waits while a personal file is open:
+  // the main document would be lost at the next AutoSave.
+  if (IsPersonalName(ed.ResidentName)) {
+    ShowMessage(ed, NewInPersonalFileRecord);
+    WaitKey(ed);
+    return Next::Restart;
+  }
   ed.ConfirmText = "New:are you sure!";
   Confirm(ed);
   if (!ed.Confirmed) {
