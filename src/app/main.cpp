@@ -2,6 +2,7 @@
 // installed data folder behind it, the printers as files (or commands) of the working folder;
 // the command line names a document to open.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "frame/message_file.h"
 #include "platform/cp437.h"
 #include "platform/data_folder.h"
+#include "platform/folder_lock.h"
 #include "platform/host_disk.h"
 #include "platform/host_printers.h"
 #include "platform/system_clock.h"
@@ -50,23 +52,49 @@ std::string DemonstrationReport(Editor& ed, int16_t number) {
          "\nIt needs the document demo (and its colours, demo.at4); delete the file !DSKTYPE to edit instead.\n";
 }
 
-std::string RescueReport(Editor& ed) {
-  try {
-    const RescuedDocument kept = WriteRescuePair(ed);
-    if (kept.name.empty()) return "";
-    if (!kept.colours) return "Quillbright: the text in memory was kept as " + kept.name + ", without its colours\n";
-    return "Quillbright: the document in memory was kept as " + kept.name + " and " + kept.name + ".AT4\n";
-  } catch (const ErrorNumber& error) {
-    return "Quillbright: the document in memory could not be kept (error " + std::to_string(error.number) + ")\n";
+// Where a rescue pair may go: the working folder, else $TMPDIR, else the system's temporary
+// folder, each only when it is a folder.
+std::vector<std::filesystem::path> RescueFolders(const std::filesystem::path& working) {
+  std::vector<std::filesystem::path> folders = {working};
+  for (const char* other : {static_cast<const char*>(std::getenv("TMPDIR")), P_tmpdir}) {
+    std::error_code failed;
+    if (other != nullptr && *other != '\0' && std::filesystem::is_directory(other, failed)) folders.emplace_back(other);
   }
+  return folders;
+}
+
+// The document kept as a rescue pair in the first folder that takes it; says what was written where.
+std::string RescueReport(Editor& ed, HostDisk& disk) {
+  const std::filesystem::path working = disk.WorkingFolder();
+  int16_t failure = 0;
+  for (const std::filesystem::path& folder : RescueFolders(working)) {
+    disk.MoveWorkingFolder(folder);
+    try {
+      const RescuedDocument kept = WriteRescuePair(ed);
+      disk.MoveWorkingFolder(working);
+      if (kept.name.empty()) return "";
+      const std::string where = folder == working ? "" : " in " + folder.string();
+      if (!kept.colours)
+        return "Quillbright: the text in memory was kept as " + kept.name + where + ", without its colours\n";
+      return "Quillbright: the document in memory was kept as " + kept.name + " and " + kept.name + ".AT4" + where + "\n";
+    } catch (const ErrorNumber& error) {
+      failure = error.number;  // nothing written there: the next folder
+    }
+  }
+  disk.MoveWorkingFolder(working);
+  return "Quillbright: the document in memory could not be kept (error " + std::to_string(failure) + ")\n";
 }
 
 Farewell Run(TerminalConsole& console, const std::optional<std::string>& name) {
   HostDisk disk(std::filesystem::current_path(), DataFolder());
   disk.TidyInterruptedWrites();
+  const FolderLock lock(disk.WorkingFolder());
   SystemClock clock;
   HostPrinters printers(disk);
   Editor ed(console, disk, clock, printers);
+  ed.OtherEditor = lock.HeldBy();
+  ed.FolderReadOnly = lock.ReadOnly();
+  ed.AutoSaveAllowed = !ed.OtherEditor && !ed.FolderReadOnly;
   printers.ReadDestinationsFrom(ed.ExtraSettings);
   std::optional<Next> entry;
   try {
@@ -77,13 +105,14 @@ Farewell Run(TerminalConsole& console, const std::optional<std::string>& name) {
     return {};
   }
   try {
-    if (name) entry = OpenNamedDocument(ed, *name);
+    if (name && *entry != Next::EndOfProgram) entry = OpenNamedDocument(ed, *name);
     RunEditLoop(ed, *entry);
   } catch (const ConsoleClosed&) {
-    return {RescueReport(ed), 0};
+    return {RescueReport(ed, disk), 0};
   } catch (const DemonstrationUnavailable& failure) {
     return {DemonstrationReport(ed, failure.number), 1};
   }
+  if (ed.RescueAtEnd) return {RescueReport(ed, disk), 0};
   if (!ed.FarewellNote.empty()) return {"Quillbright: " + ed.FarewellNote + "\n", 0};
   return {};
 }

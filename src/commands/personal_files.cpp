@@ -52,6 +52,11 @@ void ExchangeDocument(Editor& ed, const std::optional<std::string>& outgoing, co
 // The names change only once the file is open: a failure leaves the document and its names as
 // they were, so that no later write-back puts this document under the personal file's name.
 Next OpenNamed(Editor& ed, const std::string& name) {
+  if (!ed.AutoSaveAllowed) {  // the main document would wait in another editor's AS
+    ShowMessage(ed, NoAutoSaveRecord);
+    WaitKey(ed);
+    return Next::Restart;
+  }
   for (const std::string& file : {name, ColourFileName(name)})
     if (!ed.disk.Exists(file)) EnsureFileExists(ed.disk, file);
   const bool mainDocumentLeaves = !IsPersonalName(ed.ResidentName);

@@ -82,8 +82,10 @@ void ReadExtraSettings(Editor& ed, const SettingLines& lines) {
 
 void ReadCustomisation(Editor& ed) {
   try {
-    EnsureFileExists(ed.disk, AutoSaveName);
-    EnsureFileExists(ed.disk, ColourFileName(AutoSaveName));
+    if (ed.AutoSaveAllowed) {  // AS is not this editor's to make otherwise
+      EnsureFileExists(ed.disk, AutoSaveName);
+      EnsureFileExists(ed.disk, ColourFileName(AutoSaveName));
+    }
   } catch (ErrorNumber& error) {
     error.where = "the AutoSave pair AS";
     throw;

@@ -77,7 +77,10 @@ bool OverwriteOfLossAccepted(Editor& ed) {
 // The document's own names (the one it was loaded or last saved under) do not ask.
 bool ReplaceOfOtherAccepted(Editor& ed, const std::string& previousName) {
   CheckPairName(ed.CurrentName);
-  if (SameFile(ed.CurrentName, ed.LoadedName) || SameFile(ed.CurrentName, previousName)) return true;
+  // Without AutoSave, AS is another editor's: not this document's own.
+  const bool anotherEditorsPair = !ed.AutoSaveAllowed && SameFile(ed.CurrentName, AutoSaveName);
+  if (!anotherEditorsPair && (SameFile(ed.CurrentName, ed.LoadedName) || SameFile(ed.CurrentName, previousName)))
+    return true;
   const bool hasColourFile = !ParseShortName(ed.CurrentName).name.starts_with('!');
   if (!ed.disk.Exists(ed.CurrentName) && !(hasColourFile && ed.disk.Exists(ColourFileName(ed.CurrentName))))
     return true;

@@ -163,7 +163,8 @@ TEST(CrashConsistency, TheNextStartCompletesThePairAndTidiesUp) {
   EXPECT_EQ(folder.ReadFile("NOTE.AT4"), "n\r\n\x1a");
   std::vector<std::string> left = LeftOvers(folder.folder);
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{hidden(getpid(), 1, ".tmp"), ".qb-" + std::to_string(getpid()) + "-WRK.wrk"}));
+  EXPECT_EQ(left, (std::vector<std::string>{hidden(getpid(), 1, ".tmp"), ".qb-" + std::to_string(getpid()) + "-WRK.wrk",
+                                            ".qb-lock"}));  // the running program's lock
   program.Signal(SIGTERM);
   EXPECT_TRUE(program.Wait(10s));
 }
