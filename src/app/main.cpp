@@ -2,7 +2,6 @@
 // installed data folder behind it, the printers as files (or commands) of the working folder;
 // the command line names a document to open.
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -12,9 +11,9 @@
 
 #include "app/command_line.h"
 #include "app/edit_loop.h"
+#include "app/rescue_report.h"
 #include "app/startup.h"
 #include "commands/demonstration.h"
-#include "files/rescue_pair.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "frame/message_file.h"
@@ -50,39 +49,6 @@ std::string StartUpReport(Editor& ed, const ErrorNumber& error) {
 std::string DemonstrationReport(Editor& ed, int16_t number) {
   return "Quillbright could not play the demonstration: " + ErrorReport(ed, ErrorNumber{number}) +
          "\nIt needs the document demo (and its colours, demo.at4); delete the file !DSKTYPE to edit instead.\n";
-}
-
-// Where a rescue pair may go: the working folder, else $TMPDIR, else the system's temporary
-// folder, each only when it is a folder.
-std::vector<std::filesystem::path> RescueFolders(const std::filesystem::path& working) {
-  std::vector<std::filesystem::path> folders = {working};
-  for (const char* other : {static_cast<const char*>(std::getenv("TMPDIR")), P_tmpdir}) {
-    std::error_code failed;
-    if (other != nullptr && *other != '\0' && std::filesystem::is_directory(other, failed)) folders.emplace_back(other);
-  }
-  return folders;
-}
-
-// The document kept as a rescue pair in the first folder that takes it; says what was written where.
-std::string RescueReport(Editor& ed, HostDisk& disk) {
-  const std::filesystem::path working = disk.WorkingFolder();
-  int16_t failure = 0;
-  for (const std::filesystem::path& folder : RescueFolders(working)) {
-    disk.MoveWorkingFolder(folder);
-    try {
-      const RescuedDocument kept = WriteRescuePair(ed);
-      disk.MoveWorkingFolder(working);
-      if (kept.name.empty()) return "";
-      const std::string where = folder == working ? "" : " in " + folder.string();
-      if (!kept.colours)
-        return "Quillbright: the text in memory was kept as " + kept.name + where + ", without its colours\n";
-      return "Quillbright: the document in memory was kept as " + kept.name + " and " + kept.name + ".AT4" + where + "\n";
-    } catch (const ErrorNumber& error) {
-      failure = error.number;  // nothing written there: the next folder
-    }
-  }
-  disk.MoveWorkingFolder(working);
-  return "Quillbright: the document in memory could not be kept (error " + std::to_string(failure) + ")\n";
 }
 
 Farewell Run(TerminalConsole& console, const std::optional<std::string>& name) {
