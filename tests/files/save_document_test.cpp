@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -252,4 +253,24 @@ TEST(SaveThroughTheHost, ProtectedFilesAndLinks) {
     EXPECT_TRUE(fs::is_empty(outside) || !fs::directory_iterator(outside)->path().filename().string().starts_with(".qb-"));
     fs::remove_all(outside);
   }
+}
+
+// A replaced file keeps its owner and group where the process may set them (root may).
+TEST(SaveThroughTheHost, TheReplacedFileKeepsItsOwner) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  constexpr uid_t Nobody = 65534;
+  Session s;
+  s.WriteFile("THEIRS", "old\r\n\x1a");
+  ASSERT_EQ(chown((s.folder / "THEIRS").c_str(), Nobody, Nobody), 0);
+  s.Boot();
+  s.Queue({"F6", "y"});
+  s.Type("THEIRS\r");
+  s.SetLine(1, "new", Uniform(7));
+  s.Queue({"F8", "y"});
+  s.Type("\r");
+  EXPECT_EQ(s.ReadFile("THEIRS"), "new\r\n\x1a");
+  struct stat status;
+  ASSERT_EQ(stat((s.folder / "THEIRS").c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, Nobody);
+  EXPECT_EQ(status.st_gid, Nobody);
 }
