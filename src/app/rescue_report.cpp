@@ -37,7 +37,8 @@ std::string RescueReport(Editor& ed, HostDisk& disk) {
       const std::string where = folder == working ? "" : " in " + folder.string();
       if (!kept.colours)
         return "Quillbright: the text in memory was kept as " + kept.name + where + ", without its colours\n";
-      return "Quillbright: the document in memory was kept as " + kept.name + " and " + kept.name + ".AT4" + where + "\n";
+      return "Quillbright: the document in memory was kept as " + kept.name + " and " + kept.name + ".AT4" + where +
+             "\n";
     } catch (const ErrorNumber& error) {
       failure = error.number;  // nothing written there: the next folder
     }

@@ -168,7 +168,8 @@ Next ReformatBlock(Editor& ed) {
   const int right = std::min(ed.BlockEndCol < 2 ? int{ed.ReformatRightMargin} : int{ed.BlockEndCol}, MaxLineLength + 1);
   const Margins margins{std::max<int>(ed.BlockStartCol, 1), right};
   if (margins.left >= margins.right) return Next::Restart;
-  const std::string wordsName = WorkFileName("WRK"), filledName = WorkFileName("WRKO"), finalName = WorkFileName("WRKOO");
+  const std::string wordsName = WorkFileName("WRK"), filledName = WorkFileName("WRKO"),
+                    finalName = WorkFileName("WRKOO");
   const WorkFiles work(ed.disk, {wordsName, filledName, finalName});
   const Lines words = ThroughFile(ed.disk, wordsName, SplitIntoWords(ed));
   const Lines filled = ThroughFile(ed.disk, filledName, FillLines(words, margins));

@@ -91,7 +91,8 @@ void ReadCustomisation(Editor& ed) {
     throw;
   }
   const SettingLines lines(ed, ReadTextLines(ed, CustomisationName));
-  if (lines.Count() == 0) throw ErrorNumber{Errors::ReadPastEnd, std::string(CustomisationName) + " (the file is empty)"};
+  if (lines.Count() == 0)
+    throw ErrorNumber{Errors::ReadPastEnd, std::string(CustomisationName) + " (the file is empty)"};
 
   ed.AutoSaveLimit = lines.Number(8);
   // Every slot reached lies in the store: a page with its reserve must fit.

@@ -92,8 +92,8 @@ fs::path FollowOwnLinks(fs::path path) {
 // The host file that a write of a short name replaces (see FollowOwnLinks); a link of the name
 // that leads nowhere is not a file FindFile finds, and is refused here.
 fs::path WriteTarget(const fs::path& folder, const std::string& upperName) {
-  const std::optional<fs::path> dangling = FindFile(folder, upperName) ? std::nullopt : FindEntry(folder, upperName, EntryKind::Other);
-  return FollowOwnLinks(FindFile(folder, upperName).value_or(dangling.value_or(folder / upperName)));
+  if (const std::optional<fs::path> file = FindFile(folder, upperName)) return FollowOwnLinks(*file);
+  return FollowOwnLinks(FindEntry(folder, upperName, EntryKind::Other).value_or(folder / upperName));
 }
 
 bool IsShipped(const ShortName& name) {
@@ -190,7 +190,8 @@ HostDisk::HostDisk(std::filesystem::path workingFolder, std::filesystem::path da
     : working_(std::move(workingFolder)), data_(std::move(dataFolder)), syncOnCommit_(syncOnCommit) {}
 
 ShortName HostDisk::Resolve(std::string_view name) {
-  if (const std::optional<std::string> work = WorkFileShortName(name)) return {'C', WorkFileHostName(*work, ::getpid())};
+  if (const std::optional<std::string> work = WorkFileShortName(name))
+    return {'C', WorkFileHostName(*work, ::getpid())};
   return ParseShortName(name);
 }
 
