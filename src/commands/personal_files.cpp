@@ -51,12 +51,14 @@ void ExchangeDocument(Editor& ed, const std::optional<std::string>& outgoing, co
 
 // The names change only once the file is open: a failure leaves the document and its names as
 // they were, so that no later write-back puts this document under the personal file's name.
+Next RefuseWithoutAutoSave(Editor& ed) {
+  ShowMessage(ed, NoAutoSaveRecord);
+  WaitKey(ed);
+  return Next::Restart;
+}
+
 Next OpenNamed(Editor& ed, const std::string& name) {
-  if (!ed.AutoSaveAllowed) {  // the main document would wait in another editor's AS
-    ShowMessage(ed, NoAutoSaveRecord);
-    WaitKey(ed);
-    return Next::Restart;
-  }
+  if (!ed.AutoSaveAllowed) return RefuseWithoutAutoSave(ed);  // the document would wait in another's AS
   for (const std::string& file : {name, ColourFileName(name)})
     if (!ed.disk.Exists(file)) EnsureFileExists(ed.disk, file);
   const bool mainDocumentLeaves = !IsPersonalName(ed.ResidentName);
@@ -87,6 +89,7 @@ Next Resume(Editor& ed) {
   ed.ConfirmText = "resume";
   Confirm(ed);
   if (!ed.Confirmed) return Next::WaitForKeys;
+  if (!ed.AutoSaveAllowed) return RefuseWithoutAutoSave(ed);  // AS is another editor's: not to write or take
   // Something typed since the file was opened (or the last load or save) is written back first.
   ExchangeDocument(ed, ed.AutoSaveCount > 0 ? std::optional(ed.CurrentName) : std::nullopt, AutoSaveName);
   ed.ResidentName = AutoSaveName;

@@ -54,6 +54,11 @@ TEST_F(SecondEditor, WithoutAutoSaveNothingWritesAs) {
   s.Press({"Enter"});
   EXPECT_EQ(s.ed.ResidentName, "AS");
   EXPECT_FALSE(s.FileExists("DO"));
+  // Nor does "resume" write or take the other editor's AS.
+  s.Press({"Ctrl-F6", "y"});
+  EXPECT_EQ(s.Text(22, 1, 36), "AutoSave is off here, so personal fi");
+  s.Press({"Enter"});
+  EXPECT_EQ(s.ed.TextLines(1), "typed far past the AutoSave limit");
   // F8 under the offered name AS asks: AS is the other editor's.
   s.Queue({"F8", "y"});
   s.Type("\r");
