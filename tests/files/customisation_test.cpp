@@ -183,3 +183,16 @@ TEST(CustomisationExtras, NameValueLinesAfterTheSettingsAreKeptByUpperCaseName) 
   const std::map<std::string, std::string> expected{{"LPT1", "|lp -o raw"}, {"PALETTE", "PC"}};
   EXPECT_EQ(s.ed.ExtraSettings, expected);
 }
+
+// An older file that ends after line 20 starts an editor whose keys work: the texts of the
+// missing lines (tab ruler, line store, print title) are empty and the numbers 0.
+TEST(ShortCustomisation, StartsAndItsKeysWork) {
+  Session s;
+  std::string bytes;
+  for (int n = 1; n <= 20; ++n) bytes += (n == 9 ? "300" : n == 13 || n == 14 ? "7" : "5") + std::string("\r\n");
+  s.WriteFile("CUST.QZ", bytes + "\x1a");
+  s.Boot();
+  s.Play(R"("ab" Tab "c" Home F1 F2 Shift-F5 Alt-F7 F5 "b" End Alt-F10 "y")");
+  EXPECT_TRUE(s.Ended());
+  EXPECT_NE(s.printers.Stream(1).find('c'), std::string::npos);
+}
