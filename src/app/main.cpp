@@ -22,6 +22,7 @@
 #include "platform/folder_lock.h"
 #include "platform/host_disk.h"
 #include "platform/host_printers.h"
+#include "platform/hunspell_dictionaries.h"
 #include "platform/system_clock.h"
 #include "platform/terminal_console.h"
 
@@ -61,6 +62,8 @@ Farewell Run(TerminalConsole& console, const std::optional<std::string>& name) {
   ed.OtherEditor = lock.HeldBy();
   ed.FolderReadOnly = lock.ReadOnly();
   ed.AutoSaveAllowed = !ed.OtherEditor && !ed.FolderReadOnly;
+  HunspellDictionaries dictionaries;
+  ed.dictionaries = &dictionaries;
   printers.ReadDestinationsFrom(ed.ExtraSettings);
   std::optional<Next> entry;
   try {
