@@ -4,6 +4,7 @@
 #pragma once
 #include <chrono>
 #include <optional>
+#include <string_view>
 
 #include "frame/key.h"
 #include "frame/screen.h"
@@ -30,4 +31,9 @@ class Console {
   virtual void Beep() = 0;
   // From the next drawing on; a console that cannot choose its colours keeps them.
   virtual void UsePalette(Palette) {}
+  // The rows of the screen the terminal shows: all of them, or all but the last (the second
+  // key-help row) on a terminal one row short.
+  virtual int ShownRows() const { return Screen::Rows; }
+  // The window's title, in code page 437, where the terminal has one.
+  virtual void ShowTitle(std::string_view) {}
 };

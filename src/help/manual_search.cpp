@@ -92,7 +92,7 @@ bool ShowChunk(Editor& ed, ManualReader& reader) {
     // A longer line would run on into the row below.
     PaintText(ed, row, std::string_view(line.text).substr(0, MaxLineLength), line.colours);
   }
-  ed.screen.Locate(25, 30, true);
+  ed.screen.Locate(ed.console.ShownRows(), 30, true);
   ed.screen.SetColour(15);
   ed.screen.Write("Hit any key");
   WaitKey(ed);

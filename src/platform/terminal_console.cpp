@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
 #include <poll.h>
 
+#include "platform/cp437.h"
 #include "platform/emergency_restore.h"
 #include "platform/terminal_frame.h"
 
@@ -13,12 +16,23 @@ namespace {
 constexpr int PrefixNoticeRow = 22;
 constexpr uint8_t PrefixNoticeColour = 0x30;
 
+// Refuses a terminal that cannot show the editor before anything is sent to it.
+TerminalProfile UsableProfile(TerminalProfile profile) {
+  if (!profile.cursorAddressing) {
+    const char* term = std::getenv("TERM");
+    const std::string what = term && *term ? std::string("this terminal (TERM=") + term + ") cannot place its cursor"
+                                           : "TERM is not set";
+    throw std::runtime_error(what + ", so the editor cannot be shown; run it in a full-screen terminal such as xterm");
+  }
+  return profile;
+}
+
 }  // namespace
 
 TerminalConsole::TerminalConsole()
-    : profile_(ProfileFromEnvironment()),
-      decoder_(KeyDecoderOptions{profile_.escTimeout, profile_.vtShiftedFunctionKeys}),
-      renderer_(profile_.colours, profile_.cursorShapes) {
+    : profile_(UsableProfile(ProfileFromEnvironment())),
+      decoder_(DecoderOptionsFor(profile_)),
+      renderer_(profile_.colours, profile_.cursorShapes, profile_.backgroundErase) {
   Enter(TerminalQueries(profile_));
 }
 
@@ -26,6 +40,13 @@ TerminalConsole::~TerminalConsole() {
   DisarmEmergencyRestore();
   tty_.Write(LeaveModes(profile_, reports_, kittyPushed_));
   tty_.RestoreModes();
+}
+
+void TerminalConsole::ShowTitle(std::string_view title) {
+  std::string utf8 = Cp437ToUtf8(title);
+  if (utf8 == title_) return;
+  title_ = std::move(utf8);
+  if (profile_.title) modeChanges_ += TitleBytes(title_);
 }
 
 void TerminalConsole::UsePalette(Palette palette) {
@@ -155,6 +176,8 @@ void TerminalConsole::Enter(const std::string& queries) {
   ArmRestore();
   tty_.EnterRawMode();
   tty_.Write(queries + EnterModes(profile_, push));
+  // After a stop the user's title is pushed again and the session's shown once more.
+  if (profile_.title && !title_.empty()) tty_.Write(TitleBytes(title_));
   size_ = tty_.Size();
   renderer_.Invalidate();
 }

@@ -32,6 +32,8 @@ class TerminalConsole : public Console {
   void Pause(const Screen& screen, std::chrono::milliseconds length) override;
   void Beep() override { bell_ = true; }
   void UsePalette(Palette palette) override;
+  int ShownRows() const override { return ::ShownRows(size_); }
+  void ShowTitle(std::string_view title) override;
 
  private:
   using SteadyClock = std::chrono::steady_clock;
@@ -60,5 +62,6 @@ class TerminalConsole : public Console {
   bool bell_ = false;
   TerminalReports reports_;
   bool kittyPushed_ = false;  // the kitty keyboard flags are pushed now
+  std::string title_;  // in UTF-8, as the terminal shows it
   std::optional<ConsoleClosed::Reason> closed_;
 };

@@ -31,6 +31,8 @@ class VirtualConsole : public Console {
   // Called on the editor's thread at every pause, with the screen as it is shown then.
   void WhenPaused(std::function<void(const Screen&)> watch);
   Palette ChosenPalette() const { return palette_; }
+  // A terminal that shows only the first `rows` rows of the screen.
+  void ShowRows(int rows) { shownRows_ = rows; }
 
   // The editor thread's own loop while no command runs: the posted work, until Close.
   void Serve();
@@ -42,6 +44,7 @@ class VirtualConsole : public Console {
   void Pause(const Screen& screen, std::chrono::milliseconds) override;
   void Beep() override { ++beeps_; }
   void UsePalette(Palette palette) override { palette_ = palette; }
+  int ShownRows() const override { return shownRows_; }
 
  private:
   // Waits for a key (or, with wantKey false, only for work); runs posted work meanwhile.
@@ -57,6 +60,7 @@ class VirtualConsole : public Console {
   bool waiting_ = false, waitingForKey_ = false;
   int beeps_ = 0, pauses_ = 0;
   Palette palette_ = Palette::Terminal;
+  int shownRows_ = Screen::Rows;
 };
 
 class FixedClock : public Clock {
