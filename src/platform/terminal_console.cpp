@@ -6,13 +6,15 @@
 #include <stdexcept>
 #include <poll.h>
 
+#include "platform/alt_key_notice.h"
 #include "platform/cp437.h"
 #include "platform/emergency_restore.h"
 #include "platform/terminal_frame.h"
 
 namespace {
 
-// The pending prefix is shown on the message row, black on cyan to tell it from messages.
+// The pending prefix (and the Alt-key notice) is shown on the message row, black on cyan to
+// tell it from messages.
 constexpr int PrefixNoticeRow = 22;
 constexpr uint8_t PrefixNoticeColour = 0x30;
 
@@ -84,6 +86,7 @@ void TerminalConsole::Pause(const Screen& screen, std::chrono::milliseconds leng
 
 void TerminalConsole::Flush(const Screen& screen) {
   TerminalFrame frame = FrameOf(screen);
+  if (altNoticeShown_) OverlayRow(frame, PrefixNoticeRow, AltKeyNotice, PrefixNoticeColour);
   if (prefix_.Pending()) OverlayRow(frame, PrefixNoticeRow, prefix_.Notice(), PrefixNoticeColour);
   std::string out = std::move(modeChanges_);
   modeChanges_.clear();
@@ -112,6 +115,9 @@ void TerminalConsole::Gather(std::optional<SteadyClock::duration> timeout) {
 void TerminalConsole::ReadInput() {
   const auto bytes = tty_.Read();
   if (!bytes) Close(ConsoleClosed::Reason::HangUp);
+  altNoticeShown_ = false;
+  if (profile_.multiplexer != Multiplexer::None && !altNoticeGiven_ && HoldsEightBitAltKey(*bytes))
+    altNoticeGiven_ = altNoticeShown_ = true;
   decoder_.Feed(*bytes, SteadyClock::now());
 }
 

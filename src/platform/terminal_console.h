@@ -63,5 +63,7 @@ class TerminalConsole : public Console {
   TerminalReports reports_;
   bool kittyPushed_ = false;  // the kitty keyboard flags are pushed now
   std::string title_;  // in UTF-8, as the terminal shows it
+  // Under a multiplexer: the Alt-key notice was given, and is shown until the next input.
+  bool altNoticeGiven_ = false, altNoticeShown_ = false;
   std::optional<ConsoleClosed::Reason> closed_;
 };

@@ -8,6 +8,28 @@ std::string PrivateMode(int mode, bool set) { return "\x1b[?" + std::to_string(m
 constexpr const char* PushTitle = "\x1b[22;2t";
 constexpr const char* PopTitle = "\x1b[23;2t";
 
+// Bytes for the terminal outside a multiplexer, through its pass-through (tmux passes them on
+// only with `allow-passthrough on`; GNU screen always does).
+std::string ForOuterTerminal(Multiplexer multiplexer, const std::string& bytes) {
+  switch (multiplexer) {
+    case Multiplexer::None: return "";
+    case Multiplexer::Screen: return "\x1bP" + bytes + "\x1b\\";
+    case Multiplexer::Tmux: {
+      std::string wrapped = "\x1bPtmux;";
+      for (char c : bytes) wrapped += c == '\x1b' ? std::string("\x1b\x1b") : std::string(1, c);
+      return wrapped + "\x1b\\";
+    }
+  }
+  return "";
+}
+
+// The Alt-key modes all set or all reset.
+std::string AltEscapeModesAll(bool set) {
+  std::string bytes;
+  for (int mode : AltEscapeModes) bytes += PrivateMode(mode, set);
+  return bytes;
+}
+
 }  // namespace
 
 std::string TerminalQueries(const TerminalProfile& profile) {
@@ -28,8 +50,9 @@ std::string EnterModes(const TerminalProfile& profile, bool kittyPush) {
   // Alternate screen, no autowrap (a write in column 80 never scrolls), bracketed paste.
   std::string bytes = "\x1b[?1049h\x1b[?7l\x1b[?2004h" + profile.keypadOn;
   if (profile.title) bytes += PushTitle;
-  if (profile.xtermControls)
-    for (int mode : AltEscapeModes) bytes += PrivateMode(mode, true);
+  if (profile.xtermControls) bytes += AltEscapeModesAll(true);
+  // The outer terminal cannot be asked how it was: the way out leaves it as xterm starts.
+  bytes += ForOuterTerminal(profile.multiplexer, AltEscapeModesAll(true));
   if (kittyPush) bytes += KittyPush;
   return bytes;
 }
@@ -48,6 +71,7 @@ std::string LeaveModes(const TerminalProfile& profile, const TerminalReports& re
     case CursorShapes::SteadyDecscusr: bytes += "\x1b[" + std::to_string(reports.cursorStyle.value_or(steadyBlock)) + " q"; break;
     case CursorShapes::LinuxConsole: bytes += "\x1b[?0c"; break;
   }
+  bytes += ForOuterTerminal(profile.multiplexer, AltEscapeModesAll(false));
   bytes += "\x1b[?25h";
   if (profile.title) bytes += PopTitle;
   bytes += "\x1b[?1049l";

@@ -63,7 +63,10 @@ TerminalProfile ProfileFor(std::string_view term, std::string_view colorTerm, bo
 
 TerminalProfile ProfileFromEnvironment() {
   const bool remote = !Environment("SSH_CONNECTION").empty() || !Environment("SSH_TTY").empty();
-  return ProfileFor(Environment("TERM"), Environment("COLORTERM"), remote);
+  TerminalProfile profile = ProfileFor(Environment("TERM"), Environment("COLORTERM"), remote);
+  if (!Environment("TMUX").empty()) profile.multiplexer = Multiplexer::Tmux;
+  else if (!Environment("STY").empty()) profile.multiplexer = Multiplexer::Screen;
+  return profile;
 }
 
 KeyDecoderOptions DecoderOptionsFor(const TerminalProfile& profile) {

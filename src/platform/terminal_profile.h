@@ -16,6 +16,8 @@
 enum class ColourDepth { Eight, Sixteen, TrueColour };
 // SteadyDecscusr: rxvt-unicode draws no blinking shape at all.
 enum class CursorShapes { Decscusr, SteadyDecscusr, LinuxConsole };
+// A terminal multiplexer between the program and the terminal the user types at.
+enum class Multiplexer { None, Tmux, Screen };
 
 struct TerminalProfile {
   ColourDepth colours = ColourDepth::Sixteen;
@@ -36,11 +38,13 @@ struct TerminalProfile {
   // The keypad's application mode, and the sequences its keys then send (from terminfo).
   std::string keypadOn = "\x1b[?1h\x1b=", keypadOff = "\x1b[?1l\x1b>";
   std::vector<std::pair<std::string, Key>> keys;
+  Multiplexer multiplexer = Multiplexer::None;
 };
 
 // `remote` is a session over SSH, where the bytes of one key may come apart on the way. An
 // unknown TERM gets xterm's terminfo facts; an empty one, none (the terminal cannot be used).
 TerminalProfile ProfileFor(std::string_view term, std::string_view colorTerm, bool remote);
+// ProfileFor TERM and COLORTERM, and the multiplexer that $TMUX or $STY tell of.
 TerminalProfile ProfileFromEnvironment();
 
 KeyDecoderOptions DecoderOptionsFor(const TerminalProfile& profile);

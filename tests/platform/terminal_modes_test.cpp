@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/alt_key_notice.h"
+
 namespace {
 
 const TerminalProfile Xterm = ProfileFor("xterm", "", false);
@@ -30,6 +32,37 @@ TEST(TerminalModes, LeavingPutsBackWhatTheTerminalReported) {
   reports.cursorStyle = 2;  // a steady block
   TakeModeReport(reports, 1039, 1);
   EXPECT_EQ(LeaveModes(Xterm, reports, true), "\x1b[<u" + common + "\x1b[?1036l\x1b[?1039h\x1b[2 q\x1b[?25h\x1b[23;2t\x1b[?1049l");
+}
+
+// The Alt-key modes reach the terminal outside a multiplexer through its pass-through, and
+// the way out resets them there.
+TEST(TerminalModes, AltKeyModesPassThroughAMultiplexer) {
+  struct Case {
+    Multiplexer multiplexer;
+    std::string set, reset;
+  };
+  const Case cases[] = {
+      {Multiplexer::Tmux, "\x1bPtmux;\x1b\x1b[?1036h\x1b\x1b[?1039h\x1b\\", "\x1bPtmux;\x1b\x1b[?1036l\x1b\x1b[?1039l\x1b\\"},
+      {Multiplexer::Screen, "\x1bP\x1b[?1036h\x1b[?1039h\x1b\\", "\x1bP\x1b[?1036l\x1b[?1039l\x1b\\"},
+  };
+  for (const Case& c : cases) {
+    TerminalProfile profile = ProfileFor("screen", "", false);
+    profile.multiplexer = c.multiplexer;
+    EXPECT_NE(EnterModes(profile, false).find(c.set), std::string::npos);
+    EXPECT_NE(LeaveModes(profile, {}, false).find(c.reset), std::string::npos);
+  }
+  EXPECT_EQ(EnterModes(Xterm, false).find("\x1bP"), std::string::npos);
+}
+
+TEST(TerminalModes, TitleLeavesOutControlCharacters) {
+  EXPECT_EQ(TitleBytes("Quillbright - A\x1b]0;x\x07" "B"), "\x1b]2;Quillbright - A]0;xB\x07");
+}
+
+TEST(AltKeyNotice, EightBitAltKeysAreTheEditorsAltKeysWithTheHighBit) {
+  for (const char* yes : {"\xc3\xa1", "x\xc3\x81", "\xc2\xb1", "\xc2\xbd", "\xc2\xad"})  // á Á ± ½ soft hyphen
+    EXPECT_TRUE(HoldsEightBitAltKey(yes)) << yes;
+  for (const char* no : {"a", "\xc2\xa0", "\xc2\xbb", "\xe2\x96\x91", "\xc3", "\x1b[21;3~"})  // no-break space, », ░
+    EXPECT_FALSE(HoldsEightBitAltKey(no)) << no;
 }
 
 TEST(TerminalModes, ModeReportsCountOnlySetOrPermanentlySet) {
