@@ -48,17 +48,19 @@ void TakeModeReport(TerminalReports& reports, int mode, int state) {
 
 std::string EnterModes(const TerminalProfile& profile, bool kittyPush) {
   // Alternate screen, no autowrap (a write in column 80 never scrolls), bracketed paste.
-  std::string bytes = "\x1b[?1049h\x1b[?7l\x1b[?2004h" + profile.keypadOn;
+  // The outer terminal cannot be asked how it was: the way out leaves it as xterm starts.
+  // First, since tmux drops what passes through while a change of screens is being drawn.
+  std::string bytes = ForOuterTerminal(profile.multiplexer, AltEscapeModesAll(true));
+  bytes += "\x1b[?1049h\x1b[?7l\x1b[?2004h" + profile.keypadOn;
   if (profile.title) bytes += PushTitle;
   if (profile.xtermControls) bytes += AltEscapeModesAll(true);
-  // The outer terminal cannot be asked how it was: the way out leaves it as xterm starts.
-  bytes += ForOuterTerminal(profile.multiplexer, AltEscapeModesAll(true));
   if (kittyPush) bytes += KittyPush;
   return bytes;
 }
 
 std::string LeaveModes(const TerminalProfile& profile, const TerminalReports& reports, bool kittyPushed) {
-  std::string bytes = kittyPushed ? "\x1b[<u" : "";
+  std::string bytes = ForOuterTerminal(profile.multiplexer, AltEscapeModesAll(false));
+  if (kittyPushed) bytes += "\x1b[<u";
   // Cleared first for terminals without an alternate screen (the Linux console).
   bytes += "\x1b[?2004l" + profile.keypadOff + "\x1b[0m\x1b[H\x1b[2J\x1b[?7h";
   if (profile.xtermControls)
@@ -71,7 +73,6 @@ std::string LeaveModes(const TerminalProfile& profile, const TerminalReports& re
     case CursorShapes::SteadyDecscusr: bytes += "\x1b[" + std::to_string(reports.cursorStyle.value_or(steadyBlock)) + " q"; break;
     case CursorShapes::LinuxConsole: bytes += "\x1b[?0c"; break;
   }
-  bytes += ForOuterTerminal(profile.multiplexer, AltEscapeModesAll(false));
   bytes += "\x1b[?25h";
   if (profile.title) bytes += PopTitle;
   bytes += "\x1b[?1049l";

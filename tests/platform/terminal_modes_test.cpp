@@ -48,8 +48,9 @@ TEST(TerminalModes, AltKeyModesPassThroughAMultiplexer) {
   for (const Case& c : cases) {
     TerminalProfile profile = ProfileFor("screen", "", false);
     profile.multiplexer = c.multiplexer;
-    EXPECT_NE(EnterModes(profile, false).find(c.set), std::string::npos);
-    EXPECT_NE(LeaveModes(profile, {}, false).find(c.reset), std::string::npos);
+    // First: tmux drops what passes through while it draws a change of screens.
+    EXPECT_TRUE(EnterModes(profile, false).starts_with(c.set));
+    EXPECT_TRUE(LeaveModes(profile, {}, false).starts_with(c.reset));
   }
   EXPECT_EQ(EnterModes(Xterm, false).find("\x1bP"), std::string::npos);
 }

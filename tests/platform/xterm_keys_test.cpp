@@ -1,10 +1,12 @@
 // build/key_check in a real xterm with its default resources (which send Alt with a key as a
 // character with the eighth bit set), keys pressed through the X server: the Alt keys must
 // arrive as Alt keys, and the terminal must be left as it was found, after a normal end and
-// after a crash alike.
+// after a crash alike; and so under tmux in that xterm, with the one line of tmux settings
+// the documentation gives.
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -86,6 +88,28 @@ TEST(XtermKeys, AltKeysArriveInADefaultXtermWhichIsLeftAsItWasFound) {
   EXPECT_NE(before.find("$r2 q"), std::string::npos) << before;
   EXPECT_EQ(ReadFile(folder / "after-end"), before);
   EXPECT_EQ(ReadFile(folder / "after-crash"), before);
+}
+
+// Under tmux the Alt-key request reaches xterm through tmux's pass-through, which
+// `allow-passthrough on` opens; the keys tmux passes on are read as xterm's.
+TEST(XtermKeys, AltAndFunctionKeysArriveUnderTmuxInADefaultXterm) {
+  if (!XtermDriver::Available()) GTEST_SKIP() << "Xvfb, xterm or xdotool is not installed";
+  if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+  if (!fs::exists(KeyCheck)) GTEST_SKIP() << KeyCheck << " is not built";
+  XtermDriver x;
+  const fs::path folder = x.Folder();
+  std::ofstream(folder / "tmux.conf") << "set -g allow-passthrough on\nset -g default-terminal tmux-256color\n";
+  std::ofstream(folder / "run.sh") << "cd '" << folder.string() << "'\nunset TMUX\nexec tmux -S '" << (folder / "tmux.sock").string()
+                                   << "' -f tmux.conf new-session '" << KeyCheck.string() << " --log tmux.log'\n";
+  ASSERT_TRUE(x.Start({"bash", (folder / "run.sh").string()})) << x.Log();
+  const auto logged = [&](const std::string& lines) { return WaitFor([&] { return ReadFile(folder / "tmux.log") == lines; }); };
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(folder / "tmux.log"); })) << x.Log();
+  ASSERT_TRUE(x.Keys({"x"}));
+  ASSERT_TRUE(logged("x\n")) << ReadFile(folder / "tmux.log") << x.Log();
+  ASSERT_TRUE(x.Keys({"alt+a", "alt+1", "alt+minus", "alt+equal", "Escape", "alt+F6", "Delete", "ctrl+End", "F9"}));
+  EXPECT_TRUE(logged("x\nAlt-A\nAlt-1\nAlt-minus\nAlt-equals\nEsc\nAlt-F6\nDel\nCtrl-End\nF9\n")) << ReadFile(folder / "tmux.log");
+  ASSERT_TRUE(x.Keys({"alt+F10"}));
+  EXPECT_TRUE(x.WaitForEnd()) << x.Log();
 }
 
 }  // namespace
