@@ -36,7 +36,9 @@ std::string TerminalQueries(const TerminalProfile& profile) {
   if (!profile.xtermControls) return "";
   std::string bytes;
   for (int mode : AltEscapeModes) bytes += "\x1b[?" + std::to_string(mode) + "$p";  // DECRQM
-  bytes += "\x1bP$q q\x1b\\";  // DECRQSS for the cursor style
+  // DECRQSS for the cursor style; rxvt-unicode neither knows it nor ignores it (it prints
+  // the backslash of its end).
+  if (profile.cursorShapes == CursorShapes::Decscusr) bytes += "\x1bP$q q\x1b\\";
   bytes += "\x1b[?u";          // the kitty keyboard flags
   return bytes;
 }

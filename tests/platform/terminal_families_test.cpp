@@ -37,6 +37,8 @@ TEST_P(Families, FactsComeFromTheEntry) {
   EXPECT_EQ(profile.title, f.title);
   EXPECT_EQ(profile.keypadOn, f.keypadOn);
   EXPECT_EQ(profile.cursorShapes, f.shapes);
+  // Only where the answer can come: rxvt-unicode prints part of the cursor-style question.
+  EXPECT_EQ(TerminalQueries(profile).find("\x1bP") != std::string::npos, f.shapes == CursorShapes::Decscusr);
 }
 
 TEST_P(Families, KeypadModeAndTitleAreSetOnEntryAndUndoneOnTheWayOut) {
