@@ -67,6 +67,7 @@ void ScreenRenderer::Invalidate() {
   pen_.reset();
   at_.reset();
   look_.reset();
+  drawnCursor_.reset();
 }
 
 std::string ScreenRenderer::Render(const TerminalFrame& frame, TerminalSize size) {
@@ -80,7 +81,8 @@ std::string ScreenRenderer::Render(const TerminalFrame& frame, TerminalSize size
     return out;
   }
   cursorTarget_.reset();
-  if (CursorShown(frame.cursor)) cursorTarget_ = Position{frame.cursor.row - 1, frame.cursor.col - 1};
+  const bool drawn = cursorShapes_ == CursorShapes::DrawnInCells;
+  if (CursorShown(frame.cursor) && !drawn) cursorTarget_ = Position{frame.cursor.row - 1, frame.cursor.col - 1};
   saved_.reset();
   if (!shown_) {
     Repaint(frame, out);
@@ -91,6 +93,7 @@ std::string ScreenRenderer::Render(const TerminalFrame& frame, TerminalSize size
       if (frame.cells[r] != shown_->cells[r]) DrawRow(row, frame.cells[r], &shown_->cells[r], out);
     }
   }
+  if (drawn) DrawCursorCells(frame, !out.empty(), out);
   PlaceCursor(frame.cursor, out);
   shown_ = frame;
   noticeShown_ = false;
@@ -188,7 +191,7 @@ ScreenRenderer::Pen ScreenRenderer::BorderPen(int border) const {
 
 bool ScreenRenderer::Fits(Cell cell) const {
   if (!pen_) return false;
-  if (IsBlank(cell)) return pen_->bg == cell.Background() && pen_->blink == cell.Blinking();
+  if (IsBlank(cell)) return pen_->bg == cell.Background() && pen_->blink == cell.Blinking() && !pen_->underline;
   return *pen_ == PenOf(cell);
 }
 
@@ -218,12 +221,14 @@ void ScreenRenderer::SetPen(Pen pen, std::string& out) {
     if (newBackground) addNumber(pen.bg < 8 ? 40 + AnsiColour[pen.bg] : 100 + AnsiColour[pen.bg - 8]);
   }
   if (full ? pen.blink : pen.blink != pen_->blink) addNumber(pen.blink ? 5 : 25);
+  if (full ? pen.underline : pen.underline != pen_->underline) addNumber(pen.underline ? 4 : 24);
   out += "\x1b[" + codes + "m";
   pen_ = pen;
 }
 
-void ScreenRenderer::PutCell(int row, int col, Cell cell, std::string& out) {
-  if (!Fits(cell)) SetPen(PenOf(cell), out);
+void ScreenRenderer::PutCell(int row, int col, Cell cell, std::string& out, std::optional<Pen> pen) {
+  if (pen) SetPen(*pen, out);
+  else if (!Fits(cell)) SetPen(PenOf(cell), out);
   out += Glyph(cell.ch);
   // After the last column the cursor stays put on an 80-column terminal, so its place is unknown.
   if (col + 1 < size_.cols) at_ = Position{row, col + 1};
@@ -255,7 +260,38 @@ void ScreenRenderer::EraseToEnd(Position from, Pen pen, std::string_view erase, 
 
 bool ScreenRenderer::CursorShown(const Cursor& cursor) const { return cursor.visible && cursor.row <= ShownRows(size_); }
 
+// Drawn again whenever anything was written, which may have covered the cursor's cell.
+void ScreenRenderer::DrawCursorCells(const TerminalFrame& frame, bool rowsChanged, std::string& out) {
+  std::optional<Position> at;
+  if (CursorShown(frame.cursor)) at = Position{frame.cursor.row - 1, frame.cursor.col - 1};
+  const bool block = frame.cursor.start <= frame.cursor.stop && frame.cursor.stop - frame.cursor.start >= 3;
+  if (!rowsChanged && at == drawnCursor_ && block == drawnBlock_) return;
+  auto cellAt = [](const TerminalFrame& f, Position p) {
+    return f.cells[static_cast<std::size_t>(p.row)][static_cast<std::size_t>(p.col)];
+  };
+  // The cell the cursor left is written as it is, unless it changed and so has just been.
+  if (drawnCursor_ && drawnCursor_ != at && shown_ && LooksSame(cellAt(frame, *drawnCursor_), cellAt(*shown_, *drawnCursor_))) {
+    MoveTo(*drawnCursor_, nullptr, out);
+    PutCell(drawnCursor_->row, drawnCursor_->col, cellAt(frame, *drawnCursor_), out);
+  }
+  if (at) {
+    const Cell cell = cellAt(frame, *at);
+    Pen pen = PenOf(cell);
+    if (block) pen = Pen{pen.bg, static_cast<uint8_t>(colours_ == ColourDepth::Eight ? pen.fg & 7 : pen.fg), pen.blink};
+    pen.underline = !block;
+    MoveTo(*at, nullptr, out);
+    PutCell(at->row, at->col, cell, out, pen);
+  }
+  drawnCursor_ = at;
+  drawnBlock_ = block;
+}
+
 void ScreenRenderer::PlaceCursor(const Cursor& cursor, std::string& out) {
+  if (cursorShapes_ == CursorShapes::DrawnInCells) {
+    if (!look_ || look_->visible) out += "\x1b[?25l";  // the cursor is in the cells
+    look_ = CursorLook{false, true};
+    return;
+  }
   const bool visible = CursorShown(cursor);
   if (visible) {
     const Position to{cursor.row - 1, cursor.col - 1};
@@ -274,7 +310,7 @@ void ScreenRenderer::PlaceCursor(const Cursor& cursor, std::string& out) {
   if (!look_ || look_->block != look.block) {
     switch (cursorShapes_) {
       case CursorShapes::Decscusr: out += look.block ? "\x1b[1 q" : "\x1b[3 q"; break;
-      case CursorShapes::SteadyDecscusr: out += look.block ? "\x1b[2 q" : "\x1b[4 q"; break;
+      case CursorShapes::DrawnInCells: break;
       case CursorShapes::LinuxConsole: out += look.block ? "\x1b[?6c" : "\x1b[?2c"; break;
     }
   }

@@ -26,6 +26,7 @@ class ScreenRenderer {
   struct Pen {
     uint8_t fg = 7, bg = 0;  // PC colour numbers; bg goes up to 15 for the border
     bool blink = false;
+    bool underline = false;  // only for a cursor drawn in the cells
     friend bool operator==(Pen, Pen) = default;
   };
   struct Position {
@@ -45,7 +46,9 @@ class ScreenRenderer {
   void DrawRow(int row, const Row& cells, const Row* before, std::string& out);  // before: nothing known
   void MoveTo(Position to, const Row* cells, std::string& out);
   void SetPen(Pen pen, std::string& out);
-  void PutCell(int row, int col, Cell cell, std::string& out);
+  void PutCell(int row, int col, Cell cell, std::string& out, std::optional<Pen> pen = std::nullopt);
+  // For DrawnInCells: the cell the cursor left as it is, the one it stands on in its look.
+  void DrawCursorCells(const TerminalFrame& frame, bool rowsChanged, std::string& out);
   void PaintBorder(Pen pen, std::string& out);
   void EraseToEnd(Position from, Pen pen, std::string_view erase, std::string& out);
   bool CursorShown(const Cursor& cursor) const;
@@ -61,6 +64,8 @@ class ScreenRenderer {
   std::optional<Pen> pen_;
   std::optional<Position> at_;
   std::optional<CursorLook> look_;
+  std::optional<Position> drawnCursor_;  // DrawnInCells: where the cursor is drawn
+  bool drawnBlock_ = true;
   // For one Render: where the cursor ends, and what DECSC saved on the way.
   struct Saved {
     Position at;

@@ -67,12 +67,12 @@ std::string LeaveModes(const TerminalProfile& profile, const TerminalReports& re
   bytes += "\x1b[?2004l" + profile.keypadOff + "\x1b[0m\x1b[H\x1b[2J\x1b[?7h";
   if (profile.xtermControls)
     for (std::size_t i = 0; i < AltEscapeModes.size(); ++i) bytes += PrivateMode(AltEscapeModes[i], reports.altEscapeModesSet[i]);
-  // Without an answer, the terminal's default cursor; rxvt-unicode's default (blinking) is
-  // one it does not draw, so there a steady block.
+  // Without an answer, the terminal's default cursor; for rxvt-unicode, which is not asked, a
+  // steady block, which it always draws in full (a blinking one may be in its off phase).
   const int steadyBlock = 2;
   switch (profile.cursorShapes) {
     case CursorShapes::Decscusr: bytes += "\x1b[" + std::to_string(reports.cursorStyle.value_or(0)) + " q"; break;
-    case CursorShapes::SteadyDecscusr: bytes += "\x1b[" + std::to_string(reports.cursorStyle.value_or(steadyBlock)) + " q"; break;
+    case CursorShapes::DrawnInCells: bytes += "\x1b[" + std::to_string(reports.cursorStyle.value_or(steadyBlock)) + " q"; break;
     case CursorShapes::LinuxConsole: bytes += "\x1b[?0c"; break;
   }
   bytes += "\x1b[?25h";

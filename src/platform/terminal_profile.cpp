@@ -49,7 +49,7 @@ TerminalProfile ProfileFor(std::string_view term, std::string_view colorTerm, bo
   profile.colours = sixteen ? ColourDepth::Sixteen : ColourDepth::Eight;
   const bool linuxConsole = term.starts_with("linux");
   profile.cursorShapes = linuxConsole ? CursorShapes::LinuxConsole
-                         : term.starts_with("rxvt") ? CursorShapes::SteadyDecscusr
+                         : term.starts_with("rxvt") ? CursorShapes::DrawnInCells
                                                     : CursorShapes::Decscusr;
   profile.trueColour = colorTerm == "truecolor" || colorTerm == "24bit";
   profile.xtermControls = !linuxConsole;

@@ -14,8 +14,11 @@
 
 // TrueColour: the PC's own shades as 24-bit colours, whatever the terminal's palette.
 enum class ColourDepth { Eight, Sixteen, TrueColour };
-// SteadyDecscusr: rxvt-unicode draws no blinking shape at all.
-enum class CursorShapes { Decscusr, SteadyDecscusr, LinuxConsole };
+// DrawnInCells: rxvt-unicode draws its cursor in one colour, by default its foreground (black
+// in its default colours), which cannot be seen on black cells; it does not tell that colour,
+// so it could not be put back if changed. There the renderer draws the cursor into the cells
+// (the block in reverse colours, the insert shape as an underline) and hides the terminal's.
+enum class CursorShapes { Decscusr, DrawnInCells, LinuxConsole };
 // A terminal multiplexer between the program and the terminal the user types at.
 enum class Multiplexer { None, Tmux, Screen };
 

@@ -263,7 +263,6 @@ TEST(RendererCursor, ShapeAndVisibility) {
     std::string block, underline;
   };
   const Shapes cases[] = {{CursorShapes::Decscusr, "\x1b[1 q", "\x1b[3 q"},
-                          {CursorShapes::SteadyDecscusr, "\x1b[2 q", "\x1b[4 q"},
                           {CursorShapes::LinuxConsole, "\x1b[?6c", "\x1b[?2c"}};
   for (const auto& [shapes, block, underline] : cases) {
     Screen screen;
@@ -276,6 +275,25 @@ TEST(RendererCursor, ShapeAndVisibility) {
     screen.Locate(9, 3, true);
     EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\x1b[9;3H\x1b[?25h");
   }
+}
+
+// rxvt-unicode: the cursor is drawn into the cells, the terminal's own hidden.
+TEST(RendererCursor, DrawnInTheCellsWhereTheTerminalsCursorCannotBeSeen) {
+  Screen screen;
+  screen.Write("ab");
+  screen.Locate(1, 1);
+  ScreenRenderer renderer(ColourDepth::Sixteen, CursorShapes::DrawnInCells);
+  const std::string first = renderer.Render(FrameOf(screen), Exact);
+  EXPECT_NE(first.find("\x1b[Hab\r\x1b[30;47ma"), std::string::npos) << first;  // reverse colours
+  EXPECT_NE(first.find("\x1b[?25l"), std::string::npos) << first;
+  EXPECT_EQ(first.find(" q"), std::string::npos) << first;
+  EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "");
+  screen.Locate(1, 2);
+  EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\r\x1b[37;40ma\x1b[30;47mb");
+  screen.Locate(std::nullopt, std::nullopt, std::nullopt, 7, 1);  // the insert shape: an underline
+  EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\x1b[D\x1b[37;40;4mb");
+  screen.Write("c");  // typing over the cursor's cell draws the cursor again after it
+  EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\x1b[D\x1b[24mc\x1b[4m ");
 }
 
 // kitty's DECRC brings back the shape DECSC saved, so the shape changes only after it.

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Terminfo, Families, testing::Values(
     Family{"screen", true, false, false, "\x1b[?1h\x1b=", CursorShapes::Decscusr},
     Family{"tmux-256color", true, false, true, "\x1b[?1h\x1b=", CursorShapes::Decscusr},
     Family{"st-256color", true, true, true, "\x1b[?1h\x1b=", CursorShapes::Decscusr},
-    Family{"rxvt-unicode-256color", true, true, true, "\x1b=", CursorShapes::SteadyDecscusr},
+    Family{"rxvt-unicode-256color", true, true, true, "\x1b=", CursorShapes::DrawnInCells},
     Family{"linux", true, true, false, "", CursorShapes::LinuxConsole},
     Family{"dumb", false, false, false, "", CursorShapes::Decscusr}));
 
