@@ -38,6 +38,10 @@ bool LooksSame(Cell a, Cell b) {
   return a == b;
 }
 
+// Start 1 stop 7 is the full block of the normal shape; the insert shape (7, 1) and the thin
+// shapes show as an underline.
+bool IsBlockShape(const Cursor& cursor) { return cursor.start <= cursor.stop && cursor.stop - cursor.start >= 3; }
+
 std::string Csi(int n, char final) { return "\x1b[" + (n == 1 ? std::string() : std::to_string(n)) + final; }
 
 std::string CursorPosition(int row, int col) {
@@ -264,7 +268,7 @@ bool ScreenRenderer::CursorShown(const Cursor& cursor) const { return cursor.vis
 void ScreenRenderer::DrawCursorCells(const TerminalFrame& frame, bool rowsChanged, std::string& out) {
   std::optional<Position> at;
   if (CursorShown(frame.cursor)) at = Position{frame.cursor.row - 1, frame.cursor.col - 1};
-  const bool block = frame.cursor.start <= frame.cursor.stop && frame.cursor.stop - frame.cursor.start >= 3;
+  const bool block = IsBlockShape(frame.cursor);
   if (!rowsChanged && at == drawnCursor_ && block == drawnBlock_) return;
   auto cellAt = [](const TerminalFrame& f, Position p) {
     return f.cells[static_cast<std::size_t>(p.row)][static_cast<std::size_t>(p.col)];
@@ -304,9 +308,8 @@ void ScreenRenderer::PlaceCursor(const Cursor& cursor, std::string& out) {
     }
   }
   // Only now, after any DECRC: some terminals (kitty) save the cursor's shape with DECSC and
-  // restore it with DECRC. Start 1 stop 7 is the full block of the normal shape; the insert
-  // shape (7, 1) and the thin shapes show as an underline.
-  const CursorLook look{visible, cursor.start <= cursor.stop && cursor.stop - cursor.start >= 3};
+  // restore it with DECRC.
+  const CursorLook look{visible, IsBlockShape(cursor)};
   if (!look_ || look_->block != look.block) {
     switch (cursorShapes_) {
       case CursorShapes::Decscusr: out += look.block ? "\x1b[1 q" : "\x1b[3 q"; break;
