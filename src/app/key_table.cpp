@@ -22,6 +22,7 @@
 #include "commands/personal_files.h"
 #include "commands/reformat.h"
 #include "commands/sort_block.h"
+#include "commands/spell_check.h"
 #include "editor/cursor_keys.h"
 #include "editor/key_help.h"
 #include "editor/line_operations.h"
@@ -128,6 +129,7 @@ const auto Table = std::to_array<KeyCommand>({
     {{Ext(Scan::AltO)}, CompactColourStrings, "compact the colours"},
     {{Ext(Scan::AltR)}, LoadMessageFile, "edit the message file"},
     {{Ext(Scan::AltW)}, SaveMessageFile, "write the message file"},
+    {{Ext(Scan::AltK)}, CheckSpelling, "check the spelling"},
 });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,8 +17,10 @@
 #include "frame/screen.h"
 #include "frame/version.h"
 
+class Dictionaries;
 class Disk;
 class Printers;
+class Speller;
 
 constexpr int LastEditRow = 21;   // the page is rows 1..21
 constexpr int MessageRow = LastEditRow + 1;
@@ -91,6 +94,11 @@ struct Editor {
   // Printing: what survives from one colour print job to the next.
   std::string CopiesText;  // the copies a document asks for ("COPIES=" lines); "0" after a job
   bool PrintWindowOpen = true;
+
+  // Spelling (Alt-K): the system's dictionaries (none where a tool runs the editor), and the
+  // speller the first Alt-K opened, with the personal word list learnt.
+  Dictionaries* dictionaries = nullptr;
+  std::shared_ptr<Speller> speller;
 
   // Key-help rows: records 43..49 of the message file, read at start-up.
   int16_t KeyHelpSet = 1;

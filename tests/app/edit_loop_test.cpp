@@ -65,7 +65,7 @@ TEST_F(EditLoop, BookmarkBringsItsLineBackToTheTop) {
 }
 
 TEST_F(EditLoop, KeysWithoutACommandBeep) {
-  for (const char* key : {"Alt-Z", "Alt-K", "Alt-E", "Alt-Y"}) {
+  for (const char* key : {"Alt-Z", "Alt-J", "Alt-E", "Alt-Y"}) {
     const int before = s.console.Beeps();
     s.Press({key});
     EXPECT_EQ(s.console.Beeps(), before + 1) << key;

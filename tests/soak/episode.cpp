@@ -14,6 +14,7 @@
 #include "soak/key_draw.h"
 #include "soak/shadow_disk.h"
 #include "support/scripted_editor.h"
+#include "support/test_dictionary.h"
 
 namespace fs = std::filesystem;
 
@@ -139,7 +140,11 @@ EpisodeResult RunEpisode(const std::vector<ScriptStep>& steps, bool everyKey, co
     }
   }
 
+  // Alt-K checks with a small dictionary, in a folder that no short name reaches.
+  settings.try_emplace(60, std::string("SPELL=") + TestDictionary::Language);
   ScriptedEditor se(settings, dataFolder);
+  TestDictionary dictionary(se.folder / "dictionary");
+  se.dictionaries = &dictionary.dictionaries;
   ShadowDisk shadow(se.disk, se.hostDisk);
   se.front = &shadow;
   Faults disk(se);
