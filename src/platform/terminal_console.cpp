@@ -115,6 +115,8 @@ void TerminalConsole::Gather(std::optional<SteadyClock::duration> timeout) {
 void TerminalConsole::ReadInput() {
   const auto bytes = tty_.Read();
   if (!bytes) Close(ConsoleClosed::Reason::HangUp);
+  if (!keyCame_) modeChanges_ += OuterAltKeyRequest(profile_);
+  keyCame_ = true;
   altNoticeShown_ = false;
   if (profile_.multiplexer != Multiplexer::None && !altNoticeGiven_ && HoldsEightBitAltKey(*bytes))
     altNoticeGiven_ = altNoticeShown_ = true;

@@ -65,5 +65,6 @@ class TerminalConsole : public Console {
   std::string title_;  // in UTF-8, as the terminal shows it
   // Under a multiplexer: the Alt-key notice was given, and is shown until the next input.
   bool altNoticeGiven_ = false, altNoticeShown_ = false;
+  bool keyCame_ = false;  // any input yet: see OuterAltKeyRequest
   std::optional<ConsoleClosed::Reason> closed_;
 };

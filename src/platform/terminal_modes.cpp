@@ -50,14 +50,18 @@ void TakeModeReport(TerminalReports& reports, int mode, int state) {
 
 std::string EnterModes(const TerminalProfile& profile, bool kittyPush) {
   // Alternate screen, no autowrap (a write in column 80 never scrolls), bracketed paste.
-  // The outer terminal cannot be asked how it was: the way out leaves it as xterm starts.
   // First, since tmux drops what passes through while a change of screens is being drawn.
-  std::string bytes = ForOuterTerminal(profile.multiplexer, AltEscapeModesAll(true));
+  std::string bytes = OuterAltKeyRequest(profile);
   bytes += "\x1b[?1049h\x1b[?7l\x1b[?2004h" + profile.keypadOn;
   if (profile.title) bytes += PushTitle;
   if (profile.xtermControls) bytes += AltEscapeModesAll(true);
   if (kittyPush) bytes += KittyPush;
   return bytes;
+}
+
+// The outer terminal cannot be asked how it was: the way out leaves it as xterm starts.
+std::string OuterAltKeyRequest(const TerminalProfile& profile) {
+  return ForOuterTerminal(profile.multiplexer, AltEscapeModesAll(true));
 }
 
 std::string LeaveModes(const TerminalProfile& profile, const TerminalReports& reports, bool kittyPushed) {

@@ -32,6 +32,10 @@ std::string TerminalQueries(const TerminalProfile& profile);
 void TakeModeReport(TerminalReports& reports, int mode, int state);
 
 std::string EnterModes(const TerminalProfile& profile, bool kittyPush);
+// Under a multiplexer, the Alt-key request for the terminal outside it (part of EnterModes).
+// tmux drops it while it draws a pane afresh, as when it attaches a client to a new session
+// whose first program this is: the console sends it once more when the first key comes.
+std::string OuterAltKeyRequest(const TerminalProfile& profile);
 std::string LeaveModes(const TerminalProfile& profile, const TerminalReports& reports, bool kittyPushed);
 // Sets the window title (where the profile has one); control characters are left out.
 std::string TitleBytes(std::string_view utf8Title);
