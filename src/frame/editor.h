@@ -126,8 +126,7 @@ struct Editor {
 // Every slot 1..Capacity becomes vacant in DefaultColourCode; slots above are left alone.
 void ClearDocument(Editor& ed);
 // Sets LastSlot (the last slot below Capacity that is not vacant) and LastLine (the last
-// line at or above it that is not a single space); a search that finds nothing keeps the
-// old value.
+// line at or above it that is not a single space); each is 0 when there is none.
 void FindLastLine(Editor& ed);
 // A uniform current line becomes per-character, every character in its former colour.
 void SpreadUniformColour(Editor& ed);

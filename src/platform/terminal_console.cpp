@@ -118,7 +118,9 @@ void TerminalConsole::ReadInput() {
   if (!keyCame_) modeChanges_ += OuterAltKeyRequest(profile_);
   keyCame_ = true;
   altNoticeShown_ = false;
-  if (profile_.multiplexer != Multiplexer::None && !altNoticeGiven_ && HoldsEightBitAltKey(*bytes))
+  // Pasted letters are what they are.
+  const bool pasted = decoder_.InPaste() || bytes->find("\x1b[200~") != std::string::npos;
+  if (profile_.multiplexer != Multiplexer::None && !altNoticeGiven_ && !pasted && HoldsEightBitAltKey(*bytes))
     altNoticeGiven_ = altNoticeShown_ = true;
   decoder_.Feed(*bytes, SteadyClock::now());
 }
@@ -128,12 +130,15 @@ void TerminalConsole::TakeEvents() {
   while (auto event = decoder_.Next(now)) {
     switch (event->kind) {
       case InputEvent::Kind::Key: {
+        FinishPaste();  // keys come only after a paste has ended
         const PrefixKeys::Outcome outcome = prefix_.Take(event->key);
         bell_ = bell_ || outcome.beep;
         if (outcome.key) keys_.push_back(*outcome.key);
         break;
       }
-      case InputEvent::Kind::PastedKey: keys_.push_back(event->key); break;
+      case InputEvent::Kind::PastedKey:
+        paste_ += event->key == Key::Character(KeyChars::Enter) ? '\n' : static_cast<char>(event->key.Char);
+        break;
       case InputEvent::Kind::Unmappable: bell_ = true; break;
       case InputEvent::Kind::KittyReply:
         reports_.kitty = true;
@@ -153,14 +158,28 @@ void TerminalConsole::TakeEvents() {
         break;
     }
   }
+  if (!decoder_.InPaste()) FinishPaste();
+}
+
+// A paste with a line break goes to the editor whole, as lines; one without is typed.
+void TerminalConsole::FinishPaste() {
+  if (paste_.find('\n') != std::string::npos) {
+    keys_.push_back(Key::Extended(ScanCodes::Paste));
+    pastes_.push_back(std::move(paste_));
+  } else {
+    for (char c : paste_) keys_.push_back(Key::Character(static_cast<uint8_t>(c)));
+  }
+  paste_.clear();
 }
 
 void TerminalConsole::HandleSignals() {
   const PendingSignals signals = signals_.Take();
   if (signals.hangUp) Close(ConsoleClosed::Reason::HangUp);
   if (signals.terminate) Close(ConsoleClosed::Reason::Terminated);
-  if (signals.stop) Suspend();
-  if (signals.stop || signals.resumed) Enter();
+  if (signals.stop)
+    Suspend();
+  else if (signals.resumed)
+    Enter();
   if (signals.resized) {
     size_ = tty_.Size();
     renderer_.Invalidate();
@@ -173,6 +192,7 @@ void TerminalConsole::Suspend() {
   tty_.RestoreModes();
   DisarmEmergencyRestore();
   TerminalSignals::StopProcess();
+  Enter();
 }
 
 // Into raw mode and the session's modes, at the start (with the queries, sent only once in raw
@@ -198,6 +218,10 @@ std::optional<Key> TerminalConsole::NextKey() {
   if (keys_.empty()) return std::nullopt;
   const Key key = keys_.front();
   keys_.pop_front();
+  if (key == Key::Extended(ScanCodes::Paste)) {
+    lastPaste_ = std::move(pastes_.front());
+    pastes_.pop_front();
+  }
   return key;
 }
 
