@@ -23,9 +23,7 @@ constexpr int MergeMargin = 9;
 }  // namespace
 
 Next MergeDocument(Editor& ed) {
-  ed.ConfirmText = "merge";
-  Confirm(ed);
-  if (!ed.Confirmed) return Next::WaitForKeys;
+  if (!Confirm(ed, "merge")) return Next::WaitForKeys;
   FindLastLine(ed);
   const int cursorLine = ed.CurrentLine;
   const int tailLength = std::max(ed.LastLine - cursorLine, 0);

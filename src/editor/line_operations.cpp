@@ -93,7 +93,8 @@ Next OpenLineBelow(Editor& ed) {
   ed.TextLines(ed.CurrentLine + 1) = BlankLine;
   ed.ColourLines(ed.CurrentLine + 1) = UniformColour(ed.DefaultColourCode);
   RedrawScreen(ed);
-  ed.screen.Locate(pageMoves ? 1 : ed.CursorRow + 1, 1, true);
+  ed.screen.Locate(pageMoves ? 1 : ed.CursorRow + 1, 1);
+  ed.screen.ShowCursor();
   return Next::StatusRefresh;
 }
 
@@ -103,7 +104,8 @@ Next DeleteLine(Editor& ed) {
   if (n == 0) return Next::StatusRefresh;
   for (int i = ed.CurrentLine + 1; i <= ed.CurrentLine + n; ++i) CopySlot(ed, i, i - 1);
   RedrawScreen(ed);
-  ed.screen.Locate(ed.CursorRow, 1, true);
+  ed.screen.Locate(ed.CursorRow, 1);
+  ed.screen.ShowCursor();
   return Next::StatusRefresh;
 }
 
@@ -117,7 +119,8 @@ Next MovePageOn(Editor& ed) {
   }
   ++ed.TopOffset;
   RedrawScreen(ed);
-  ed.screen.Locate(LastEditRow, 1, true);
+  ed.screen.Locate(LastEditRow, 1);
+  ed.screen.ShowCursor();
   return Next::StatusRefresh;
 }
 
@@ -159,9 +162,7 @@ Next NewDocument(Editor& ed, bool waitForKey) {
 }
 
 Next ConfirmNewDocument(Editor& ed) {
-  ed.ConfirmText = "New:are you sure!";
-  Confirm(ed);
-  if (!ed.Confirmed) {
+  if (!Confirm(ed, "New:are you sure!")) {
     ed.Beep();
     return Next::WaitForKeys;
   }

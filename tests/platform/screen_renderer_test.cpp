@@ -268,11 +268,12 @@ TEST(RendererCursor, ShapeAndVisibility) {
     Screen screen;
     ScreenRenderer renderer(ColourDepth::Sixteen, shapes);
     EXPECT_NE(renderer.Render(FrameOf(screen), Exact).find(block), std::string::npos);
-    screen.Locate(std::nullopt, std::nullopt, std::nullopt, 7, 1);  // the insert shape
+    screen.SetCursorShape(CursorShape::Insert);
     EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), underline);
-    screen.Locate(std::nullopt, std::nullopt, false);
+    screen.HideCursor();
     EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\x1b[?25l");
-    screen.Locate(9, 3, true);
+    screen.Locate(9, 3);
+    screen.ShowCursor();
     EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\x1b[9;3H\x1b[?25h");
   }
 }
@@ -290,7 +291,7 @@ TEST(RendererCursor, DrawnInTheCellsWhereTheTerminalsCursorCannotBeSeen) {
   EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "");
   screen.Locate(1, 2);
   EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\r\x1b[37;40ma\x1b[30;47mb");
-  screen.Locate(std::nullopt, std::nullopt, std::nullopt, 7, 1);  // the insert shape: an underline
+  screen.SetCursorShape(CursorShape::Insert);  // an underline
   EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\x1b[D\x1b[37;40;4mb");
   screen.Write("c");  // typing over the cursor's cell draws the cursor again after it
   EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\x1b[D\x1b[24mc\x1b[4m ");
@@ -302,11 +303,13 @@ TEST_F(Renderer, CursorShapeChangesAfterTheCursorIsRestoredNeverBetween) {
   Draw();
   screen.Locate(24, 9);
   screen.Write("9");
-  screen.Locate(5, 10, std::nullopt, 7, 1);  // the insert shape
+  screen.Locate(5, 10);
+  screen.SetCursorShape(CursorShape::Insert);
   EXPECT_EQ(Draw(), "\x1b" "7\x1b[24;9H9\x1b" "8\x1b[3 q");
   screen.Locate(20, 1);
   screen.Write("x");
-  screen.Locate(5, 10, std::nullopt, 1, 7);
+  screen.Locate(5, 10);
+  screen.SetCursorShape(CursorShape::Normal);
   EXPECT_EQ(Draw(), "\x1b" "7\x1b[20Hx\x1b" "8\x1b[1 q");
 }
 

@@ -21,6 +21,9 @@ class VirtualConsole : public Console {
   void Push(Key key);
   // A paste of lines: the key Paste, whose text TakePaste then gives.
   void PushPaste(std::string text);
+  // Keys given together arrive together, so that a command that looks at the keyboard without
+  // waiting (the print job between lines) finds all of them, however the threads are timed.
+  void Push(const std::vector<Key>& keys);
   void Post(std::function<void()> task);
   // Until the editor waits with nothing left to do; false when that takes too long.
   bool WaitUntilIdle(std::chrono::seconds limit = std::chrono::seconds(20));
