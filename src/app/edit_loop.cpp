@@ -2,22 +2,24 @@
 
 #include "app/key_dispatch.h"
 #include "commands/demonstration.h"
-#include "commands/mouse_input.h"
 #include "editor/page_display.h"
+#include "editor/window_title.h"
 #include "frame/editor.h"
 #include "frame/error_handling.h"
 #include "frame/error_number.h"
 #include "frame/line_input.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
 Next Step(Editor& ed, Next next) {
   switch (next) {
     case Next::TopOfLoop:
-      ed.screen.Locate(std::nullopt, std::nullopt, true);
-      ed.screen.SetColour(ed.ScreenColour, 0, 1);
+      ed.screen.ShowCursor();
+      ed.screen.SetColour(ed.ScreenColour, PcColour::Black, PcColour::Blue);
       return Next::WaitForKeys;
     case Next::WaitForKeys:
+      ed.console.ShowTitle(WindowTitle(ed));
       if (const std::optional<Key> key = NextKeyOrMouse(ed)) ed.LastKey = *key;
       return Next::Dispatch;
     case Next::Dispatch:
@@ -38,23 +40,6 @@ Next Step(Editor& ed, Next next) {
 }
 
 }  // namespace
-
-Next DispatchKey(Editor& ed) {
-  if (!ed.LastKey && !ed.LastMouse) return Next::WaitForKeys;
-  ed.CursorRow = static_cast<int16_t>(ed.screen.ScreenRow());
-  ed.CursorCol = static_cast<int16_t>(ed.screen.ScreenCol());
-  ed.CurrentLine = static_cast<int16_t>(ed.TopOffset + ed.CursorRow);
-  if (ed.LastMouse) return MouseInput(ed);
-  // Keys on the reserve lines at the end of the store are refused before the line is read.
-  if (ed.CurrentLine > ed.Capacity - 3) {
-    ed.Beep();
-    return Next::Home;
-  }
-  ed.LineLength = static_cast<int16_t>(ed.TextLines(ed.CurrentLine).size());
-  ed.LineColourCode = static_cast<int16_t>(FirstColourByte(ed.ColourLines(ed.CurrentLine)));
-  if (ed.LastKey->IsExtended()) ed.ScanCode = ed.LastKey->Scan;
-  return DispatchTableKey(ed);
-}
 
 void RunEditLoop(Editor& ed, Next entry, const KeyWaitWatch& watch) {
   Next next = entry, previous = entry;

@@ -7,24 +7,24 @@
 #include "files/document_pair.h"
 #include "files/line_file.h"
 #include "files/load_document.h"
+#include "editor/line_operations.h"
 #include "files/work_files.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "frame/line_input.h"
 #include "frame/message_ops.h"
+#include "frame/short_name.h"
 
 namespace {
 
-const std::string WorkName = "wrk";
+const std::string WorkName = WorkFileName("WRK");
 // The merged lines may not reach past this many lines before the end of the store.
 constexpr int MergeMargin = 9;
 
 }  // namespace
 
 Next MergeDocument(Editor& ed) {
-  ed.ConfirmText = "merge";
-  Confirm(ed);
-  if (!ed.Confirmed) return Next::WaitForKeys;
+  if (!Confirm(ed, "merge")) return Next::WaitForKeys;
   FindLastLine(ed);
   const int cursorLine = ed.CurrentLine;
   const int tailLength = std::max(ed.LastLine - cursorLine, 0);
@@ -57,5 +57,6 @@ Next MergeDocument(Editor& ed) {
   if (tail.text.size() != static_cast<std::size_t>(tailLength)) throw ErrorNumber{Errors::ReadPastEnd};
   PutPairLines(ed, cursorLine + 1, merged);
   PutPairLines(ed, cursorLine + 1 + static_cast<int>(merged.text.size()), tail);
+  if (!merged.text.empty()) ShowLineOnRow(ed, cursorLine + 1, 1);
   return Next::Restart;
 }

@@ -27,7 +27,8 @@ bool MovePage(Editor& ed, int topOffset) {
 
 Next Wheel(Editor& ed, int lines) {
   if (!MovePage(ed, ed.TopOffset + lines)) return Next::WaitForKeys;
-  ed.screen.Locate(ed.CursorRow, ed.CursorCol, true);
+  ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+  ed.screen.ShowCursor();
   return Next::StatusRefresh;
 }
 

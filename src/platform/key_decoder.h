@@ -1,6 +1,7 @@
 // Bytes from the terminal in, PC key codes out. Knows the xterm, rxvt, Linux-console and kitty
-// key sequences, Esc as an Alt prefix, bracketed paste, UTF-8, mouse reports (events of their
-// own, never keys) and the terminal's answers to the console's queries. Pure: the caller says what
+// key sequences, the keypad's application-mode codes, those terminfo gives, Esc as an Alt
+// prefix, bracketed paste, UTF-8, mouse reports (events of their own, never keys) and the
+// terminal's answers to the console's queries. Pure: the caller says what
 // time it is, so the lone-Esc timeout is tested without sleeping. An unfinished sequence is
 // kept until more bytes come or the timeout passes; an unknown one is dropped whole.
 #pragma once
@@ -9,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "frame/key.h"
 #include "frame/mouse.h"
@@ -20,6 +23,13 @@ struct KeyDecoderOptions {
   // rxvt and the Linux console send Shift-F1..Shift-F10 as CSI 23~..34~, where xterm's
   // CSI 23~ and 24~ are F11 and F12.
   bool vtShiftedFunctionKeys = false;
+  // The terminal's own key sequences (from terminfo), read where the built-in dialects know
+  // no key for a sequence.
+  std::vector<std::pair<std::string, Key>> terminalKeys{};
+  // rxvt and the Linux console send Alt with a cursor or function key as Esc before the key's
+  // sequence; elsewhere Esc followed by a sequence is the Esc key and then that key, however
+  // quickly the second follows (a multiplexer passes on keys typed apart in one write).
+  bool escPrefixedSequences = false;
 };
 
 struct InputEvent {
@@ -49,6 +59,8 @@ class KeyDecoder {
   std::optional<InputEvent> Next(TimePoint now);
   // When an unfinished sequence will be given up; nothing when none is waiting.
   std::optional<TimePoint> Deadline() const;
+  // Inside a bracketed paste whose end has not come yet.
+  bool InPaste() const { return inPaste_; }
 
  private:
   // Bytes taken from the front of the input (0: the sequence is unfinished), and their event.
@@ -66,6 +78,7 @@ class KeyDecoder {
   Parsed Unfinished(std::size_t gathered, std::size_t parameterLength);
   std::optional<InputEvent> CsiEvent(std::string_view parameters, char final, bool alt);
   std::optional<Key> TildeKey(int number, Modifiers modifiers) const;
+  std::optional<Key> TerminalKey(std::string_view sequence) const;
   void GiveUp();
   void DiscardSequenceRest();
   void FollowReportStart();

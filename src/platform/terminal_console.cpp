@@ -2,24 +2,40 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
 #include <poll.h>
 
+#include "platform/alt_key_notice.h"
+#include "platform/cp437.h"
 #include "platform/emergency_restore.h"
 #include "platform/mouse_reports.h"
 #include "platform/terminal_frame.h"
 
 namespace {
 
-// The pending prefix is shown on the message row, black on cyan to tell it from messages.
+// The pending prefix (and the Alt-key notice) is shown on the message row, black on cyan to
+// tell it from messages.
 constexpr int PrefixNoticeRow = 22;
 constexpr uint8_t PrefixNoticeColour = 0x30;
+
+// Refuses a terminal that cannot show the editor before anything is sent to it.
+TerminalProfile UsableProfile(TerminalProfile profile) {
+  if (!profile.cursorAddressing) {
+    const char* term = std::getenv("TERM");
+    const std::string what = term && *term ? std::string("this terminal (TERM=") + term + ") cannot place its cursor"
+                                           : "TERM is not set";
+    throw std::runtime_error(what + ", so the editor cannot be shown; run it in a full-screen terminal such as xterm");
+  }
+  return profile;
+}
 
 }  // namespace
 
 TerminalConsole::TerminalConsole()
-    : profile_(ProfileFromEnvironment()),
-      decoder_(KeyDecoderOptions{profile_.escTimeout, profile_.vtShiftedFunctionKeys}),
-      renderer_(profile_.colours, profile_.cursorShapes) {
+    : profile_(UsableProfile(ProfileFromEnvironment())),
+      decoder_(DecoderOptionsFor(profile_)),
+      renderer_(profile_.colours, profile_.cursorShapes, profile_.backgroundErase) {
   Enter(TerminalQueries(profile_));
 }
 
@@ -27,6 +43,13 @@ TerminalConsole::~TerminalConsole() {
   DisarmEmergencyRestore();
   tty_.Write(LeaveString());
   tty_.RestoreModes();
+}
+
+void TerminalConsole::ShowTitle(std::string_view title) {
+  std::string utf8 = Cp437ToUtf8(title);
+  if (utf8 == title_) return;
+  title_ = std::move(utf8);
+  if (profile_.title) modeChanges_ += TitleBytes(title_);
 }
 
 void TerminalConsole::UsePalette(Palette palette) {
@@ -77,6 +100,7 @@ void TerminalConsole::Pause(const Screen& screen, std::chrono::milliseconds leng
 
 void TerminalConsole::Flush(const Screen& screen) {
   TerminalFrame frame = FrameOf(screen);
+  if (altNoticeShown_) OverlayRow(frame, PrefixNoticeRow, AltKeyNotice, PrefixNoticeColour);
   if (prefix_.Pending()) OverlayRow(frame, PrefixNoticeRow, prefix_.Notice(), PrefixNoticeColour);
   std::string out = std::move(modeChanges_);
   modeChanges_.clear();
@@ -105,6 +129,13 @@ void TerminalConsole::Gather(std::optional<SteadyClock::duration> timeout) {
 void TerminalConsole::ReadInput() {
   const auto bytes = tty_.Read();
   if (!bytes) Close(ConsoleClosed::Reason::HangUp);
+  if (!keyCame_) modeChanges_ += OuterAltKeyRequest(profile_);
+  keyCame_ = true;
+  altNoticeShown_ = false;
+  // Pasted letters are what they are.
+  const bool pasted = decoder_.InPaste() || bytes->find("\x1b[200~") != std::string::npos;
+  if (profile_.multiplexer != Multiplexer::None && !altNoticeGiven_ && !pasted && HoldsEightBitAltKey(*bytes))
+    altNoticeGiven_ = altNoticeShown_ = true;
   decoder_.Feed(*bytes, SteadyClock::now());
 }
 
@@ -113,14 +144,18 @@ void TerminalConsole::TakeEvents() {
   while (auto event = decoder_.Next(now)) {
     switch (event->kind) {
       case InputEvent::Kind::Key: {
+        FinishPaste();  // keys come only after a paste has ended
         const PrefixKeys::Outcome outcome = prefix_.Take(event->key);
         bell_ = bell_ || outcome.beep;
-        if (outcome.key) inputs_.push_back(*outcome.key);
+        if (outcome.key) keys_.push_back(*outcome.key);
         break;
       }
-      case InputEvent::Kind::PastedKey: inputs_.push_back(event->key); break;
+      case InputEvent::Kind::PastedKey:
+        paste_ += event->key == Key::Character(KeyChars::Enter) ? '\n' : static_cast<char>(event->key.Char);
+        break;
       case InputEvent::Kind::Mouse:
-        if (mouse_) inputs_.push_back(event->mouse);
+        FinishPaste();
+        if (mouse_) keys_.push_back(event->mouse);
         break;
       case InputEvent::Kind::Unmappable: bell_ = true; break;
       case InputEvent::Kind::KittyReply:
@@ -141,14 +176,28 @@ void TerminalConsole::TakeEvents() {
         break;
     }
   }
+  if (!decoder_.InPaste()) FinishPaste();
+}
+
+// A paste with a line break goes to the editor whole, as lines; one without is typed.
+void TerminalConsole::FinishPaste() {
+  if (paste_.find('\n') != std::string::npos) {
+    keys_.push_back(Key::Extended(ScanCodes::Paste));
+    pastes_.push_back(std::move(paste_));
+  } else {
+    for (char c : paste_) keys_.push_back(Key::Character(static_cast<uint8_t>(c)));
+  }
+  paste_.clear();
 }
 
 void TerminalConsole::HandleSignals() {
   const PendingSignals signals = signals_.Take();
   if (signals.hangUp) Close(ConsoleClosed::Reason::HangUp);
   if (signals.terminate) Close(ConsoleClosed::Reason::Terminated);
-  if (signals.stop) Suspend();
-  if (signals.stop || signals.resumed) Enter();
+  if (signals.stop)
+    Suspend();
+  else if (signals.resumed)
+    Enter();
   if (signals.resized) {
     size_ = tty_.Size();
     renderer_.Invalidate();
@@ -161,6 +210,7 @@ void TerminalConsole::Suspend() {
   tty_.RestoreModes();
   DisarmEmergencyRestore();
   TerminalSignals::StopProcess();
+  Enter();
 }
 
 // Into raw mode and the session's modes, at the start (with the queries, sent only once in raw
@@ -172,6 +222,8 @@ void TerminalConsole::Enter(const std::string& queries) {
   ArmRestore();
   tty_.EnterRawMode();
   tty_.Write(queries + EnterModes(profile_, push) + (mouse_ ? MouseReportingOn() : ""));
+  // After a stop the user's title is pushed again and the session's shown once more.
+  if (profile_.title && !title_.empty()) tty_.Write(TitleBytes(title_));
   size_ = tty_.Size();
   renderer_.Invalidate();
 }
@@ -184,10 +236,16 @@ std::string TerminalConsole::LeaveString() const {
 }
 
 std::optional<Input> TerminalConsole::NextInput(bool withMouse) {
-  while (!inputs_.empty()) {
-    const Input input = inputs_.front();
-    inputs_.pop_front();
-    if (withMouse || std::holds_alternative<Key>(input)) return input;
+  while (!keys_.empty()) {
+    const Input input = keys_.front();
+    keys_.pop_front();
+    const Key* key = std::get_if<Key>(&input);
+    if (!key && !withMouse) continue;
+    if (key && *key == Key::Extended(ScanCodes::Paste)) {
+      lastPaste_ = std::move(pastes_.front());
+      pastes_.pop_front();
+    }
+    return input;
   }
   return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "frame/console.h"
 #include "platform/key_decoder.h"
@@ -34,6 +35,10 @@ class TerminalConsole : public Console {
   void Beep() override { bell_ = true; }
   void UsePalette(Palette palette) override;
   void UseMouse(bool on) override;
+  int ShownRows() const override { return ::ShownRows(size_); }
+  void ShowTitle(std::string_view title) override;
+  std::string TakePaste() override { return std::exchange(lastPaste_, std::string()); }
+  void Suspend() override;
 
  private:
   using SteadyClock = std::chrono::steady_clock;
@@ -44,13 +49,13 @@ class TerminalConsole : public Console {
   void ReadInput();
   void TakeEvents();
   void HandleSignals();
-  void Suspend();
   void Enter(const std::string& queries = "");
   void ArmRestore();
   Input WaitFor(const Screen& screen, bool withMouse);
   // The next key, or mouse report too; mouse reports passed over are dropped.
   std::optional<Input> NextInput(bool withMouse);
   std::string LeaveString() const;
+  void FinishPaste();
   [[noreturn]] void Close(ConsoleClosed::Reason reason);
 
   TerminalProfile profile_;
@@ -60,11 +65,18 @@ class TerminalConsole : public Console {
   PrefixKeys prefix_;
   ScreenRenderer renderer_;
   TerminalSize size_;
-  std::deque<Input> inputs_;
+  std::deque<Input> keys_;         // and mouse reports
+  std::string paste_;               // the paste coming in
+  std::deque<std::string> pastes_;  // the texts of the Paste keys waiting in keys_
+  std::string lastPaste_;           // that of the Paste key taken last
   std::string modeChanges_;  // sent ahead of the next flush's cells
   bool bell_ = false;
   TerminalReports reports_;
   bool kittyPushed_ = false;  // the kitty keyboard flags are pushed now
   bool mouse_ = false;        // the terminal reports the mouse (from UseMouse on)
+  std::string title_;  // in UTF-8, as the terminal shows it
+  // Under a multiplexer: the Alt-key notice was given, and is shown until the next input.
+  bool altNoticeGiven_ = false, altNoticeShown_ = false;
+  bool keyCame_ = false;  // any input yet: see OuterAltKeyRequest
   std::optional<ConsoleClosed::Reason> closed_;
 };

@@ -137,11 +137,40 @@ TEST_F(TmuxSession, SmallTerminalShowsANoticeAndGrowingBackRedrawsAll) {
   tmux_->Type("Kept");
   ASSERT_TRUE(tmux_->WaitForRow(1, "Kept")) << tmux_->Dump();
   tmux_->Tmux("resize-window -t qb -x 70 -y 20");
-  ASSERT_TRUE(tmux_->WaitForText("needs at least 80x25; this terminal is 70x20.")) << tmux_->Dump();
+  ASSERT_TRUE(tmux_->WaitForText("needs at least 80x24; this terminal is 70x20.")) << tmux_->Dump();
   tmux_->Type("!");  // keys still reach the editor meanwhile
   tmux_->Tmux("resize-window -t qb -x 100 -y 30");
   EXPECT_TRUE(tmux_->WaitForRow(1, "Kept!")) << tmux_->Dump();
   EXPECT_TRUE(tmux_->WaitFor([&] { return Columns(tmux_->Row(24), 12, 5) == "file="; })) << tmux_->Dump();
+}
+
+// 80x24, what tmux leaves of an 80x25 window beside its status line: everything but the
+// second key-help row, F9 stepping through the reminders one line at a time on row 23.
+TEST_F(TmuxSession, TwentyFourRowsShowAllButTheSecondKeyHelpRow) {
+  StartEditing();
+  tmux_->Tmux("resize-window -t qb -x 80 -y 24");
+  tmux_->Keys("PgUp");  // a redraw, as after any command that restarts the screen
+  ASSERT_TRUE(tmux_->WaitForRow(23, "F1 mark start")) << tmux_->Dump();
+  for (const char* line : {"F7 find", "Shift+ F1 files", "Shift+ F7 reformat"}) {
+    tmux_->Keys("F9");
+    ASSERT_TRUE(tmux_->WaitForRow(23, line)) << tmux_->Dump();
+  }
+  EXPECT_EQ(Columns(tmux_->Row(24), 12, 5), "file=") << tmux_->Dump();
+  tmux_->Type("Fits");
+  EXPECT_TRUE(tmux_->WaitForRow(1, "Fits")) << tmux_->Dump();
+}
+
+// Esc and then a key with a sequence, passed on by tmux in one write, are still two keys.
+TEST_F(TmuxSession, EscThenAltF10AreTwoKeys) {
+  StartEditing();
+  tmux_->Type("abc");
+  ASSERT_TRUE(tmux_->WaitForRow(1, "abc")) << tmux_->Dump();
+  tmux_->Keys("Escape M-F10");
+  ASSERT_TRUE(tmux_->WaitForText("Confirm Y/N ?")) << tmux_->Dump();
+  tmux_->Keys("n");
+  ASSERT_TRUE(tmux_->WaitFor([&] { return tmux_->Row(22).find("Confirm") == std::string::npos; })) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitFor([&] { return tmux_->Tmux("display -p -t qb '#{cursor_x},#{cursor_y}'").starts_with("0,0"); }))
+      << tmux_->Tmux("display -p -t qb '#{cursor_x},#{cursor_y}'");
 }
 
 TEST_F(TmuxSession, TerminationKeepsTheTextInANewRescuePair) {
@@ -174,6 +203,23 @@ TEST_F(TmuxJobControl, StopFromOutsideGivesTheTerminalBackAndFgRepaints) {
   EXPECT_TRUE(tmux_->WaitForRow(1, "Still here!")) << tmux_->Dump();
 }
 
+TEST_F(TmuxJobControl, CtrlZSuspendsAndFgRepaints) {
+  tmux_->Tmux("send-keys -t qb -l \"echo SHELL SCREEN; '" + Binary.string() + "'\"");
+  tmux_->Keys("Enter");
+  StartEditing();
+  tmux_->Type("Still here");
+  ASSERT_TRUE(tmux_->WaitForRow(1, "Still here")) << tmux_->Dump();
+  tmux_->Keys("C-z");
+  ASSERT_TRUE(tmux_->WaitForText("Stopped")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForText("SHELL SCREEN")) << tmux_->Dump();
+  tmux_->Type("fg");
+  tmux_->Keys("Enter");
+  ASSERT_TRUE(tmux_->WaitForRow(1, "Still here")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitFor([&] { return Columns(tmux_->Row(24), 12, 5) == "file="; })) << tmux_->Dump();
+  tmux_->Type("!");
+  EXPECT_TRUE(tmux_->WaitForRow(1, "Still here!")) << tmux_->Dump();
+}
+
 TEST_F(TmuxSession, FatalSignalStillRestoresTheTerminal) {
   StartEditing();
   Signal(SIGSEGV);
@@ -190,6 +236,42 @@ TEST_F(TmuxSession, BracketedPasteIsTypedAsText) {
   tmux_->Tmux("paste-buffer -p -b clip -t qb");
   EXPECT_TRUE(tmux_->WaitForRow(1, "one")) << tmux_->Dump();
   EXPECT_TRUE(tmux_->WaitForRow(2, "two")) << tmux_->Dump();
+}
+
+// Lines pasted into a document go in below the cursor line, all of them, and push the rest
+// down; a paste without a line break is typed; F8 then saves every line.
+TEST_F(TmuxSession, BracketedPasteOfLinesGoesInAsLines) {
+  StartEditing();
+  tmux_->Type("first");
+  tmux_->Keys("F3");
+  tmux_->Type("last");
+  ASSERT_TRUE(tmux_->WaitForRow(2, "last")) << tmux_->Dump();
+  tmux_->Keys("Up");
+  std::ofstream paste(folder_ / "paste.txt");
+  for (int n = 1; n <= 200; ++n) paste << "pasted " << n << "\tend\n";
+  paste.close();
+  tmux_->Tmux("load-buffer -b clip '" + (folder_ / "paste.txt").string() + "'");
+  tmux_->Tmux("paste-buffer -p -b clip -t qb");
+  ASSERT_TRUE(tmux_->WaitForRow(20, "pasted 200      end")) << tmux_->Dump();
+  EXPECT_EQ(Columns(tmux_->Row(21), 1, 4), "last") << tmux_->Dump();
+  std::ofstream(folder_ / "word.txt") << "word";
+  tmux_->Tmux("load-buffer -b word '" + (folder_ / "word.txt").string() + "'");
+  tmux_->Tmux("paste-buffer -p -b word -t qb");
+  ASSERT_TRUE(tmux_->WaitForRow(21, "word")) << tmux_->Dump();
+  tmux_->Keys("F8");
+  ASSERT_TRUE(tmux_->WaitForText("Confirm Y/N ?")) << tmux_->Dump();
+  tmux_->Type("y");
+  ASSERT_TRUE(tmux_->WaitForRow(22, "Save as")) << tmux_->Dump();
+  tmux_->Type("PASTED");
+  tmux_->Keys("Enter");
+  ASSERT_TRUE(tmux_->WaitForText("Your work was saved")) << tmux_->Dump();
+  std::string expected = "first\r\n";
+  for (int n = 1; n <= 200; ++n) {
+    std::string line = "pasted " + std::to_string(n);
+    line.resize(16, ' ');  // the tab, to the stop in column 17
+    expected += line + "end\r\n";
+  }
+  EXPECT_EQ(ReadFile(work_ / "PASTED"), expected + "word\r\n\x1a");
 }
 
 TEST_F(TmuxDemonstration, PlaysUntilAKeyEndsItAndTheProgram) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "frame/next.h"
 #include "frame/editor.h"
@@ -39,6 +40,8 @@ class Session {
   void Press(std::initializer_list<std::string_view> keys);
   // Each character of the text as a key.
   void Type(std::string_view text);
+  // A paste of lines from the terminal (lines ended by '\n', code page 437), handled.
+  void Paste(std::string text);
   // The keys of a line in the form of support/key_script.h ("F8 \"yNOTE\" Enter").
   void Play(std::string_view line);
   // Keys that the editor handles in turn, without waiting for it.
@@ -65,6 +68,8 @@ class Session {
   void WriteFile(const std::string& name, std::string_view bytes);
   std::string ReadFile(const std::string& name) const;
   bool FileExists(const std::string& name) const;
+  // The program's hidden files (".qb-...") in the working folder: temporaries, journals, work files.
+  std::vector<std::string> HiddenFiles() const;
 
   const std::filesystem::path folder;
   VirtualConsole console;

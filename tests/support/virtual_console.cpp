@@ -1,14 +1,51 @@
 #include "support/virtual_console.h"
 
+#include <utility>
+
 void VirtualConsole::Push(Key key) {
   std::lock_guard lock(mutex_);
   keys_.push_back(key);
   changed_.notify_all();
 }
 
-void VirtualConsole::Push(MouseEvent mouse) {
+void VirtualConsole::PushPaste(std::string text) {
   std::lock_guard lock(mutex_);
-  keys_.push_back(mouse);
+  pastes_.push_back(std::move(text));
+  keys_.push_back(Key::Extended(ScanCodes::Paste));
+  changed_.notify_all();
+}
+
+std::string VirtualConsole::TakePaste() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(lastPaste_, std::string());
+}
+
+// A Paste key beyond the texts pushed or loaded pastes nothing.
+std::optional<Input> VirtualConsole::Take(bool withMouse) {
+  while (!keys_.empty()) {
+    const Input input = keys_.front();
+    keys_.pop_front();
+    const Key* key = std::get_if<Key>(&input);
+    if (!key && !withMouse) continue;
+    if (key && *key == Key::Extended(ScanCodes::Paste)) {
+      lastPaste_.clear();
+      if (!pastes_.empty()) {
+        lastPaste_ = std::move(pastes_.front());
+        pastes_.pop_front();
+      }
+    }
+    return input;
+  }
+  return std::nullopt;
+}
+
+void VirtualConsole::Push(const std::vector<Key>& keys) { Push(std::vector<Input>(keys.begin(), keys.end())); }
+
+void VirtualConsole::Push(MouseEvent mouse) { Push(std::vector<Input>{mouse}); }
+
+void VirtualConsole::Push(const std::vector<Input>& inputs) {
+  std::lock_guard lock(mutex_);
+  keys_.insert(keys_.end(), inputs.begin(), inputs.end());
   changed_.notify_all();
 }
 
@@ -29,9 +66,10 @@ void VirtualConsole::Close() {
   changed_.notify_all();
 }
 
-void VirtualConsole::Load(std::vector<Input> script) {
+void VirtualConsole::Load(std::vector<Input> script, std::vector<std::string> pastes) {
   std::lock_guard lock(mutex_);
   keys_.assign(script.begin(), script.end());
+  pastes_.assign(pastes.begin(), pastes.end());
   scripted_ = true;
 }
 
@@ -66,15 +104,6 @@ void VirtualConsole::Serve() {
   WaitFor(lock, false);
 }
 
-std::optional<Input> VirtualConsole::Take(bool withMouse) {
-  while (!keys_.empty()) {
-    const Input input = keys_.front();
-    keys_.pop_front();
-    if (withMouse || std::holds_alternative<Key>(input)) return input;
-  }
-  return std::nullopt;
-}
-
 std::optional<Key> VirtualConsole::PollKey(const Screen&) {
   std::lock_guard lock(mutex_);
   const std::optional<Input> input = Take(false);
@@ -82,11 +111,11 @@ std::optional<Key> VirtualConsole::PollKey(const Screen&) {
   return std::get<Key>(*input);
 }
 
-Key VirtualConsole::WaitKey(const Screen& screen) { return std::get<Key>(WaitInput(screen, false)); }
+Key VirtualConsole::WaitKey(const Screen&) { return std::get<Key>(WaitInput(false)); }
 
-Input VirtualConsole::WaitInput(const Screen& screen) { return WaitInput(screen, true); }
+Input VirtualConsole::WaitInput(const Screen&) { return WaitInput(true); }
 
-Input VirtualConsole::WaitInput(const Screen&, bool withMouse) {
+Input VirtualConsole::WaitInput(bool withMouse) {
   std::unique_lock lock(mutex_);
   for (;;) {
     if (!WaitFor(lock, true)) throw ConsoleClosed{ConsoleClosed::Reason::ScriptEnded};

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "frame/clock.h"
@@ -18,20 +19,29 @@ class VirtualConsole : public Console {
  public:
   // The test's side.
   void Push(Key key);
+  // A paste of lines: the key Paste, whose text TakePaste then gives.
+  void PushPaste(std::string text);
+  // Keys given together arrive together, so that a command that looks at the keyboard without
+  // waiting (the print job between lines) finds all of them, however the threads are timed.
+  void Push(const std::vector<Key>& keys);
   void Push(MouseEvent mouse);
+  void Push(const std::vector<Input>& inputs);
   void Post(std::function<void()> task);
   // Until the editor waits with nothing left to do; false when that takes too long.
   bool WaitUntilIdle(std::chrono::seconds limit = std::chrono::seconds(20));
   // From now on every wait for a key ends the run.
   void Close();
-  // For a run on the calling thread: these keys in turn, then every wait ends the run.
-  void Load(std::vector<Input> script);
+  // For a run on the calling thread: these keys in turn, then every wait ends the run; the
+  // keys Paste among them paste these texts in turn.
+  void Load(std::vector<Input> script, std::vector<std::string> pastes = {});
   std::size_t KeysLeft();
   int Beeps() const { return beeps_; }
   int Pauses() const { return pauses_; }
   // Called on the editor's thread at every pause, with the screen as it is shown then.
   void WhenPaused(std::function<void(const Screen&)> watch);
   Palette ChosenPalette() const { return palette_; }
+  // A terminal that shows only the first `rows` rows of the screen.
+  void ShowRows(int rows) { shownRows_ = rows; }
 
   // The editor thread's own loop while no command runs: the posted work, until Close.
   void Serve();
@@ -46,25 +56,33 @@ class VirtualConsole : public Console {
   void UsePalette(Palette palette) override { palette_ = palette; }
   void UseMouse(bool on) override { mouse_ = on; }
   bool MouseWanted() const { return mouse_; }
+  int ShownRows() const override { return shownRows_; }
+  std::string TakePaste() override;
+  void Suspend() override { ++suspends_; }
+  int Suspends() const { return suspends_; }
 
  private:
   // Waits for a key (or, with wantKey false, only for work); runs posted work meanwhile.
   bool WaitFor(std::unique_lock<std::mutex>& lock, bool wantKey);
-  // The next input, or for a wait for keys only the next key, mouse reports before it dropped.
+  // The front key (or mouse report, with `withMouse`; those before a key are dropped
+  // otherwise), with its paste text when it is the key Paste; under the lock.
   std::optional<Input> Take(bool withMouse);
-  Input WaitInput(const Screen& screen, bool withMouse);
+  Input WaitInput(bool withMouse);
 
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<Input> keys_;
+  std::deque<Input> keys_;  // and mouse reports
+  std::deque<std::string> pastes_;  // the texts of the Paste keys waiting in keys_
+  std::string lastPaste_;
   std::function<void()> task_;
   std::function<void(const Screen&)> watch_;
   bool closed_ = false;
   bool mouse_ = false;
   bool scripted_ = false;  // the loaded script is all there is: no key will be pushed
   bool waiting_ = false, waitingForKey_ = false;
-  int beeps_ = 0, pauses_ = 0;
+  int beeps_ = 0, pauses_ = 0, suspends_ = 0;
   Palette palette_ = Palette::Terminal;
+  int shownRows_ = Screen::Rows;
 };
 
 class FixedClock : public Clock {

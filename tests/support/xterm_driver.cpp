@@ -129,11 +129,10 @@ bool XtermDriver::MouseAt(int row, int col, const std::vector<std::string>& acti
   constexpr int Columns = 100, Rows = 30, Border = 2;  // the geometry of Start, xterm's internalBorder
   const std::vector<std::string> window{"xdotool", "search", "--onlyvisible", "--class", "xterm"};
   if (cellWidth_ == 0) {
-    std::vector<std::string> measure = window;
-    measure.insert(measure.end(), {"getwindowgeometry", "--shell"});
-    const pid_t pid = Spawn(measure, "geometry");
-    if (pid <= 0 || Ended(pid, std::chrono::duration_cast<std::chrono::milliseconds>(StartLimit)) != 0) return Fail("no window geometry");
-    std::ifstream lines(folder_ / "geometry");
+    const fs::path file = folder_ / "geometry";
+    if (!Run({"sh", "-c", "xdotool search --onlyvisible --class xterm getwindowgeometry --shell > '" + file.string() + "'"}))
+      return Fail("no window geometry");
+    std::ifstream lines(file);
     for (std::string line; std::getline(lines, line);) {
       if (line.starts_with("WIDTH=")) cellWidth_ = (std::stoi(line.substr(6)) - 2 * Border) / Columns;
       if (line.starts_with("HEIGHT=")) cellHeight_ = (std::stoi(line.substr(7)) - 2 * Border) / Rows;
@@ -148,6 +147,16 @@ bool XtermDriver::MouseAt(int row, int col, const std::vector<std::string>& acti
     for (std::string word; words >> word;) arguments.push_back(word);
   }
   return Run(arguments) || Fail("xdotool failed at the mouse");
+}
+
+std::string XtermDriver::Title() {
+  const fs::path file = folder_ / "title";
+  fs::remove(file);
+  if (!Run({"sh", "-c", "xdotool search --onlyvisible --class xterm getwindowname > '" + file.string() + "'"})) return "";
+  std::ifstream in(file);
+  std::string title;
+  std::getline(in, title);
+  return title;
 }
 
 bool XtermDriver::WaitForEnd(std::chrono::seconds limit) {
@@ -168,20 +177,18 @@ bool XtermDriver::Fail(const std::string& reason) {
   return false;
 }
 
-pid_t XtermDriver::Spawn(const std::vector<std::string>& arguments, const std::string& outputName) {
+pid_t XtermDriver::Spawn(const std::vector<std::string>& arguments) {
   std::vector<char*> argv, envp;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   for (const std::string& variable : environment_) envp.push_back(const_cast<char*>(variable.c_str()));
   envp.push_back(nullptr);
   // No input; what the programs say goes to a log in the folder.
-  const std::string output = (folder_ / outputName).string();
+  const std::string output = (folder_ / "x.log").string();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  // The log gathers what every program says; another output holds one program's alone.
-  const int append = outputName == "x.log" ? O_APPEND : O_TRUNC;
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | append, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   pid_t pid = -1;
   if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;

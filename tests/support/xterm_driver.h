@@ -39,6 +39,8 @@ class XtermDriver {
   // The mouse pointer to the middle of a cell of the xterm (row and column from 1), then
   // xdotool mouse commands there ("click 1", "mousedown 1", "mouseup 1"); false when it failed.
   bool MouseAt(int row, int col, const std::vector<std::string>& actions);
+  // The xterm window's title; "" when it cannot be read.
+  std::string Title();
   // Until the xterm has ended (its command has), or the deadline.
   bool WaitForEnd(std::chrono::seconds limit = std::chrono::seconds(10));
   // What went wrong so far and what the programs said, for a failure message.
@@ -46,7 +48,7 @@ class XtermDriver {
 
  private:
   bool Fail(const std::string& reason);
-  pid_t Spawn(const std::vector<std::string>& arguments, const std::string& outputName = "x.log");
+  pid_t Spawn(const std::vector<std::string>& arguments);
   // Spawns and waits for the end, within the start-up limit; true when it succeeded.
   bool Run(const std::vector<std::string>& arguments);
 
