@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/cursor_keys.h"
+#include "editor/key_help.h"
 #include "editor/key_reminders.h"
 #include "editor/page_display.h"
 #include "frame/editor.h"
@@ -65,7 +66,7 @@ Next DragTo(Editor& ed, int row, int col, bool movesPage) {
   return CursorTo(ed, row, col);
 }
 
-// The reminders stand on their row only after a full redraw (Alt-F2, for one, leaves it out).
+// The reminders stand on their rows only after a full redraw (Alt-F2, for one, leaves them out).
 bool RowShows(const Editor& ed, int row, const std::string& text) {
   const auto& cells = ed.screen.Shown()[static_cast<std::size_t>(row - 1)];
   for (std::size_t i = 0; i < text.size() && i < cells.size(); ++i)
@@ -81,13 +82,16 @@ Next Press(Editor& ed, const MouseEvent& event) {
     return CursorTo(ed, event.row, event.col);
   }
   if (event.row != FirstKeyHelpRow && event.row != SecondKeyHelpRow) return Next::WaitForKeys;
-  const auto shown = static_cast<std::size_t>(ed.KeyHelpSet - 1) * 2 + (event.row == SecondKeyHelpRow ? 1 : 0);
-  if (shown >= ed.KeyHelpLines.size()) return Next::WaitForKeys;
-  if (!RowShows(ed, event.row, ed.KeyHelpLines[shown])) return Next::WaitForKeys;
-  const std::optional<Key> key = ReminderKeyAt(ed.KeyHelpLines[shown], event.col);
-  if (!key) return Next::WaitForKeys;
-  ed.LastKey = *key;
-  return Next::Dispatch;
+  // Whichever reminder line the row shows (on 24 rows F9 steps through them one at a time).
+  for (std::size_t shown = 0; shown < KeyHelpPairs * 2; ++shown) {
+    const std::string& reminders = ed.KeyHelpLines[shown];
+    if (reminders.find_first_not_of(' ') == std::string::npos || !RowShows(ed, event.row, reminders)) continue;
+    const std::optional<Key> key = ReminderKeyAt(reminders, event.col);
+    if (!key) return Next::WaitForKeys;
+    ed.LastKey = *key;
+    return Next::Dispatch;
+  }
+  return Next::WaitForKeys;
 }
 
 }  // namespace

@@ -157,6 +157,18 @@ TEST(MouseKeyHelp, AClickOnAReminderPressesItsKey) {
   EXPECT_EQ(s.Row(22).find("move"), std::string::npos);
 }
 
+// On 24 rows F9 steps through the reminder lines one at a time on row 23.
+TEST(MouseKeyHelp, OnATerminalARowShortTheLineRow23ShowsIsRead) {
+  Session s;
+  s.console.ShowRows(24);
+  s.Boot();
+  s.Press({"F9", "F9"});
+  ASSERT_EQ(s.Row(23).substr(0, 6), "Shift+");
+  FillLines(s, 30);
+  s.Play(Click(5, 1) + " " + Click(23, ColumnOf(s, 23, "F6 line to top")));
+  EXPECT_EQ(s.ed.TopOffset, 4);  // Shift-F6: line 5 to the top
+}
+
 // While a question or a help page waits for a key, a click is passed by and the next key
 // answers.
 TEST(MouseElsewhere, AClickAnswersNothingAndIsNeverTyped) {
