@@ -1,7 +1,7 @@
 // The editor's Console on a real terminal: raw mode and the alternate screen for the life of
 // the object, the editor's screen flushed (only what changed, in one write) before every wait
 // for a key or pause, key sequences decoded to PC key codes, and the Ctrl-] prefix for keys the
-// desktop keeps. Hang-up and termination end the waits with ConsoleClosed; stops, resumes and
+// desktop keeps; mouse reports, once asked for, go to WaitInput alone. Hang-up and termination end the waits with ConsoleClosed; stops, resumes and
 // resizes are handled here. Everything is put back on every way out.
 #pragma once
 #include <chrono>
