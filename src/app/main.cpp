@@ -1,6 +1,6 @@
 // Quillbright: the program on a real terminal, the working folder as drive C: and the
 // installed data folder behind it, the printers as files (or commands) of the working folder;
-// the command line names a document to open.
+// the command line names a document to open, and by its path the folder to work in.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -61,12 +61,14 @@ std::string RescueReport(Editor& ed) {
   }
 }
 
-Farewell Run(TerminalConsole& console, const std::optional<std::string>& name) {
-  HostDisk disk(std::filesystem::current_path(), DataFolder());
-  disk.TidyInterruptedWrites();
+Farewell Run(TerminalConsole& console, const CommandLine& line, const std::filesystem::path& data,
+             const std::optional<std::string>& name) {
+  HostDisk disk(std::filesystem::current_path(), data);
+  if (!line.readOnly) disk.TidyInterruptedWrites();
   SystemClock clock;
   HostPrinters printers(disk);
   Editor ed(console, disk, clock, printers);
+  ed.ReadOnly = line.readOnly;
   printers.ReadDestinationsFrom(ed.ExtraSettings);
   std::optional<Next> entry;
   try {
@@ -77,7 +79,7 @@ Farewell Run(TerminalConsole& console, const std::optional<std::string>& name) {
     return {};
   }
   try {
-    if (name) entry = OpenNamedDocument(ed, *name);
+    if (name) entry = OpenNamedDocument(ed, *name, line.startLine);
     RunEditLoop(ed, *entry);
   } catch (const ConsoleClosed&) {
     return {RescueReport(ed), 0};
@@ -105,10 +107,28 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Edit:
       break;
   }
+  // Found before the working folder changes, so that a relative QUILLBRIGHT_DATA still holds.
+  std::filesystem::path data = DataFolder();
+  if (!data.empty()) data = std::filesystem::absolute(data);
+  std::optional<std::string> name;
+  if (line.path) {
+    const DocumentPlace place = PlaceOfDocument(*line.path);
+    if (!place.refusal.empty()) {
+      std::fputs(("quillbright: " + place.refusal + "\n").c_str(), stderr);
+      return 2;
+    }
+    std::error_code fault;
+    std::filesystem::current_path(place.folder, fault);
+    if (fault) {
+      std::fputs(("quillbright: cannot work in " + place.folder.string() + ": " + fault.message() + "\n").c_str(), stderr);
+      return 2;
+    }
+    name = place.name;
+  }
   Farewell farewell;
   try {
     TerminalConsole console;
-    farewell = Run(console, line.name);
+    farewell = Run(console, line, data, name);
   } catch (const std::exception& failure) {
     farewell = {std::string("Quillbright: ") + failure.what() + "\n", 1};
   }

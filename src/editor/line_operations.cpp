@@ -125,7 +125,8 @@ Next NewDocument(Editor& ed, bool waitForKey) {
   ed.CurrentName = AutoSaveName;
   ed.LoadedName = AutoSaveName;
   ed.ResidentName = AutoSaveName;
-  if (DemonstrationSelected(ed)) return Next::Demonstration;
+  // A look at a document leaves the folder as it was, and never turns into the demonstration.
+  if (!ed.ReadOnly && DemonstrationSelected(ed)) return Next::Demonstration;
   if (waitForKey) WaitKey(ed);
   return Next::Restart;
 }

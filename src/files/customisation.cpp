@@ -73,13 +73,14 @@ void ReadExtraSettings(Editor& ed, const SettingLines& lines) {
 }  // namespace
 
 void ReadCustomisation(Editor& ed) {
-  try {
-    EnsureFileExists(ed.disk, AutoSaveName);
-    EnsureFileExists(ed.disk, ColourFileName(AutoSaveName));
-  } catch (ErrorNumber& error) {
-    error.where = "the AutoSave pair AS";
-    throw;
-  }
+  // A look at a document (ReadOnly) writes nothing, not even the empty AutoSave pair.
+  if (!ed.ReadOnly) try {
+      EnsureFileExists(ed.disk, AutoSaveName);
+      EnsureFileExists(ed.disk, ColourFileName(AutoSaveName));
+    } catch (ErrorNumber& error) {
+      error.where = "the AutoSave pair AS";
+      throw;
+    }
   const SettingLines lines(ed, ReadTextLines(ed, CustomisationName));
 
   ed.AutoSaveLimit = lines.Number(8);

@@ -71,6 +71,7 @@ bool OverwriteOfLossAccepted(Editor& ed) {
 }  // namespace
 
 Next SaveDocument(Editor& ed) {
+  if (ed.ReadOnly) throw ErrorNumber{Errors::WriteProtected};
   if (IsPersonalName(ed.CurrentName)) return RefusePersonalName(ed);
   ed.ConfirmText = "Save";
   Confirm(ed);

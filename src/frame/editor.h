@@ -69,6 +69,9 @@ struct Editor {
   int16_t SavedBlockStart = 0, SavedBlockEnd = 0;
   // The AutoSaveCount of the main document while a personal file is open in its place.
   int16_t AutoSaveStash = 0;
+  // The document is only looked at and printed: no AutoSave, and F8 is refused as on a
+  // write-protected disk (error 70). Row 24 says so.
+  bool ReadOnly = false;
 
   // Document names.
   std::string CurrentName = AutoSaveName;
