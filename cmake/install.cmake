@@ -4,10 +4,13 @@
 
 # Installed programs carry no debug information, and with it no path of this build.
 install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
-install(TARGETS quillbright RUNTIME DESTINATION bin)
-foreach(tool qbconvert qbprint)
-  if(TARGET ${tool})
-    install(TARGETS ${tool} RUNTIME DESTINATION bin)
+# `make install` and `make deb` build the target `programs` alone, not every test first.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+add_custom_target(programs)
+foreach(program quillbright qbconvert qbprint)
+  if(TARGET ${program})  # the tools need cairo
+    install(TARGETS ${program} RUNTIME DESTINATION bin)
+    add_dependencies(programs ${program})
   endif()
 endforeach()
 install(DIRECTORY data/ DESTINATION share/quillbright)
