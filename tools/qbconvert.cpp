@@ -55,14 +55,16 @@ constexpr const char* Help =
     "  -o FILE      write to FILE instead of standard output\n"
     "  --from text --to pair NAME\n"
     "               a UTF-8 text file as the pair NAME in the default colour: lines longer\n"
-    "               than 80 characters are wrapped at a blank, characters without a glyph\n"
-    "               in code page 437 become \"?\"; both are counted on standard error\n"
+    "               than 80 characters are wrapped at a blank, typographic quotes, dashes\n"
+    "               and ellipses become ' \" - ..., other characters without a glyph in\n"
+    "               code page 437 become \"?\"; each is counted on standard error\n"
     "  --force      replace files that exist (otherwise nothing is overwritten)\n"
     "\n"
     "NAME is a short name (up to 8 characters, a dot and 3 more), optionally after a folder.\n"
     "A document is read as the editor loads it: at most 1246 lines of 80 characters.\n"
     "The data folder (for the key reminders of the picture) is QUILLBRIGHT_DATA, else\n"
-    "../share/quillbright beside this program.\n";
+    "../share/quillbright beside this program. With SOURCE_DATE_EPOCH set, the picture's\n"
+    "status row shows that moment (UTC) rather than the time of the conversion.\n";
 
 // The whole text file of an import is read at once, up to this size.
 constexpr std::uintmax_t MaxImportBytes = 16 * 1024 * 1024;
@@ -121,7 +123,7 @@ std::pair<fs::path, std::string> SplitName(const std::string& argument) {
 struct HostEditor {
   HostEditor(const fs::path& folder, const fs::path& data) : disk(folder, data), ed(console, disk, clock, printers) {}
   HeadlessConsole console;
-  SystemClock clock;
+  SystemClock clock{SourceDateEpoch()};  // the time on the picture's status row
   NoPrinters printers;
   HostDisk disk;
   Editor ed;
@@ -205,6 +207,9 @@ void Import(const Options& options) {
   if (imported.wrappedLines > 0 || imported.replacedCharacters > 0)
     std::fprintf(stderr, "qbconvert: warning: %d lines longer than 80 characters wrapped, %d characters without a code page 437 glyph made \"?\"\n",
                  imported.wrappedLines, imported.replacedCharacters);
+  if (imported.plainPunctuation > 0)
+    std::fprintf(stderr, "qbconvert: warning: %d typographic quotes, dashes and ellipses given their plain ASCII forms\n",
+                 imported.plainPunctuation);
   const std::size_t loadable = static_cast<std::size_t>(MaxCapacity - 3);
   if (imported.lines.size() > loadable)
     std::fprintf(stderr, "qbconvert: warning: %zu lines; the editor loads the first %zu\n", imported.lines.size(), loadable);
