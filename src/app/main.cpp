@@ -1,5 +1,6 @@
-// Quillbright: the program on a real terminal, the working folder as drive C: and the
-// installed data folder behind it, the printers as files (or commands) of the working folder;
+// Quillbright: the program on a real terminal, the working folder as drive C: and the user's
+// own folder and the installed data folder behind it, the printers as files (or commands) of
+// the working folder;
 // the command line names a document to open, and by its path the folder to work in.
 #include <cstdio>
 #include <exception>
@@ -21,6 +22,7 @@
 #include "platform/data_folder.h"
 #include "platform/host_disk.h"
 #include "platform/host_printers.h"
+#include "platform/personal_folder.h"
 #include "platform/system_clock.h"
 #include "platform/terminal_console.h"
 
@@ -64,6 +66,8 @@ std::string RescueReport(Editor& ed) {
 Farewell Run(TerminalConsole& console, const CommandLine& line, const std::filesystem::path& data,
              const std::optional<std::string>& name) {
   HostDisk disk(std::filesystem::current_path(), data);
+  const std::filesystem::path personal = PersonalFolder();
+  disk.UsePersonalFolder(personal);
   if (!line.readOnly) disk.TidyInterruptedWrites();
   SystemClock clock;
   HostPrinters printers(disk);
@@ -73,6 +77,7 @@ Farewell Run(TerminalConsole& console, const CommandLine& line, const std::files
   std::optional<Next> entry;
   try {
     entry = StartUp(ed);
+    printers.TrustSettings(personal);  // now that the settings are read
   } catch (const ErrorNumber& error) {
     return {StartUpReport(ed, error), 1};
   } catch (const ConsoleClosed&) {

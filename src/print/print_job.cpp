@@ -10,6 +10,7 @@
 #include "frame/message_file.h"
 #include "frame/message_ops.h"
 #include "print/page_layout.h"
+#include "print/printer_consent.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void ColourPrintJob::StartCopyPass() {
   CloseChannels();
   pass = PassState{};
   const int first = option_ <= 3 ? option_ : 1;
-  for (int printer = first; printer < first + PrinterCount(option_); ++printer) channels_.push_back(ed.printers.Open(printer));
+  for (int printer = first; printer < first + PrinterCount(option_); ++printer) channels_.push_back(OpenPrinter(ed, printer));
   SendToPrinters(PrinterCodes::Reset);
   ed.screen.Locate(std::nullopt, std::nullopt, false);
   ed.screen.SetColour(JobColour, 0, RedBorder);
