@@ -29,6 +29,7 @@ TEST(BashCompletion, CompletesEachProgramsOptionsAndFiles) {
       {"quillbright -R LE", "LETTER.AT4 LETTER.TXT"},
       {"qbconvert LETTER.TXT --to h", "html"},
       {"qbconvert notes.md --from t", "text"},
+      {"qbconvert art.ans --from a", "ansi"},
       {"qbconvert LETTER.TXT --f", "--from --force"},
       {"qbprint --v", "--version"},
       {"qbprint LETTER.T", "LETTER.TXT"},

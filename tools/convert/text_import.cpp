@@ -82,6 +82,11 @@ ImportedText ImportText(std::string_view utf8) {
 }
 
 void WriteImportedPair(Disk& disk, std::string_view name, const std::vector<std::string>& lines, int colourCode) {
+  WriteImportedPair(disk, name, lines, std::vector<std::string>(lines.size(), UniformColour(colourCode)));
+}
+
+void WriteImportedPair(Disk& disk, std::string_view name, const std::vector<std::string>& lines,
+                       const std::vector<std::string>& colours) {
   CheckPairName(name);
   LineWriter text(disk, name, WriteMode::Create);
   for (const std::string& line : lines) text.WriteLine(line);
@@ -91,8 +96,7 @@ void WriteImportedPair(Disk& disk, std::string_view name, const std::vector<std:
     text.Close();
     return;
   }
-  const std::string colour = EncodeColourLine(UniformColour(colourCode));
-  LineWriter colours(disk, ColourFileName(name), WriteMode::Create);
-  for (std::size_t i = 0; i < lines.size(); ++i) colours.WriteLine(colour);
-  CloseTogether(text, colours);
+  LineWriter colourFile(disk, ColourFileName(name), WriteMode::Create);
+  for (const std::string& colour : colours) colourFile.WriteLine(EncodeColourLine(colour));
+  CloseTogether(text, colourFile);
 }

@@ -25,3 +25,6 @@ ImportedText ImportText(std::string_view utf8);
 // as the editor writes a pair: both replace their old files as one change. Error 64 for a name
 // the editor would refuse (its own colour file, the message file).
 void WriteImportedPair(Disk& disk, std::string_view name, const std::vector<std::string>& lines, int colourCode);
+// The same with the colours of each line (`colours[i]` as a colour line of the store holds them).
+void WriteImportedPair(Disk& disk, std::string_view name, const std::vector<std::string>& lines,
+                       const std::vector<std::string>& colours);
