@@ -22,6 +22,7 @@
 #include "platform/data_folder.h"
 #include "platform/host_disk.h"
 #include "platform/host_printers.h"
+#include "platform/hunspell_dictionaries.h"
 #include "platform/personal_folder.h"
 #include "platform/system_clock.h"
 #include "platform/terminal_console.h"
@@ -73,6 +74,8 @@ Farewell Run(TerminalConsole& console, const CommandLine& line, const std::files
   HostPrinters printers(disk);
   Editor ed(console, disk, clock, printers);
   ed.ReadOnly = line.readOnly;
+  HunspellDictionaries dictionaries;
+  ed.dictionaries = &dictionaries;
   printers.ReadDestinationsFrom(ed.ExtraSettings);
   std::optional<Next> entry;
   try {

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 const fs::path Script = fs::path(QUILLBRIGHT_SOURCE_DIR) / "tools/install-prerequisites";
 const std::string Required[] = {"cmake",        "g++",           "make",          "pkg-config", "libgtest-dev",
                                 "libgmock-dev", "libbenchmark-dev", "tmux",       "libcairo2-dev",
-                                "fonts-dejavu-core", "poppler-utils", "xvfb",     "xterm",      "xdotool", "nettle-dev", "chromium"};
+                                "fonts-dejavu-core", "poppler-utils", "xvfb",     "xterm",      "xdotool", "nettle-dev", "chromium", "libhunspell-dev", "hunspell-en-us"};
 
 // The script's packages, one a line, without those named.
 std::string PackagesExcept(const std::string& names = "", const std::string& need = "") {
