@@ -26,7 +26,6 @@ Next ReportAndGoOn(Editor& ed, int16_t number, int row, int col) {
 }  // namespace
 
 Next AutoSaveStep(Editor& ed) {
-  if (ed.ReadOnly) return Next::StatusRefresh;  // nothing counts towards a save that never comes
   if (ed.AutoSaveCount < INT16_MAX) ++ed.AutoSaveCount;
   // The key typed again after an AutoSave counts 1: a limit below 1 would AutoSave it again, for ever.
   const std::string nameBefore = ed.CurrentName;
@@ -40,6 +39,7 @@ Next AutoSaveStep(Editor& ed) {
         return ReportAndGoOn(ed, error.number, row, col);
       }
     }
+    if (!ed.AutoSaveAllowed) return Next::StatusRefresh;  // AS is not this editor's
     ed.CurrentName = AutoSaveName;
     ed.AutoSaveDue = 1;
     ed.SavedBlockStart = ed.BlockStart;

@@ -139,12 +139,14 @@ TEST(OpenNamedDocument, StartsWithLineNAtTheTopOfThePage) {
   EXPECT_EQ(s.ed.CurrentLine, 30);
 }
 
-// -R: typing never leads to an AutoSave, F8 gets the write-protected report, row 24 says it.
+// -R (as main sets it): typing never leads to an AutoSave, F8 gets the write-protected
+// report, row 24 says it; what was typed is kept as a rescue pair at the end, not in AS.
 TEST(OpenNamedDocument, ReadOnlyWritesNothing) {
   Session s;
   s.Customise({{8, "3"}});
   s.WriteFile("LETTER.TXT", "Dear Ann,\r\n\x1a");
   s.ed.ReadOnly = true;
+  s.ed.AutoSaveAllowed = false;
   StartOn(s, "LETTER.TXT");
   EXPECT_EQ(s.Text(24, 70, 11), "L read-only");
   s.Type("Hello there");
@@ -153,6 +155,7 @@ TEST(OpenNamedDocument, ReadOnlyWritesNothing) {
   EXPECT_EQ(s.Text(22, 1, 40), ReadMessage(s.ed, 70).substr(0, 40));
   s.Press({"x"});
   s.Press({"Alt-F10", "Y"});
+  EXPECT_TRUE(s.ed.RescueAtEnd);
   EXPECT_FALSE(s.FileExists("AS"));
   EXPECT_FALSE(s.FileExists("!DSKTYPE"));
   EXPECT_EQ(s.ReadFile("LETTER.TXT"), "Dear Ann,\r\n\x1a");
