@@ -7,6 +7,7 @@
 #include "frame/error_handling.h"
 #include "frame/error_number.h"
 #include "frame/line_input.h"
+#include "frame/undo_journal.h"
 
 namespace {
 
@@ -48,15 +49,24 @@ Next DispatchKey(Editor& ed) {
     ed.Beep();
     return Next::Home;
   }
-  ed.LineLength = static_cast<int16_t>(ed.TextLines(ed.CurrentLine).size());
-  ed.LineColourCode = static_cast<int16_t>(FirstColourByte(ed.ColourLines(ed.CurrentLine)));
+  const Editor& view = ed;  // reading only: the command itself writes what it changes
+  ed.LineLength = static_cast<int16_t>(view.TextLines(ed.CurrentLine).size());
+  ed.LineColourCode = static_cast<int16_t>(FirstColourByte(view.ColourLines(ed.CurrentLine)));
   if (ed.LastKey->IsExtended()) ed.ScanCode = ed.LastKey->Scan;
   return DispatchTableKey(ed);
 }
 
+void OpenKeyStep(Editor& ed) { OpenStep(ed, ed.LastKey && TypesIntoText(*ed.LastKey)); }
+
 void RunEditLoop(Editor& ed, Next entry, const KeyWaitWatch& watch) {
   Next next = entry, previous = entry;
   while (next != Next::EndOfProgram) {
+    // Each key's work is one step of the undo journal, from its dispatch to the next wait.
+    if (next == Next::WaitForKeys) {
+      RefreshUnsavedMark(ed);
+      CloseStep(ed);
+    }
+    if (next == Next::Dispatch) OpenKeyStep(ed);
     if (watch && next == Next::WaitForKeys) watch(previous);
     const bool restarting = next == Next::Restart;
     previous = next;
@@ -69,4 +79,5 @@ void RunEditLoop(Editor& ed, Next entry, const KeyWaitWatch& watch) {
       next = restarting ? Next::Home : Next::Restart;
     }
   }
+  CloseStep(ed);
 }

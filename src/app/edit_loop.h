@@ -17,3 +17,5 @@ using KeyWaitWatch = std::function<void(Next cameFrom)>;
 void RunEditLoop(Editor& ed, Next entry, const KeyWaitWatch& watch = {});
 // Handles the key in LastKey.
 Next DispatchKey(Editor& ed);
+// Opens the undo step of the key in LastKey, as the loop does before DispatchKey.
+void OpenKeyStep(Editor& ed);

@@ -16,6 +16,8 @@ const KeyCommand* CommandOf(Key key) {
 
 }  // namespace
 
+bool TypesIntoText(Key key) { return !key.IsExtended() && CommandOf(key) == nullptr; }
+
 Next DispatchTableKey(Editor& ed) {
   const Key key = *ed.LastKey;
   if (!key.IsExtended()) {

@@ -53,6 +53,7 @@ std::string DemonstrationReport(Editor& ed, int16_t number) {
 std::string RescueReport(Editor& ed) {
   try {
     const RescuedDocument kept = WriteRescuePair(ed);
+    if (!kept.unsaved) return "Quillbright: nothing was unsaved, so no rescue pair was written\n";
     if (kept.name.empty()) return "";
     if (!kept.colours) return "Quillbright: the text in memory was kept as " + kept.name + ", without its colours\n";
     return "Quillbright: the document in memory was kept as " + kept.name + " and " + kept.name + ".AT4\n";

@@ -12,16 +12,19 @@ void ClearDocument(Editor& ed) {
     ed.TextLines(n) = vacant;
     ed.ColourLines(n) = colour;
   }
+  // Every caller puts in the store what is on disk (a load, a personal file) or nothing (New).
+  NoteDocumentSaved(ed);
 }
 
 void FindLastLine(Editor& ed) {
+  const LineSlots& text = ed.TextLines;  // reading only: no slot is kept for undo
   int slot = ed.Capacity - 1;
-  while (slot >= 1 && IsVacant(ed.TextLines(slot))) --slot;
+  while (slot >= 1 && IsVacant(text(slot))) --slot;
   // A store of vacant slots only keeps the results of the last call.
   if (slot < 1) return;
   ed.LastSlot = static_cast<int16_t>(slot);
   for (int i = slot; i >= 1; --i) {
-    if (ed.TextLines(i) != BlankLine) {
+    if (text(i) != BlankLine) {
       ed.LastLine = static_cast<int16_t>(i);
       break;
     }

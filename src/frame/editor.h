@@ -14,6 +14,7 @@
 #include "frame/document_store.h"
 #include "frame/key.h"
 #include "frame/screen.h"
+#include "frame/undo_journal.h"
 #include "frame/version.h"
 
 class Disk;
@@ -111,11 +112,15 @@ struct Editor {
   static constexpr const char* ProgramTitle = "Quillbright  v" QUILLBRIGHT_VERSION " ";
   static inline const std::string BlankRow = std::string(79, ' ');
 
+  // The steps Alt-Z undoes and Alt-Y redoes.
+  UndoJournal Journal;
+
   // The Beep of the screen layer.
   void Beep() { console.Beep(); }
 };
 
-// Every slot 1..Capacity becomes vacant in DefaultColourCode; slots above are left alone.
+// Every slot 1..Capacity becomes vacant in DefaultColourCode; slots above are left alone. The
+// document then counts as saved (NoteDocumentSaved): what comes next is read from disk.
 void ClearDocument(Editor& ed);
 // Sets LastSlot (the last slot below Capacity that is not vacant) and LastLine (the last
 // line at or above it that is not a single space); a search that finds nothing keeps the

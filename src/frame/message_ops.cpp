@@ -3,6 +3,25 @@
 #include "frame/editor.h"
 #include "frame/line_input.h"
 #include "frame/message_file.h"
+#include "frame/undo_journal.h"
+
+namespace {
+
+// The keys whose confirmation puts the document in memory aside (load, new, end, the personal
+// files, resume and the archive): they say so when it is not saved.
+bool PutsDocumentAside(const std::optional<Key>& key) {
+  if (!key || !key->IsExtended()) return false;
+  const int scan = key->Scan;
+  return scan == ScanCodes::FunctionKey(6) || scan == ScanCodes::AltF1 + 5 || scan == ScanCodes::AltF1 + 9 ||
+         (scan >= ScanCodes::CtrlF1 && scan <= ScanCodes::CtrlF1 + 7);
+}
+
+std::string ConfirmQuestion(const Editor& ed) {
+  if (!PutsDocumentAside(ed.LastKey) || !HasUnsavedWork(ed)) return ed.ConfirmText;
+  return ed.ConfirmText + (ed.ConfirmText.ends_with(' ') ? "(not saved) " : " (not saved)");
+}
+
+}  // namespace
 
 void ClearMessageRow(Editor& ed) {
   ed.screen.Locate(MessageRow, 1);
@@ -25,7 +44,7 @@ void ShowMessage(Editor& ed, int number) {
 void Confirm(Editor& ed) {
   ClearMessageRow(ed);
   ed.screen.SetColour(20, 0, 4);
-  ed.screen.Write(ed.ConfirmText + ":Confirm Y/N ?");
+  ed.screen.Write(ConfirmQuestion(ed) + ":Confirm Y/N ?");
   const uint8_t answer = WaitKey(ed);
   ClearMessageRow(ed);
   ed.screen.SetColour(ed.ScreenColour, 0, 1);
