@@ -72,6 +72,7 @@ class LineSlots {
 struct StoredLine {
   std::string text;
   std::string colours;
+  friend bool operator==(const StoredLine&, const StoredLine&) = default;
 };
 
 // The first byte of a colour string as a number 0..255; an empty string raises error 5.

@@ -117,6 +117,18 @@ void UndoJournal::Insert(UndoStepRecord step) {
   Bound();
 }
 
+void UndoJournal::TakeIn(UndoStepRecord& step, std::vector<UndoRecord>& records) {
+  for (UndoRecord& record : records) {
+    const bool known = std::any_of(step.slots.begin(), step.slots.end(), [&](const UndoRecord& r) {
+      return r.colours == record.colours && r.change.slot == record.change.slot;
+    });
+    if (!known) step.slots.push_back(std::move(record));
+  }
+  bytes_ -= step.bytes;
+  step.bytes = BytesOf(step);
+  bytes_ += step.bytes;
+}
+
 void UndoJournal::Bound() {
   while ((bytes_ > MaxBytes || steps_.size() > MaxSteps) && steps_.size() > 1 && done_ > 0) {
     baseTextId_ = steps_.front().textId;
@@ -155,16 +167,8 @@ void CloseStep(Editor& ed) {
                        j.steps_.back().textId != j.savedTextId_;
     if (joins) {
       UndoStepRecord& run = j.steps_.back();
-      for (UndoRecord& record : records) {
-        const bool known = std::any_of(run.slots.begin(), run.slots.end(), [&](const UndoRecord& r) {
-          return r.colours == record.colours && r.change.slot == record.change.slot;
-        });
-        if (!known) run.slots.push_back(std::move(record));
-      }
+      j.TakeIn(run, records);
       if (textChanged) run.textId = run.id;
-      j.bytes_ -= run.bytes;
-      run.bytes = BytesOf(run);
-      j.bytes_ += run.bytes;
       j.typedRunId_ = run.id;
     } else {
       UndoStepRecord step;
@@ -188,8 +192,10 @@ void CloseStep(Editor& ed) {
       step.id = j.nextId_++;
       step.textId = j.StateTextId();
       j.Insert(std::move(step));
+    } else {
+      // The step before takes in the slots it had not changed, so that undoing it undoes them too.
+      j.TakeIn(j.steps_[j.done_ - 1], records);
     }
-    // Otherwise the state after the step before simply is this one: its other side stays.
     if (j.openTyped_ && runId != 0 && j.done_ == j.steps_.size() && j.steps_.back().id == runId &&
         j.steps_.back().line == j.openLine_)
       j.typedRunId_ = runId;

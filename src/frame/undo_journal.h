@@ -75,6 +75,8 @@ class UndoJournal {
   void Push(UndoStepRecord step);
   void Insert(UndoStepRecord step);
   void Bound();
+  // The records of slots the step has not changed join it (their contents are the same before it).
+  void TakeIn(UndoStepRecord& step, std::vector<UndoRecord>& records);
   // An undo or redo inside an open step: the step goes on from the state it brought, so that
   // what the key does after it (the page shown afresh) is measured from there.
   static void Rebase(Editor& ed);
@@ -93,10 +95,11 @@ class UndoJournal {
 
 // Opens a step (closing one still open); `typed` when the key types a character.
 void OpenStep(Editor& ed, bool typed);
-// Closes the open step: kept when it changed the store or the scalars; a typed character on
-// the line of the typed step before joins it; a change of the view alone joins the step
-// before (or, with none done, is a step of its own, so that undoing everything brings the
-// first page back). A kept step drops the steps that could be redone.
+// Closes the open step: kept when it changed the text or the scalars; a typed character on
+// the line of the typed step before joins it; a change of the view alone (and vacant slots
+// that the page painted as blank lines) joins the step before, or, with none done, is a step
+// of its own, so that undoing everything brings the first page back. A kept step drops the
+// steps that could be redone.
 void CloseStep(Editor& ed);
 // False when there is nothing more to undo / redo. The view comes back with the step; the
 // caller shows the page.
