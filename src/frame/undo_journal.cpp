@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "frame/editor.h"
+#include "frame/short_name.h"
 
 namespace {
 
@@ -129,6 +130,13 @@ void UndoJournal::TakeIn(UndoStepRecord& step, std::vector<UndoRecord>& records)
   bytes_ += step.bytes;
 }
 
+bool UndoJournal::IsSaved(const std::string& name) const {
+  const auto saved = savedTextIds_.find(UpperCase(name));
+  return saved != savedTextIds_.end() && saved->second == StateTextId();
+}
+
+void UndoJournal::NoteSaved(const std::string& name) { savedTextIds_[UpperCase(name)] = StateTextId(); }
+
 void UndoJournal::Bound() {
   while ((bytes_ > MaxBytes || steps_.size() > MaxSteps) && steps_.size() > 1 && done_ > 0) {
     baseTextId_ = steps_.front().textId;
@@ -164,7 +172,7 @@ void CloseStep(Editor& ed) {
   if (kept) {
     const bool joins = j.openTyped_ && runId != 0 && j.done_ == j.steps_.size() && j.done_ > 0 &&
                        j.steps_.back().id == runId && j.steps_.back().line == j.openLine_ && !j.savedInStep_ &&
-                       j.steps_.back().textId != j.savedTextId_;
+                       !j.IsSaved(ed.CurrentName);
     if (joins) {
       UndoStepRecord& run = j.steps_.back();
       j.TakeIn(run, records);
@@ -202,7 +210,11 @@ void CloseStep(Editor& ed) {
   } else if (j.openTyped_) {
     j.typedRunId_ = runId;
   }
-  if (j.savedInStep_) j.savedTextId_ = j.StateTextId();
+  // Resume brings the main document back from AS, where it was parked: saved as itself only
+  // when AS is its name.
+  const bool backFromParking = IsPersonalName(j.openScalars_.ResidentName) && !IsPersonalName(ed.ResidentName) &&
+                               UpperCase(ed.CurrentName) != AutoSaveName;
+  if (j.savedInStep_ && !backFromParking) j.NoteSaved(ed.CurrentName);
   j.savedInStep_ = false;
 }
 
@@ -233,7 +245,7 @@ bool RedoNextStep(Editor& ed) {
 bool HasUnsavedWork(const Editor& ed) {
   const UndoJournal& j = ed.Journal;
   if (j.open_ && j.savedInStep_) return false;
-  if (j.StateTextId() != j.savedTextId_) return true;
+  if (!j.IsSaved(ed.CurrentName)) return true;
   if (!j.open_) return false;
   for (const SlotChange& change : ed.TextLines.Recorded())
     if (ChangesText(ed, false, change)) return true;
@@ -247,5 +259,5 @@ void NoteDocumentSaved(Editor& ed) {
   if (j.open_)
     j.savedInStep_ = true;
   else
-    j.savedTextId_ = j.StateTextId();
+    j.NoteSaved(ed.CurrentName);
 }

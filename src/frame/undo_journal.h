@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,13 @@ class UndoJournal {
 
   std::deque<UndoStepRecord> steps_;
   std::size_t done_ = 0, bytes_ = 0, dropped_ = 0;
-  uint64_t nextId_ = 1, baseTextId_ = 0, savedTextId_ = 0;
+  uint64_t nextId_ = 1, baseTextId_ = 0;
+  // By document name in upper case: the text last loaded or saved under it. Several documents
+  // come and go through one journal (a load, New), and undo brings them back with their names.
+  std::map<std::string, uint64_t> savedTextIds_;
+  // The text of the document in memory was last loaded or saved under its name.
+  bool IsSaved(const std::string& name) const;
+  void NoteSaved(const std::string& name);
   // The step being recorded.
   bool open_ = false, openTyped_ = false, savedInStep_ = false;
   // The step that the typed characters since the last other key went into (0: none).
