@@ -37,6 +37,7 @@ void ForEachScalar(Editor_& ed, Scalars& s, Visit visit) {
   visit(ed.DeletedLine.colours, s.DeletedLine.colours);
   visit(ed.AutoSaveLimit, s.AutoSaveLimit);
   visit(ed.AutoSaveStash, s.AutoSaveStash);
+  visit(ed.DefaultColourCode, s.DefaultColourCode);
 }
 
 bool SameScalars(const Editor& ed, const UndoScalars& s) {

@@ -30,6 +30,7 @@ struct UndoScalars {
   StoredLine LineStore, DeletedLine;
   // A personal file open in the main document's place comes with its own AutoSave rule.
   int16_t AutoSaveLimit = 0, AutoSaveStash = 0;
+  int16_t DefaultColourCode = 0;  // the colour of new lines, which Alt-= sets with the document's
   friend bool operator==(const UndoScalars&, const UndoScalars&) = default;
 };
 

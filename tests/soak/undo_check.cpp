@@ -4,7 +4,7 @@ UndoState::UndoState(const Editor& ed)
     : view{ed.TopOffset, static_cast<int16_t>(ed.screen.ScreenRow()), static_cast<int16_t>(ed.screen.ScreenCol())},
       scalars{ed.BlockStart,   ed.BlockEnd,   ed.BlockStartCol, ed.BlockEndCol,  ed.BlockStartRow,
               ed.CurrentName,  ed.LoadedName, ed.ResidentName,  ed.LineStore,    ed.DeletedLine,
-              ed.AutoSaveLimit, ed.AutoSaveStash} {
+              ed.AutoSaveLimit, ed.AutoSaveStash, ed.DefaultColourCode} {
   for (int n = 0; n < SlotCount; ++n) {
     texts.push_back(ed.TextLines(n));
     colours.push_back(ed.ColourLines(n));
