@@ -219,27 +219,26 @@ void CloseStep(Editor& ed) {
   j.savedInStep_ = false;
 }
 
+void UndoJournal::Apply(Editor& ed, std::size_t index) {
+  UndoStepRecord& step = steps_[index];
+  bytes_ -= step.bytes;
+  Exchange(ed, step);
+  step.bytes = BytesOf(step);
+  bytes_ += step.bytes;
+  Rebase(ed);
+}
+
 bool UndoLastStep(Editor& ed) {
   UndoJournal& j = ed.Journal;
   if (j.done_ == 0) return false;
-  UndoStepRecord& step = j.steps_[--j.done_];
-  j.bytes_ -= step.bytes;
-  Exchange(ed, step);
-  step.bytes = BytesOf(step);
-  j.bytes_ += step.bytes;
-  UndoJournal::Rebase(ed);
+  j.Apply(ed, --j.done_);
   return true;
 }
 
 bool RedoNextStep(Editor& ed) {
   UndoJournal& j = ed.Journal;
   if (j.done_ == j.steps_.size()) return false;
-  UndoStepRecord& step = j.steps_[j.done_++];
-  j.bytes_ -= step.bytes;
-  Exchange(ed, step);
-  step.bytes = BytesOf(step);
-  j.bytes_ += step.bytes;
-  UndoJournal::Rebase(ed);
+  j.Apply(ed, j.done_++);
   return true;
 }
 

@@ -82,6 +82,8 @@ class UndoJournal {
   // An undo or redo inside an open step: the step goes on from the state it brought, so that
   // what the key does after it (the page shown afresh) is measured from there.
   static void Rebase(Editor& ed);
+  // Step `index` and the editor's state change places.
+  void Apply(Editor& ed, std::size_t index);
 
   std::deque<UndoStepRecord> steps_;
   std::size_t done_ = 0, bytes_ = 0, dropped_ = 0;
