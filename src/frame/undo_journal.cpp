@@ -57,6 +57,16 @@ bool ChangesText(const Editor& ed, bool colours, const SlotChange& change) {
   return change.contents != set(change.slot) && !OnlyShown(ed, colours, change);
 }
 
+// A document of vacant slots and blank lines has nothing to lose. The search ends at the first
+// line of text, which in a document with unsaved work is seldom far down.
+bool HoldsText(const Editor& ed) {
+  for (int n = 1; n <= ed.Capacity; ++n) {
+    const std::string& text = ed.TextLines(n);
+    if (!IsVacant(text) && text != BlankLine) return true;
+  }
+  return false;
+}
+
 std::size_t HeapBytes(const std::string& s) { return s.capacity() > 15 ? s.capacity() + 1 : 0; }
 
 std::size_t BytesOf(const UndoStepRecord& step) {
@@ -245,13 +255,15 @@ bool RedoNextStep(Editor& ed) {
 bool HasUnsavedWork(const Editor& ed) {
   const UndoJournal& j = ed.Journal;
   if (j.open_ && j.savedInStep_) return false;
-  if (!j.IsSaved(ed.CurrentName)) return true;
-  if (!j.open_) return false;
-  for (const SlotChange& change : ed.TextLines.Recorded())
-    if (ChangesText(ed, false, change)) return true;
-  for (const SlotChange& change : ed.ColourLines.Recorded())
-    if (ChangesText(ed, true, change)) return true;
-  return false;
+  bool changed = !j.IsSaved(ed.CurrentName);
+  if (!changed && j.open_) {
+    const auto changes = [&](bool colours, const LineSlots& set) {
+      return std::any_of(set.Recorded().begin(), set.Recorded().end(),
+                         [&](const SlotChange& change) { return ChangesText(ed, colours, change); });
+    };
+    changed = changes(false, ed.TextLines) || changes(true, ed.ColourLines);
+  }
+  return changed && HoldsText(ed);
 }
 
 void NoteDocumentSaved(Editor& ed) {

@@ -115,7 +115,8 @@ void CloseStep(Editor& ed);
 // caller shows the page.
 bool UndoLastStep(Editor& ed);
 bool RedoNextStep(Editor& ed);
-// The document in memory differs from what was last loaded or saved under its name.
+// The document in memory holds text, and it differs from what was last loaded or saved under
+// its name.
 bool HasUnsavedWork(const Editor& ed);
 // The document in memory is the one on disk now (a load, a new document, a save of the
 // whole document under its name); within a step, as the step ends.

@@ -64,8 +64,7 @@ TEST_F(LoadDocument, PersonalNamesKeepLoadAndSaveAway) {
   s.Press({"F6", "n"});
   EXPECT_EQ(s.Text(22, 1, 4), std::string(4, ' '));
   s.Press({"F6"});
-  // A name set by hand was never loaded or saved: the question also says "(not saved)".
-  EXPECT_EQ(s.Text(22, 1, 30), "Load (not saved):Confirm Y/N ?");
+  EXPECT_EQ(s.Text(22, 1, 18), "Load:Confirm Y/N ?");
 }
 
 // A load that fails keeps the document's name, so F6 and F8 still work afterwards.
