@@ -27,8 +27,8 @@ void TypeAt(Session& s, int row, int column, uint8_t c = 'x') {
   OpenKeyStep(s.ed);
   benchmark::DoNotOptimize(DispatchKey(s.ed));
   RefreshStatus(s.ed);
-  RefreshUnsavedMark(s.ed);
   CloseStep(s.ed);
+  RefreshUnsavedMark(s.ed);
 }
 
 // A run on one line: each character joins the run's step.

@@ -63,8 +63,8 @@ void RunEditLoop(Editor& ed, Next entry, const KeyWaitWatch& watch) {
   while (next != Next::EndOfProgram) {
     // Each key's work is one step of the undo journal, from its dispatch to the next wait.
     if (next == Next::WaitForKeys) {
-      RefreshUnsavedMark(ed);
       CloseStep(ed);
+      RefreshUnsavedMark(ed);
     }
     if (next == Next::Dispatch) OpenKeyStep(ed);
     if (watch && next == Next::WaitForKeys) watch(previous);

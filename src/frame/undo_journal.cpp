@@ -146,6 +146,14 @@ bool UndoJournal::IsSaved(const std::string& name) const {
   return saved != savedTextIds_.end() && saved->second == StateTextId();
 }
 
+bool UndoJournal::SavedInStep(const Editor& ed) const {
+  // Resume brings the main document back from AS, where it was parked: saved as itself only
+  // when AS is its name.
+  const bool backFromParking = IsPersonalName(openScalars_.ResidentName) && !IsPersonalName(ed.ResidentName) &&
+                               UpperCase(ed.CurrentName) != AutoSaveName;
+  return savedInStep_ && !backFromParking;
+}
+
 void UndoJournal::NoteSaved(const std::string& name) { savedTextIds_[UpperCase(name)] = StateTextId(); }
 
 void UndoJournal::Bound() {
@@ -221,11 +229,7 @@ void CloseStep(Editor& ed) {
   } else if (j.openTyped_) {
     j.typedRunId_ = runId;
   }
-  // Resume brings the main document back from AS, where it was parked: saved as itself only
-  // when AS is its name.
-  const bool backFromParking = IsPersonalName(j.openScalars_.ResidentName) && !IsPersonalName(ed.ResidentName) &&
-                               UpperCase(ed.CurrentName) != AutoSaveName;
-  if (j.savedInStep_ && !backFromParking) j.NoteSaved(ed.CurrentName);
+  if (j.SavedInStep(ed)) j.NoteSaved(ed.CurrentName);
   j.savedInStep_ = false;
 }
 
@@ -254,7 +258,7 @@ bool RedoNextStep(Editor& ed) {
 
 bool HasUnsavedWork(const Editor& ed) {
   const UndoJournal& j = ed.Journal;
-  if (j.open_ && j.savedInStep_) return false;
+  if (j.open_ && j.SavedInStep(ed)) return false;
   bool changed = !j.IsSaved(ed.CurrentName);
   if (!changed && j.open_) {
     const auto changes = [&](bool colours, const LineSlots& set) {

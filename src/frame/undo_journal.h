@@ -94,6 +94,8 @@ class UndoJournal {
   // The text of the document in memory was last loaded or saved under its name.
   bool IsSaved(const std::string& name) const;
   void NoteSaved(const std::string& name);
+  // The open step loaded or saved the document under the name it has now.
+  bool SavedInStep(const Editor& ed) const;
   // The step being recorded.
   bool open_ = false, openTyped_ = false, savedInStep_ = false;
   // The step that the typed characters since the last other key went into (0: none).
