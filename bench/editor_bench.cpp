@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/edit_loop.h"
+#include "app/key_dispatch.h"
 #include "editor/page_display.h"
 #include "frame/undo_journal.h"
 #include "support/session.h"

@@ -47,7 +47,8 @@ void Run(TerminalConsole& console, const char* logName) {
     if (!log) throw std::runtime_error(std::string("cannot write ") + logName);
   }
   Screen screen;
-  screen.Locate(1, 1, false);
+  screen.Locate(1, 1);
+  screen.HideCursor();
   screen.Write("Quillbright key check: each key as the editor gets it. Alt-F10 ends.");
   Show(screen, KeyRow, "key: (none yet)");
   for (int count = 1;; ++count) {

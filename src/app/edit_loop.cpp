@@ -7,6 +7,7 @@
 #include "frame/error_handling.h"
 #include "frame/error_number.h"
 #include "frame/line_input.h"
+#include "frame/pc_colour.h"
 #include "frame/undo_journal.h"
 
 namespace {
@@ -14,8 +15,8 @@ namespace {
 Next Step(Editor& ed, Next next) {
   switch (next) {
     case Next::TopOfLoop:
-      ed.screen.Locate(std::nullopt, std::nullopt, true);
-      ed.screen.SetColour(ed.ScreenColour, 0, 1);
+      ed.screen.ShowCursor();
+      ed.screen.SetColour(ed.ScreenColour, PcColour::Black, PcColour::Blue);
       return Next::WaitForKeys;
     case Next::WaitForKeys:
       ed.LastKey = NextKey(ed);
@@ -38,23 +39,6 @@ Next Step(Editor& ed, Next next) {
 }
 
 }  // namespace
-
-Next DispatchKey(Editor& ed) {
-  if (!ed.LastKey) return Next::WaitForKeys;
-  ed.CursorRow = static_cast<int16_t>(ed.screen.ScreenRow());
-  ed.CursorCol = static_cast<int16_t>(ed.screen.ScreenCol());
-  ed.CurrentLine = static_cast<int16_t>(ed.TopOffset + ed.CursorRow);
-  // Keys on the reserve lines at the end of the store are refused before the line is read.
-  if (ed.CurrentLine > ed.Capacity - 3) {
-    ed.Beep();
-    return Next::Home;
-  }
-  const Editor& view = ed;  // reading only: the command itself writes what it changes
-  ed.LineLength = static_cast<int16_t>(view.TextLines(ed.CurrentLine).size());
-  ed.LineColourCode = static_cast<int16_t>(FirstColourByte(view.ColourLines(ed.CurrentLine)));
-  if (ed.LastKey->IsExtended()) ed.ScanCode = ed.LastKey->Scan;
-  return DispatchTableKey(ed);
-}
 
 void OpenKeyStep(Editor& ed) { OpenStep(ed, ed.LastKey && TypesIntoText(*ed.LastKey)); }
 

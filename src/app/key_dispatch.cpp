@@ -4,6 +4,7 @@
 
 #include "app/key_table.h"
 #include "editor/typing.h"
+#include "frame/document_store.h"
 #include "frame/editor.h"
 
 namespace {
@@ -18,17 +19,33 @@ const KeyCommand* CommandOf(Key key) {
 
 bool TypesIntoText(Key key) { return !key.IsExtended() && CommandOf(key) == nullptr; }
 
+Next DispatchKey(Editor& ed) {
+  if (!ed.LastKey) return Next::WaitForKeys;
+  ed.CursorRow = static_cast<int16_t>(ed.screen.ScreenRow());
+  ed.CursorCol = static_cast<int16_t>(ed.screen.ScreenCol());
+  ed.CurrentLine = static_cast<int16_t>(ed.TopOffset + ed.CursorRow);
+  // Keys on the reserve lines at the end of the store are refused before the line is read.
+  if (ed.CurrentLine > ed.Capacity - 3) {
+    ed.Beep();
+    return Next::Home;
+  }
+  const Editor& view = ed;  // reading only: the command itself writes what it changes
+  ed.LineLength = static_cast<int16_t>(view.TextLines(ed.CurrentLine).size());
+  ed.LineColourCode = static_cast<int16_t>(FirstColourByte(view.ColourLines(ed.CurrentLine)));
+  if (ed.LastKey->IsExtended()) ed.ScanCode = ed.LastKey->Scan;
+  return DispatchTableKey(ed);
+}
+
 Next DispatchTableKey(Editor& ed) {
   const Key key = *ed.LastKey;
-  if (!key.IsExtended()) {
-    // Typing in column 80 of the last page row leaves the cursor below the page.
-    if (ed.CursorRow > LastEditRow) {
-      ed.CursorRow = LastEditRow;
-      ed.screen.Locate(LastEditRow, 1);
-      return Next::WaitForKeys;
-    }
-    ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+  // No key acts on a line the page does not show: a cursor found below it goes back to the
+  // last row and the key is dropped.
+  if (ed.CursorRow > LastEditRow) {
+    ed.CursorRow = LastEditRow;
+    ed.screen.Locate(LastEditRow, 1);
+    return Next::WaitForKeys;
   }
+  if (!key.IsExtended()) ed.screen.Locate(ed.CursorRow, ed.CursorCol);
   if (const KeyCommand* command = CommandOf(key)) return command->handler(ed);
   if (!key.IsExtended()) return TypeCharacterKey(ed);
   ed.Beep();  // a key this program gives no meaning

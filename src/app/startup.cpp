@@ -8,6 +8,7 @@
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "frame/message_file.h"
+#include "frame/pc_colour.h"
 #include "editor/key_help.h"
 
 namespace {
@@ -31,17 +32,17 @@ void ShowBanner(Editor& ed) {
     }
     screen.WriteLine(" ");
   }
-  screen.SetColour(14, 4);
+  screen.SetColour(PcColour::Yellow, PcColour::Red);
   screen.Locate(5, 22);
   screen.WriteLine("Zelkor presents");
   screen.Locate(23, 56);
-  screen.SetColour(15);
+  screen.SetColour(PcColour::White);
   screen.Write("Proudly made in ");
-  screen.SetColour(28, 0);
+  screen.SetColour(PcColour::Blinking + PcColour::LightRed, PcColour::Black);
   screen.Write(" U ");
-  screen.SetColour(31);
+  screen.SetColour(PcColour::Blinking + PcColour::White);
   screen.Write("S ");
-  screen.SetColour(27);
+  screen.SetColour(PcColour::Blinking + PcColour::LightCyan);
   screen.Write("A ");
   screen.Locate(11, 1);
 }
@@ -54,7 +55,7 @@ void ReadFixedTexts(Editor& ed) {
 }
 
 void ShowStartText(Editor& ed) {
-  ed.screen.SetColour(15, 4);
+  ed.screen.SetColour(PcColour::White, PcColour::Red);
   for (int record = FirstStartTextRecord; record <= LastStartTextRecord; ++record) {
     ed.screen.Locate(std::nullopt, 2);
     ed.screen.WriteLine(ReadMessage(ed, record));
@@ -83,7 +84,7 @@ void InFile(const char* name, Step step) {
 }  // namespace
 
 Next StartUp(Editor& ed) {
-  ed.screen.SetColour(7, 0, 1);
+  ed.screen.SetColour(PcColour::LightGrey, PcColour::Black, PcColour::Blue);
   ed.screen.ClearScreen();
   ShowBanner(ed);
   InFile("CUST.QZ", [&] { ReadCustomisation(ed); });

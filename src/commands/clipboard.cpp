@@ -20,11 +20,8 @@ int BlockLength(const Editor& ed) { return ed.BlockEnd - ed.BlockStart + 1; }
 
 // The confirmation and the block check: where the command ends when it goes no further.
 std::optional<Next> Refusal(Editor& ed, const char* confirmText) {
-  ed.ConfirmText = confirmText;
-  Confirm(ed);
-  if (!ed.Confirmed) return Next::Restart;
-  CheckBlock(ed);
-  if (!ed.BlockValid) return Next::WaitForKeys;
+  if (!Confirm(ed, confirmText)) return Next::Restart;
+  if (!CheckBlock(ed)) return Next::WaitForKeys;
   return std::nullopt;
 }
 
@@ -38,10 +35,14 @@ PairLines ThroughClipboard(Editor& ed) {
   return lines;
 }
 
-// The lines go in below `line`, each making room as F3 does; false (nothing changed) without room.
+// The lines go in below `line`, each making room as F3 does, and the page shows them; false
+// (nothing changed) without room.
 bool InsertBelow(Editor& ed, int line, const PairLines& lines) {
+  const int16_t topBefore = ed.TopOffset;
   if (!MakeRoomBelow(ed, line + 1, static_cast<int>(lines.text.size()))) return false;
   PutPairLines(ed, line + 1, lines);
+  ed.TopOffset = topBefore;
+  ShowLineOnRow(ed, line + 1, 1);
   return true;
 }
 

@@ -8,11 +8,13 @@
 
 #include "commands/block_marks.h"
 #include "commands/colour_strings.h"
-#include "files/number_text.h"
+#include "commands/figures.h"
+#include "editor/line_operations.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "frame/line_input.h"
 #include "frame/message_ops.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
@@ -38,9 +40,14 @@ Next ColourWholeLine(Editor& ed, int colour) {
 }
 
 // Character mode: the code under the cursor, once a uniform line is spread when asked; none
-// past the end of the text or of a broken colour string.
+// past the end of the text or of a broken colour string, and none (with a beep) in column 80
+// of the last row when the page cannot move on to the next line.
 std::optional<int> CodeUnderCursor(Editor& ed, bool spreadUniform) {
   if (ed.LineLength < ed.CursorCol) return std::nullopt;
+  if (ed.CursorRow == LastEditRow && ed.CursorCol == MaxLineLength && !PageCanMoveOn(ed)) {
+    ed.Beep();
+    return std::nullopt;
+  }
   if (spreadUniform) SpreadUniformColour(ed);
   const std::string& colours = ed.ColourLines(ed.CurrentLine);
   if (colours.size() < static_cast<std::size_t>(ed.CursorCol)) return std::nullopt;
@@ -54,16 +61,10 @@ Next ColourCharacter(Editor& ed, int colour) {
   ed.screen.Locate(ed.CursorRow, ed.CursorCol);
   ed.screen.SetColour(colour);
   ed.screen.Write(std::string_view(ed.TextLines(ed.CurrentLine)).substr(at, 1));
-  return Next::WaitForKeys;
+  return ed.screen.ScreenRow() > LastEditRow ? MovePageOn(ed) : Next::WaitForKeys;
 }
 
 bool Within(int value, int low, int high) { return value >= low && value <= high; }
-
-// Blanks count for nothing in a typed figure, also between its digits.
-double FigureValue(std::string text) {
-  std::erase(text, ' ');
-  return NumberValue(text);
-}
 
 }  // namespace
 
@@ -97,7 +98,7 @@ Next ToggleColourMode(Editor& ed) {
   ed.ColourMode = static_cast<int16_t>(~ed.ColourMode);
   ed.ModeLabel.assign(1, ed.ColourMode < 1 ? 'L' : 'C');
   ed.screen.Locate(StatusRow, ModeLabelColumn);
-  ed.screen.SetColour(ed.ScreenColour, 0);
+  ed.screen.SetColour(ed.ScreenColour, PcColour::Black);
   ed.screen.Write(ed.ModeLabel);
   ed.screen.Locate(ed.CursorRow, ed.CursorCol);
   return Next::WaitForKeys;
@@ -111,8 +112,7 @@ Next SetScreenColour(Editor& ed) {
 }
 
 Next PaintBlockColumns(Editor& ed) {
-  CheckBlock(ed);
-  if (!ed.BlockValid) return Next::WaitForKeys;
+  if (!CheckBlock(ed)) return Next::WaitForKeys;
   ShowMessage(ed, BlockColourRecord);
   const int16_t colour = AskNumber(ed);
   const int width = ed.BlockEndCol - ed.BlockStartCol + 1;
@@ -132,7 +132,8 @@ Next PaintBlockColumns(Editor& ed) {
 
 Next ColourDocument(Editor& ed) {
   ShowMessage(ed, DocumentColourRecord);
-  const double colour = std::nearbyint(FigureValue(ReadLine(ed)));
+  // Read as Alt-A reads a figure: &HC is 12, 1D1 is 10.
+  const double colour = std::nearbyint(ReadFigure(ReadLine(ed)));
   if (!(colour >= FirstDocumentColour && colour <= LastDocumentColour)) return Next::Restart;
   ed.DefaultColourCode = static_cast<int16_t>(UniformBase + static_cast<int>(colour));
   const std::string code = UniformColour(ed.DefaultColourCode);

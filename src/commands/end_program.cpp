@@ -4,23 +4,29 @@
 
 #include "files/document_pair.h"
 #include "frame/editor.h"
+#include "frame/line_input.h"
 #include "frame/message_ops.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
 // Above this limit AutoSave is as good as off, so typed work must be saved before leaving.
 constexpr int AutoSaveOffLimit = 2000;
-constexpr int FarewellBorder = 8;
+constexpr int FarewellBorder = PcColour::DarkGrey;
 // A terminal shows the screen only while the program waits, so the farewell is held a moment.
 constexpr auto FarewellShown = std::chrono::milliseconds(1000);
 
 }  // namespace
 
 Next EndProgram(Editor& ed) {
-  if (ed.AutoSaveLimit > AutoSaveOffLimit && ed.AutoSaveCount > 0) return Next::WaitForKeys;
-  ed.ConfirmText = "End: Are you sure! ";
-  Confirm(ed);
-  if (!ed.Confirmed) return Next::Restart;
+  if (ed.AutoSaveLimit > AutoSaveOffLimit && ed.AutoSaveCount > 0) {
+    // Said on the message row, and the key that answers it (the "y" meant for a confirmation
+    // that never came) only takes the notice away.
+    ShowMessage(ed, EndRefusedRecord);
+    WaitKey(ed);
+    return Next::Restart;
+  }
+  if (!Confirm(ed, "End: Are you sure! ")) return Next::Restart;
   // What was typed since the last save is not left behind: it goes to the AutoSave pair, as
   // an AutoSave would write it. A failure is reported and the program goes on.
   if (ed.AutoSaveCount > 0) {
@@ -30,15 +36,20 @@ Next EndProgram(Editor& ed) {
     ed.FarewellNote = "what you typed since the last save is in AS and AS.AT4: press F6 and load AS";
   }
   ed.screen.ClearScreen();
-  ed.screen.SetColour(2, 0, FarewellBorder);
+  ed.screen.SetColour(PcColour::Green, PcColour::Black, FarewellBorder);
   ShowMessage(ed, FarewellRecord);
   ed.screen.ClearScreen();
   for (int colour = 1; colour <= 15; ++colour) {
-    ed.screen.SetColour(colour, 0, colour);
+    ed.screen.SetColour(colour, PcColour::Black, colour);
     ed.screen.Write(ed.MessageText);
   }
   ed.console.Pause(ed.screen, FarewellShown);
-  ed.screen.SetColour(ed.DefaultColour, 0, FarewellBorder);
+  ed.screen.SetColour(ed.DefaultColour, PcColour::Black, FarewellBorder);
   ed.screen.ClearScreen();
   return Next::EndOfProgram;
+}
+
+Next SuspendProgram(Editor& ed) {
+  ed.console.Suspend();
+  return Next::WaitForKeys;
 }

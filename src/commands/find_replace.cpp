@@ -1,13 +1,14 @@
 #include "commands/find_replace.h"
 
-#include <algorithm>
 #include <string>
 
+#include "commands/colour_strings.h"
 #include "editor/page_display.h"
 #include "frame/checked_int.h"
 #include "frame/editor.h"
 #include "frame/line_input.h"
 #include "frame/message_ops.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
@@ -27,26 +28,11 @@ bool AnotherWanted(Editor& ed) {
 // The question about one hit, the text of record 114 kept from the start of the search.
 uint8_t AskAboutHit(Editor& ed) {
   ed.screen.Locate(MessageRow, 1);
-  ed.screen.SetColour(0, 4);
+  ed.screen.SetColour(PcColour::Black, PcColour::Red);
   ed.screen.Write(ed.MessageText);
-  ed.screen.SetColour(7, 0);
+  ed.screen.SetColour(PcColour::LightGrey, PcColour::Black);
   ed.screen.Locate(MessageRow, ed.PromptColumn);
   return WaitKey(ed);
-}
-
-// The hit of `length` characters at index `at` becomes the replacement, which takes the colour
-// of the first character it replaces (white where the colour string ends before it). The line
-// and its colour string are cut at 80 characters.
-void ReplaceHit(Editor& ed, int line, std::size_t at, std::size_t length, const std::string& replacement) {
-  std::string& text = ed.TextLines(line);
-  text.replace(at, length, replacement);
-  if (text.size() > MaxLineLength) text.resize(MaxLineLength);
-  std::string& colours = ed.ColourLines(line);
-  if (IsUniform(FirstColourByte(colours))) return;
-  const char colour = at < colours.size() ? colours[at] : NewTextColour;
-  if (colours.size() < at) colours.resize(at, NewTextColour);
-  colours.replace(at, std::min(length, colours.size() - at), replacement.size(), colour);
-  if (colours.size() > MaxLineLength) colours.resize(MaxLineLength);
 }
 
 Next EndOfSearch(Editor& ed) {
@@ -58,9 +44,7 @@ Next EndOfSearch(Editor& ed) {
 }  // namespace
 
 Next FindAndReplace(Editor& ed) {
-  ed.ConfirmText = "Find";
-  Confirm(ed);
-  if (!ed.Confirmed) return Next::WaitForKeys;
+  if (!Confirm(ed, "Find")) return Next::WaitForKeys;
   ShowMessage(ed, SearchTextRecord);
   const std::string target = ReadLine(ed);
   if (target.empty() || target.size() > MaxLineLength) {
@@ -95,7 +79,7 @@ Next FindAndReplace(Editor& ed) {
       const uint8_t answer = AskAboutHit(ed);
       if (answer == 'n' || answer == 'N') break;
       if (answer == KeyChars::Esc) return EndOfSearch(ed);
-      ReplaceHit(ed, line, at, target.size(), replacement);
+      ReplaceInLine(ed.TextLines(line), ed.ColourLines(line), at, target.size(), replacement);
       from = at + 1;
     }
   }

@@ -79,9 +79,7 @@ Next OpenArchive(Editor& ed) {
 }
 
 Next Resume(Editor& ed) {
-  ed.ConfirmText = "resume";
-  Confirm(ed);
-  if (!ed.Confirmed) return Next::WaitForKeys;
+  if (!Confirm(ed, "resume")) return Next::WaitForKeys;
   // Something typed since the file was opened (or the last load or save) is written back first.
   ExchangeDocument(ed, ed.AutoSaveCount > 0 ? std::optional(ed.CurrentName) : std::nullopt, AutoSaveName);
   ed.ResidentName = AutoSaveName;
@@ -94,8 +92,7 @@ Next Resume(Editor& ed) {
 Next AppendToArchive(Editor& ed) {
   if (!ConfirmOrBeep(ed, "arc")) return Next::WaitForKeys;
   const int lines = ed.BlockEnd - ed.BlockStart + 1;
-  CheckBlock(ed);
-  if (!ed.BlockValid) return Next::Restart;
+  if (!CheckBlock(ed)) return Next::Restart;
   if (SameFile(ed.ResidentName, PersonalName(ArchiveIndex))) {
     ShowMessage(ed, ArchiveOpenRecord);
     WaitKey(ed);

@@ -158,11 +158,8 @@ void PutBack(Editor& ed, const Lines& lines) {
 }  // namespace
 
 Next ReformatBlock(Editor& ed) {
-  ed.ConfirmText = "fix ";
-  Confirm(ed);
-  if (!ed.Confirmed) return Next::WaitForKeys;
-  CheckBlock(ed);
-  if (!ed.BlockValid) return Next::Restart;
+  if (!Confirm(ed, "fix ")) return Next::WaitForKeys;
+  if (!CheckBlock(ed)) return Next::Restart;
   // No line is made longer than the 80 columns, whatever the customised margin.
   const int right = std::min(ed.BlockEndCol < 2 ? int{ed.ReformatRightMargin} : int{ed.BlockEndCol}, MaxLineLength + 1);
   const Margins margins{std::max<int>(ed.BlockStartCol, 1), right};

@@ -3,6 +3,7 @@
 #include "editor/page_display.h"
 #include "frame/editor.h"
 #include "frame/message_ops.h"
+#include "frame/pc_colour.h"
 #include "frame/undo_journal.h"
 
 namespace {
@@ -21,8 +22,9 @@ Next ShowOutcome(Editor& ed, bool moved, const char* nothing) {
     ClearMessageRow(ed);  // with its beep
     ed.screen.Write(nothing);
   }
-  ed.screen.SetColour(ed.ScreenColour, 0);
-  ed.screen.Locate(row, col, true);
+  ed.screen.SetColour(ed.ScreenColour, PcColour::Black);
+  ed.screen.Locate(row, col);
+  ed.screen.ShowCursor();
   RefreshStatus(ed);
   return Next::WaitForKeys;
 }

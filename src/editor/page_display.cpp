@@ -10,6 +10,7 @@
 #include "editor/key_help.h"
 #include "frame/error_number.h"
 #include "frame/message_ops.h"
+#include "frame/pc_colour.h"
 #include "frame/undo_journal.h"
 
 namespace {
@@ -49,7 +50,7 @@ void ShowKeptNotice(Editor& ed) {
   if (ed.KeptNotice.empty()) return;
   ClearMessageRow(ed);
   ed.screen.Write(std::exchange(ed.KeptNotice, std::string()));
-  ed.screen.SetColour(ed.ScreenColour, 0);
+  ed.screen.SetColour(ed.ScreenColour, PcColour::Black);
 }
 
 constexpr int FileFieldColumn = 12;
@@ -64,12 +65,12 @@ void ShowFileField(Editor& ed, std::string_view trailer = "") {
                   ScreenNumber(FreeMemory(ed)) + std::string(trailer));
 }
 
-
 }  // namespace
 
 void PaintText(Editor& ed, int row, std::string_view text, const std::string& colours) {
   const int code = FirstColourByte(colours);
-  ed.screen.Locate(row, 1, false);
+  ed.screen.Locate(row, 1);
+  ed.screen.HideCursor();
   if (IsUniform(code)) {
     ed.screen.SetColour(code - UniformBase);
     ed.screen.Write(text);
@@ -89,12 +90,12 @@ void PaintPage(Editor& ed) {
   if (ed.TopOffset > ed.Capacity - LastEditRow) ed.TopOffset = static_cast<int16_t>(ed.Capacity - LastEditRow);
   if (ed.TopOffset < 0) ed.TopOffset = 0;
   for (int row = 1; row <= LastEditRow; ++row) PaintLine(ed, row);
-  ed.screen.Locate(std::nullopt, std::nullopt, true, 1, 7);
+  ed.screen.ShowCursor(CursorShape::Normal);
 }
 
 void RedrawScreen(Editor& ed) {
   for (;;) {
-    ed.screen.SetColour(ed.ScreenColour, 0, 1);
+    ed.screen.SetColour(ed.ScreenColour, PcColour::Black, PcColour::Blue);
     ed.screen.ClearScreen();
     --ed.KeyHelpSet;
     ShowKeyHelp(ed);
@@ -117,12 +118,14 @@ void RefreshStatus(Editor& ed) {
   ed.CursorRow = static_cast<int16_t>(ed.screen.ScreenRow());
   ed.CursorCol = static_cast<int16_t>(ed.screen.ScreenCol());
   ed.CurrentLine = static_cast<int16_t>(ed.TopOffset + ed.CursorRow);
-  ed.screen.Locate(StatusRow, 1, false);
+  ed.screen.Locate(StatusRow, 1);
+  ed.screen.HideCursor();
   ed.screen.SetColour(ed.ScreenColour + 8);
   ed.screen.Write(NumberField(ed.CurrentLine) + NumberField(ed.CursorCol));
   ed.screen.Locate(StatusRow, 40);
   ed.screen.Write(ed.clock.TimeText());
-  ed.screen.Locate(ed.CursorRow, ed.CursorCol, true);
+  ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+  ed.screen.ShowCursor();
 }
 
 std::optional<bool> UnsavedMarkShown(const Editor& ed) {
@@ -139,12 +142,12 @@ std::optional<bool> UnsavedMarkShown(const Editor& ed) {
 void RefreshUnsavedMark(Editor& ed) {
   const std::optional<bool> shown = UnsavedMarkShown(ed);
   if (!shown || *shown == HasUnsavedWork(ed)) return;
-  const Cursor cursor = ed.screen.CursorState();
+  const int row = ed.screen.ScreenRow(), col = ed.screen.ScreenCol();
   const int foreground = ed.screen.Foreground(), background = ed.screen.Background();
-  ed.screen.SetColour(ed.ScreenColour, 0);
+  ed.screen.SetColour(ed.ScreenColour, PcColour::Black);
   ShowFileField(ed, " ");
   ed.screen.SetColour(foreground, background);
-  ed.screen.Locate(cursor.row, cursor.col, cursor.visible, cursor.start, cursor.stop);
+  ed.screen.Locate(row, col);
 }
 
 Next GoHome(Editor& ed) {

@@ -10,6 +10,7 @@
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "frame/line_input.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ Next TakeBackInsertion(Editor& ed, int column) {
   else if (colours.size() > at)
     colours.erase(at, 1);
   ClearInsertMark(ed);
-  ed.screen.Locate(std::nullopt, std::nullopt, true, 1, 7);
+  ed.screen.ShowCursor(CursorShape::Normal);
   return Next::Home;
 }
 
@@ -90,7 +91,8 @@ Next EndInsertInLastColumn(Editor& ed, bool perCharacter) {
   }
   ClearInsertMark(ed);
   RedrawScreen(ed);
-  ed.screen.Locate(ed.CursorRow, ed.CursorCol, true, 1, 7);
+  ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+  ed.screen.ShowCursor(CursorShape::Normal);
   return Next::TopOfLoop;
 }
 
@@ -149,7 +151,7 @@ Next DeleteChar(Editor& ed) {
   if (ed.LineLength < ed.CursorCol) return Next::WaitForKeys;
   const auto at = static_cast<std::size_t>(ed.CursorCol - 1);
   ed.TextLines(ed.CurrentLine).erase(at, 1);
-  ed.screen.Locate(std::nullopt, std::nullopt, false);
+  ed.screen.HideCursor();
   if (!IsUniform(ed.LineColourCode)) {
     std::string& colours = ed.ColourLines(ed.CurrentLine);
     // An empty colour string is a broken line, which the next redraw would erase: the line
@@ -163,12 +165,19 @@ Next DeleteChar(Editor& ed) {
     ed.screen.Write(std::string_view(ed.TextLines(ed.CurrentLine)).substr(at));
   }
   ed.screen.Write(" ");
-  ed.screen.Locate(ed.CursorRow, ed.CursorCol, true);
+  ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+  ed.screen.ShowCursor();
   return Next::WaitForKeys;
 }
 
 Next TypeCharacterKey(Editor& ed) {
+  // A character in column 80 of the last row takes the cursor on to the next line.
+  if (ed.CursorRow == LastEditRow && ed.CursorCol == MaxLineLength && !PageCanMoveOn(ed)) {
+    ed.Beep();
+    return Next::WaitForKeys;
+  }
   TypeChar(ed, ed.LastKey->Char);
+  if (ed.screen.ScreenRow() > LastEditRow) MovePageOn(ed);
   return AutoSaveStep(ed);
 }
 
@@ -178,7 +187,7 @@ Next RefuseUnstorableByte(Editor& ed) {
 }
 
 Next InsertKey(Editor& ed) {
-  constexpr int InsertMarkColour = 23;  // blinking white
+  constexpr int InsertMarkColour = PcColour::Blinking + PcColour::LightGrey;
   ed.screen.Locate(StatusRow, InsertMarkColumn);
   ed.screen.SetColour(InsertMarkColour);
   ed.screen.Write("i");
@@ -189,7 +198,7 @@ Next InsertKey(Editor& ed) {
 
 Next InsertMode(Editor& ed) {
   if (ed.CursorCol > MaxLineLength - 1) return Next::WaitForKeys;
-  ed.screen.Locate(std::nullopt, std::nullopt, std::nullopt, 7, 1);
+  ed.screen.SetCursorShape(CursorShape::Insert);
   for (;;) {
     const Key ik = NextKey(ed);
     std::string& text = ed.TextLines(ed.CurrentLine);
@@ -213,7 +222,8 @@ Next InsertMode(Editor& ed) {
       ed.LastKey = ik;
       ClearInsertMark(ed);
       if (!perCharacter && FirstColourByte(colours) == c + UniformBase) colours.resize(1);
-      ed.screen.Locate(ed.CursorRow, ed.CursorCol, true, 1, 7);
+      ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+      ed.screen.ShowCursor(CursorShape::Normal);
       return Next::Dispatch;
     }
     const auto at = static_cast<std::size_t>(ed.CursorCol - 1);

@@ -10,6 +10,7 @@
 #include "frame/error_number.h"
 #include "frame/line_input.h"
 #include "frame/message_file.h"
+#include "frame/pc_colour.h"
 #include "frame/short_name.h"
 #include "frame/message_ops.h"
 
@@ -44,8 +45,9 @@ Next WriteDocument(Editor& ed) {
   ed.BlockStart = 0;
   ed.BlockEnd = 0;
   if (ed.AutoSaveDue == 1) ed.screen.Write(" (AutoSave). In case of problems, load AS. Now go on");
-  ed.screen.Locate(ed.CursorRow, ed.CursorCol, true);
-  ed.screen.SetColour(7, 0);
+  ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+  ed.screen.ShowCursor();
+  ed.screen.SetColour(PcColour::LightGrey, PcColour::Black);
   if (ed.AutoSaveDue != 1) {
     ed.KeptNotice = "Your work was saved in  " + ed.CurrentName;
     return Next::Restart;
@@ -74,9 +76,7 @@ bool OverwriteOfLossAccepted(Editor& ed) {
 
 Next SaveDocument(Editor& ed) {
   if (IsPersonalName(ed.CurrentName)) return RefusePersonalName(ed);
-  ed.ConfirmText = "Save";
-  Confirm(ed);
-  if (!ed.Confirmed) return Next::WaitForKeys;
+  if (!Confirm(ed, "Save")) return Next::WaitForKeys;
   ShowMessage(ed, SavePromptRecord);
   ed.screen.Write(ed.LoadedName + " ");
   const std::optional<std::string> typed = ReadAnswer(ed);
@@ -102,6 +102,7 @@ Next AutoSaveResidentFile(Editor& ed) {
   WritePair(ed, ed.ResidentName, 1, ed.LastLine, VacantSlots::Written);
   ed.AutoSaveCount = 0;
   ShowMessage(ed, ResidentAutoSaveRecord);
-  ed.screen.Locate(ed.CursorRow, ed.CursorCol, true);
+  ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+  ed.screen.ShowCursor();
   return Next::Dispatch;
 }

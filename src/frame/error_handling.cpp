@@ -7,6 +7,7 @@
 #include "frame/line_input.h"
 #include "frame/message_file.h"
 #include "frame/message_ops.h"
+#include "frame/pc_colour.h"
 
 void GeneralErrorHandling(Editor& ed, int16_t number) {
   ClearMessageRow(ed);
@@ -19,9 +20,9 @@ void GeneralErrorHandling(Editor& ed, int16_t number) {
     ed.MessageText += std::to_string(number);
     ed.MessageText += ". Hit any key";
   }
-  ed.screen.SetColour(12, 0);
+  ed.screen.SetColour(PcColour::LightRed, PcColour::Black);
   ed.screen.Locate(MessageRow, 1);
   ed.screen.Write(ed.MessageText);
-  ed.screen.SetColour(7, 0);
+  ed.screen.SetColour(PcColour::LightGrey, PcColour::Black);
   WaitKey(ed);
 }

@@ -242,11 +242,12 @@ TEST(RendererCursor, ShapeAndVisibility) {
     ScreenRenderer renderer(ColourDepth::Sixteen, shapes);
     const bool xterm = shapes == CursorShapes::Decscusr;
     EXPECT_NE(renderer.Render(FrameOf(screen), Exact).find(xterm ? "\x1b[1 q" : "\x1b[?6c"), std::string::npos);
-    screen.Locate(std::nullopt, std::nullopt, std::nullopt, 7, 1);  // the insert shape
+    screen.SetCursorShape(CursorShape::Insert);
     EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), xterm ? "\x1b[3 q" : "\x1b[?2c");
-    screen.Locate(std::nullopt, std::nullopt, false);
+    screen.HideCursor();
     EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\x1b[?25l");
-    screen.Locate(9, 3, true);
+    screen.Locate(9, 3);
+    screen.ShowCursor();
     EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\x1b[9;3H\x1b[?25h");
   }
 }
@@ -257,11 +258,13 @@ TEST_F(Renderer, CursorShapeChangesAfterTheCursorIsRestoredNeverBetween) {
   Draw();
   screen.Locate(24, 9);
   screen.Write("9");
-  screen.Locate(5, 10, std::nullopt, 7, 1);  // the insert shape
+  screen.Locate(5, 10);
+  screen.SetCursorShape(CursorShape::Insert);
   EXPECT_EQ(Draw(), "\x1b" "7\x1b[24;9H9\x1b" "8\x1b[3 q");
   screen.Locate(20, 1);
   screen.Write("x");
-  screen.Locate(5, 10, std::nullopt, 1, 7);
+  screen.Locate(5, 10);
+  screen.SetCursorShape(CursorShape::Normal);
   EXPECT_EQ(Draw(), "\x1b" "7\x1b[20Hx\x1b" "8\x1b[1 q");
 }
 

@@ -77,7 +77,9 @@ void Session::Settle() {
 }
 
 void Session::Queue(std::initializer_list<std::string_view> keys) {
-  for (std::string_view name : keys) console.Push(KeyNamed(name));
+  std::vector<Key> named;
+  for (std::string_view name : keys) named.push_back(KeyNamed(name));
+  console.Push(named);
 }
 
 void Session::Press(std::initializer_list<std::string_view> keys) {
@@ -86,12 +88,19 @@ void Session::Press(std::initializer_list<std::string_view> keys) {
 }
 
 void Session::Type(std::string_view text) {
-  for (char c : text) console.Push(Key::Character(static_cast<uint8_t>(c)));
+  std::vector<Key> typed;
+  for (char c : text) typed.push_back(Key::Character(static_cast<uint8_t>(c)));
+  console.Push(typed);
+  Settle();
+}
+
+void Session::Paste(std::string text) {
+  console.PushPaste(std::move(text));
   Settle();
 }
 
 void Session::Play(std::string_view line) {
-  for (Key key : ScriptKeys(line)) console.Push(key);
+  console.Push(ScriptKeys(line));
   Settle();
 }
 
