@@ -60,7 +60,8 @@ void UndoRedoSortOfTheFullStore(benchmark::State& state) {
   s.ed.BlockStart = s.ed.BlockEnd = 0;
   s.ed.screen.Locate(1, 1);
   s.Play(R"(Alt-F3 "y7" Enter "4" Enter)");
-  UndoAndRedo(state, s, [](const Editor& ed) { return ed.TextLines(1) == "entry 0001 of the store, sorted on its number"; });
+  UndoAndRedo(state, s,
+              [](const Editor& ed) { return ed.TextLines(1) == "entry 0001 of the store, sorted on its number"; });
 }
 BENCHMARK(UndoRedoSortOfTheFullStore)->Unit(benchmark::kMillisecond);
 

@@ -185,7 +185,8 @@ void CloseStep(Editor& ed) {
   j.open_ = false;
   std::vector<UndoRecord> records = StopRecording(ed);
   const Editor& view = ed;
-  const bool textChanged = std::any_of(records.begin(), records.end(), [&](const UndoRecord& r) { return !OnlyShown(view, r.colours, r.change); });
+  const bool textChanged = std::any_of(records.begin(), records.end(),
+                                       [&](const UndoRecord& r) { return !OnlyShown(view, r.colours, r.change); });
   const bool kept = textChanged || !SameScalars(ed, j.openScalars_);
   const uint64_t runId = std::exchange(j.typedRunId_, 0);
   if (kept) {

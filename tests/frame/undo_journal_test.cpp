@@ -32,9 +32,11 @@ TEST(UndoJournalBound, TheOldestStepsGoFirst) {
     EXPECT_EQ(s.ed.Journal.Steps(), bound.kept) << bound.name;
     EXPECT_EQ(s.ed.Journal.Dropped(), 6 - bound.kept) << bound.name;
     for (std::size_t i = 0; i < bound.kept; ++i) s.Press({"Alt-Z"});
-    for (int row = 1; row <= 6; ++row)
-      EXPECT_EQ(s.ed.TextLines(row), row <= 6 - static_cast<int>(bound.kept) ? std::string(1, static_cast<char>('a' + row)) : " ")
+    for (int row = 1; row <= 6; ++row) {
+      const bool beyondTheJournal = row <= 6 - static_cast<int>(bound.kept);
+      EXPECT_EQ(s.ed.TextLines(row), beyondTheJournal ? std::string(1, static_cast<char>('a' + row)) : " ")
           << bound.name << " row " << row;
+    }
     s.Press({"Alt-Z"});
     EXPECT_TRUE(s.Row(22).starts_with("Nothing more to undo")) << bound.name;
     for (std::size_t i = 0; i < bound.kept; ++i) s.Press({"Alt-Y"});

@@ -17,7 +17,8 @@ std::string Difference(const UndoState& now, const UndoState& expected) {
   for (int n = 0; n < SlotCount; ++n) {
     const auto i = static_cast<std::size_t>(n);
     if (now.texts[i] != expected.texts[i])
-      return "the text of slot " + std::to_string(n) + " is \"" + now.texts[i] + "\", not \"" + expected.texts[i] + "\"";
+      return "the text of slot " + std::to_string(n) + " is \"" + now.texts[i] + "\", not \"" + expected.texts[i] +
+             "\"";
     if (now.colours[i] != expected.colours[i]) return "the colours of slot " + std::to_string(n) + " differ";
   }
   if (now.view != expected.view)
