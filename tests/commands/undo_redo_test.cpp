@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editor/window_title.h"
 #include "files/rescue_pair.h"
 #include "support/editor_test.h"
 
@@ -88,8 +89,10 @@ TEST_F(UndoRedo, TheMarkShowsUnsavedWorkUntilItIsSavedOrUndone) {
   PutCursor(s, 2, 1);
   s.Type("x");
   EXPECT_EQ(FileField(s), "file=AS*");
+  EXPECT_EQ(WindowTitle(s.ed), "Quillbright - AS*");
   s.Press({"Alt-Z"});
   EXPECT_EQ(FileField(s), "file=AS");
+  EXPECT_EQ(WindowTitle(s.ed), "Quillbright - AS");
   s.Press({"Alt-Y"});
   EXPECT_EQ(FileField(s), "file=AS*");
   s.Play(R"(F8 "yNOTE" Enter)");
