@@ -84,6 +84,23 @@ TEST_F(UndoRedo, NewAndLoadUndoneBringBackTheDocumentWithItsName) {
   EXPECT_EQ(FileField(s), "file=AS*");
 }
 
+// The main document comes back as the one in memory: F6 and F8 work again, and no AutoSave
+// writes it under the personal file's name.
+TEST_F(UndoRedo, APersonalFileUndoneBringsBackTheMainDocument) {
+  PutCursor(s, 1, 1);
+  s.Type("main text");
+  s.Play(R"(Ctrl-F2 "y")");
+  ASSERT_EQ(s.ed.ResidentName, "PHONE");
+  s.Type("555");
+  s.Press({"Alt-Z", "Alt-Z"});
+  EXPECT_EQ(s.ed.TextLines(1), "main text");
+  EXPECT_EQ(s.ed.ResidentName, "AS");
+  EXPECT_EQ(s.ed.CurrentName, "AS");
+  s.Press({"F6"});
+  EXPECT_NE(s.Row(22).find("Load"), std::string::npos) << s.Row(22);
+  s.Press({"n"});
+}
+
 TEST_F(UndoRedo, TheMarkShowsUnsavedWorkUntilItIsSavedOrUndone) {
   EXPECT_EQ(FileField(s), "file=AS");
   PutCursor(s, 2, 1);
