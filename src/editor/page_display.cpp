@@ -102,6 +102,7 @@ void RedrawScreen(Editor& ed) {
     ShowFileField(ed);
     ed.screen.Locate(StatusRow, 50);
     ed.screen.Write(std::string(Editor::ProgramTitle) + ed.ModeLabel);
+    if (ed.FolderUntouched()) ed.screen.Write(" read-only");
     try {
       PaintPage(ed);
       ShowKeptNotice(ed);
