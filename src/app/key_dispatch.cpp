@@ -18,6 +18,8 @@ const KeyCommand* CommandOf(Key key) {
 
 }  // namespace
 
+bool TypesIntoText(Key key) { return !key.IsExtended() && CommandOf(key) == nullptr; }
+
 Next DispatchKey(Editor& ed) {
   if (!ed.LastKey && !ed.LastMouse) return Next::WaitForKeys;
   ed.CursorRow = static_cast<int16_t>(ed.screen.ScreenRow());
@@ -29,8 +31,9 @@ Next DispatchKey(Editor& ed) {
     ed.Beep();
     return Next::Home;
   }
-  ed.LineLength = static_cast<int16_t>(ed.TextLines(ed.CurrentLine).size());
-  ed.LineColourCode = static_cast<int16_t>(FirstColourByte(ed.ColourLines(ed.CurrentLine)));
+  const Editor& view = ed;  // reading only: the command itself writes what it changes
+  ed.LineLength = static_cast<int16_t>(view.TextLines(ed.CurrentLine).size());
+  ed.LineColourCode = static_cast<int16_t>(FirstColourByte(view.ColourLines(ed.CurrentLine)));
   if (ed.LastKey->IsExtended()) ed.ScanCode = ed.LastKey->Scan;
   return DispatchTableKey(ed);
 }

@@ -16,6 +16,7 @@
 #include "frame/key.h"
 #include "frame/mouse.h"
 #include "frame/screen.h"
+#include "frame/undo_journal.h"
 #include "frame/version.h"
 
 class Dictionaries;
@@ -142,11 +143,15 @@ struct Editor {
   static constexpr const char* ProgramTitle = "Quillbright  v" QUILLBRIGHT_VERSION " ";
   static inline const std::string BlankRow = std::string(79, ' ');
 
+  // The steps Alt-Z undoes and Alt-Y redoes.
+  UndoJournal Journal;
+
   // The Beep of the screen layer.
   void Beep() { console.Beep(); }
 };
 
-// Every slot 1..Capacity becomes vacant in DefaultColourCode; slots above are left alone.
+// Every slot 1..Capacity becomes vacant in DefaultColourCode; slots above are left alone. The
+// document then counts as saved (NoteDocumentSaved): what comes next is read from disk.
 void ClearDocument(Editor& ed);
 // Sets LastSlot (the last slot below Capacity that is not vacant) and LastLine (the last
 // line at or above it that is not a single space); each is 0 when there is none.

@@ -13,6 +13,7 @@
 #include "soak/invariants.h"
 #include "soak/key_draw.h"
 #include "soak/shadow_disk.h"
+#include "soak/undo_check.h"
 #include "support/scripted_editor.h"
 #include "support/test_dictionary.h"
 
@@ -158,6 +159,7 @@ EpisodeResult RunEpisode(const std::vector<ScriptStep>& steps, bool everyKey, co
   Faults disk(se);
   se.console.Load(keys, pastes);
   std::optional<OutsideSlots> outside;
+  std::optional<UndoState> undoStart;  // the state each run of the program began in
   std::size_t nextFault = 0, commandKey = 0, waits = 0;
   bool longLinesAllowed = false;
   static const LongLineKeys makesLongLines;
@@ -166,6 +168,7 @@ EpisodeResult RunEpisode(const std::vector<ScriptStep>& steps, bool everyKey, co
   const KeyWaitWatch watch = [&](Next cameFrom) {
     const Editor& ed = se.ed();
     if (!outside) outside.emplace(ed);
+    if (!undoStart) undoStart.emplace(ed);
     // Allowed for the rest of the program's run: such a line may go to a file and come back.
     if (commandKey < keys.size() && makesLongLines(keys[commandKey])) longLinesAllowed = true;
     const bool wholeStore = everyKey || ++waits % WholeStoreEvery == 0 || se.console.KeysLeft() == 0;
@@ -183,7 +186,12 @@ EpisodeResult RunEpisode(const std::vector<ScriptStep>& steps, bool everyKey, co
     result.failure = SoakFailure{std::move(what), count == 0 ? 0 : stepOfKey[count - 1] + 1};
   };
   try {
-    while (se.Run(watch)) {
+    for (bool ended = true; ended;) {
+      ended = se.Run(watch);
+      if (undoStart)
+        if (const std::string broken = CheckUndoAndRedo(se.ed(), *undoStart); !broken.empty()) throw Broken{broken};
+      undoStart.reset();
+      if (!ended) break;
       disk.Clear();
       outside.reset();
       longLinesAllowed = false;
