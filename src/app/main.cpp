@@ -83,6 +83,12 @@ Farewell Run(TerminalConsole& console, const std::optional<std::string>& name) {
     return {RescueReport(ed), 0};
   } catch (const DemonstrationUnavailable& failure) {
     return {DemonstrationReport(ed, failure.number), 1};
+  } catch (const std::exception& fault) {
+    // The edit loop reports every failure and goes on; one that gets past it all the same
+    // ends the program, but never without keeping the document, as a hang-up does.
+    return {RescueReport(ed) + "Quillbright: " + fault.what() + "\n", 1};
+  } catch (...) {
+    return {RescueReport(ed) + "Quillbright: an unknown failure\n", 1};
   }
   if (!ed.FarewellNote.empty()) return {"Quillbright: " + ed.FarewellNote + "\n", 0};
   return {};

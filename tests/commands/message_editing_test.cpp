@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -65,9 +66,9 @@ TEST_F(MessageEditing, AltRLoadsRecordsAsStoredAndAltWWritesThemBackInTheWorking
   s.Press({"Alt-W"});
   const std::string written = WorkingMessageFile(s);
   std::string expected = Shipped();
-  expected.resize(300 * MessageLength, ' ');
+  expected.resize(std::max<std::size_t>(expected.size(), 300 * MessageLength), ' ');  // later records kept
   expected.replace(123 * MessageLength, MessageLength, Record("Goodbye."));
-  EXPECT_TRUE(written == expected) << "only record 124 differs, in a file of 300 records";
+  EXPECT_TRUE(written == expected) << "only record 124 differs, in a file of at least 300 records";
   EXPECT_TRUE(Shipped().substr(123 * MessageLength, 8) != "Goodbye.") << "the installed file stays as it was";
   EXPECT_EQ(ReadMessage(s.ed, 124), Record("Goodbye."));
   EXPECT_EQ(s.CursorRow(), 1);

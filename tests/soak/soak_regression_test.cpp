@@ -18,6 +18,10 @@ const Found Regressions[] = {
     {"a merged line longer than 80 was painted over the status row", R"(";" Alt-F4 "YEMSG" Enter)"},
     {"Alt-D of every column of a per-character line left it without colours",
      R"({set 20 5} Enter Alt-9 Alt-9 Alt-R Alt-9 PgDn F5 "\xb7" Alt-5 Ins "bc" Ctrl-PgUp Alt-D "T" Enter "80" Enter)"},
+    {"Ins on a merged line longer than 80 without room for a split took back a character never typed",
+     R"({set 9 24} "Y" Alt-U Alt-F4 "YEMSG" Enter Enter Ins Alt-F1)"},
+    {"the same, ended by a printable key",
+     R"({set 9 24} Enter F3 Enter Enter Alt-F4 "yEMSG" Enter Enter Enter Enter Enter Ins "N")"},
 };
 
 TEST(SoakRegressions, EveryRunTheSoakFoundNowHolds) {
