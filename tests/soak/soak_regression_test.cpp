@@ -22,6 +22,8 @@ const Found Regressions[] = {
      R"({set 9 24} "Y" Alt-U Alt-F4 "YEMSG" Enter Enter Ins Alt-F1)"},
     {"the same, ended by a printable key",
      R"({set 9 24} Enter F3 Enter Enter Alt-F4 "yEMSG" Enter Enter Enter Enter Enter Ins "N")"},
+    {"Alt-P on the print range of F5, a block without columns, emptied colour strings of empty lines",
+     R"({set 20 5} "Y" Alt-R F5 Enter Shift-F7 "Y" F5 "y" Alt-P Esc)"},
 };
 
 TEST(SoakRegressions, EveryRunTheSoakFoundNowHolds) {
