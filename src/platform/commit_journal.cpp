@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <charconv>
 #include <optional>
 #include <set>
@@ -117,7 +118,16 @@ void CompleteJournal(const fs::path& journal, bool sync) {
 }
 
 void ReplaceTarget(const Replacement& replacement) {
-  if (::rename(replacement.temporary.c_str(), replacement.target.c_str()) != 0) FailWith(errno);
+  const char *from = replacement.temporary.c_str(), *to = replacement.target.c_str();
+  if (!replacement.keepExisting) {
+    if (::rename(from, to) != 0) FailWith(errno);
+    return;
+  }
+  if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return;
+  // A file system without the flag: a hard link is made only where no file is, too.
+  if (errno != EINVAL && errno != ENOSYS) FailWith(errno);
+  if (::link(from, to) != 0) FailWith(errno);
+  ::unlink(from);
 }
 
 void RemoveJournal(const fs::path& journal, bool sync) {

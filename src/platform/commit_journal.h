@@ -15,6 +15,7 @@
 // A temporary file and the file it is to replace, in one folder.
 struct Replacement {
   std::filesystem::path temporary, target;
+  bool keepExisting = false;  // an existing target is not replaced: 58 instead (not journalled)
 };
 
 // A new hidden file ".qb-PID-N.tmp" in the folder (its leading dot keeps it from ever being a
@@ -27,7 +28,8 @@ TemporaryFile NewTemporaryFile(const std::filesystem::path& folder, unsigned& co
 
 // Puts the journal of the replacements in place in their folder, whole (flushed when `sync`).
 std::filesystem::path WriteJournal(const std::vector<Replacement>& replacements, unsigned& count, bool sync);
-// Renames the temporary over its target.
+// Renames the temporary over its target, or to a target that is not there (one step, so no
+// other program can put a file there in between).
 void ReplaceTarget(const Replacement& replacement);
 // The change is complete: its journal goes (for good, when `sync`).
 void RemoveJournal(const std::filesystem::path& journal, bool sync);

@@ -90,8 +90,14 @@ off_t RecordOffset(int number, std::size_t size) {
 // Bytes go to a hidden temporary file beside the target; the disk puts it in place.
 class HostOutputFile : public OutputFile {
  public:
-  HostOutputFile(HostDisk& disk, fs::path folder, TemporaryFile temporary, std::string name, bool sync)
-      : disk_(disk), folder_(std::move(folder)), temporary_(std::move(temporary)), name_(std::move(name)), sync_(sync) {}
+  HostOutputFile(HostDisk& disk, fs::path folder, TemporaryFile temporary, std::string name, bool sync,
+                 bool keepExisting)
+      : disk_(disk),
+        folder_(std::move(folder)),
+        temporary_(std::move(temporary)),
+        name_(std::move(name)),
+        sync_(sync),
+        keepExisting_(keepExisting) {}
   ~HostOutputFile() override {
     if (!replaced_) ::unlink(temporary_.path.c_str());
   }
@@ -131,7 +137,7 @@ class HostOutputFile : public OutputFile {
     const fs::path target = FindFile(folder_, name_).value_or(folder_ / name_);
     struct stat status;
     if (::lstat(target.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) FailWith(EISDIR);
-    return {temporary_.path, target};
+    return {temporary_.path, target, keepExisting_};
   }
   // The temporary is in place, or a journal now speaks for it: it is no longer removed.
   void Replaced() { replaced_ = true; }
@@ -141,7 +147,7 @@ class HostOutputFile : public OutputFile {
   fs::path folder_;
   TemporaryFile temporary_;
   std::string name_;
-  bool sync_;
+  bool sync_, keepExisting_;
   bool finished_ = false, replaced_ = false;
 };
 
@@ -176,8 +182,10 @@ std::unique_ptr<InputFile> HostDisk::OpenRead(std::string_view name) {
   return std::make_unique<HostInputFile>(Open(*path, O_RDONLY));
 }
 
-std::unique_ptr<HostOutputFile> HostDisk::NewOutputFile(const fs::path& folder, const std::string& name) {
-  return std::make_unique<HostOutputFile>(*this, folder, NewTemporaryFile(folder, temporaryCount_), name, syncOnCommit_);
+std::unique_ptr<HostOutputFile> HostDisk::NewOutputFile(const fs::path& folder, const std::string& name,
+                                                        bool keepExisting) {
+  return std::make_unique<HostOutputFile>(*this, folder, NewTemporaryFile(folder, temporaryCount_), name, syncOnCommit_,
+                                          keepExisting);
 }
 
 void HostDisk::CommitTogether(const std::vector<OutputFile*>& files) {
@@ -242,7 +250,7 @@ void HostDisk::TidyInterruptedWrites() {
 
 std::unique_ptr<OutputFile> HostDisk::OpenWrite(std::string_view name, WriteMode mode) {
   const ShortName shortName = ParseShortName(name);
-  auto file = NewOutputFile(DriveFolder(shortName.drive), shortName.name);
+  auto file = NewOutputFile(DriveFolder(shortName.drive), shortName.name, mode == WriteMode::New);
   if (mode == WriteMode::Append)
     if (const auto old = FindForReading(shortName)) file->CopyFrom(*old, true);
   return file;

@@ -44,7 +44,8 @@ class HostDisk : public Disk {
   std::filesystem::path WritePath(std::string_view name) const;
 
  private:
-  std::unique_ptr<class HostOutputFile> NewOutputFile(const std::filesystem::path& folder, const std::string& name);
+  std::unique_ptr<class HostOutputFile> NewOutputFile(const std::filesystem::path& folder, const std::string& name,
+                                                      bool keepExisting = false);
   // A change whose completion failed part-way is completed before any other file is replaced,
   // so that no later change is undone by it at the next start.
   void CompleteUnfinished();
