@@ -61,9 +61,22 @@ std::string RescueReport(Editor& ed) {
   }
 }
 
+constexpr int LeftAloneRecord = 306;
+
+// Said once, on the message row after the start: the first of the files left alone, and how
+// many more there are.
+std::string LeftAloneNotice(Editor& ed, const std::vector<std::string>& names) {
+  std::string notice = ReadMessage(ed, LeftAloneRecord);
+  notice.erase(notice.find_last_not_of(' ') + 1);
+  notice += " " + names.front();
+  if (names.size() > 1) notice += " and " + std::to_string(names.size() - 1) + " more";
+  notice.resize(MessageLength, ' ');
+  return notice;
+}
+
 Farewell Run(TerminalConsole& console, const std::optional<std::string>& name) {
   HostDisk disk(std::filesystem::current_path(), DataFolder());
-  disk.TidyInterruptedWrites();
+  const std::vector<std::string> leftAlone = disk.TidyInterruptedWrites();
   SystemClock clock;
   HostPrinters printers(disk);
   Editor ed(console, disk, clock, printers);
@@ -71,6 +84,7 @@ Farewell Run(TerminalConsole& console, const std::optional<std::string>& name) {
   std::optional<Next> entry;
   try {
     entry = StartUp(ed);
+    if (!leftAlone.empty()) ed.KeptNotice = LeftAloneNotice(ed, leftAlone);
   } catch (const ErrorNumber& error) {
     return {StartUpReport(ed, error), 1};
   } catch (const ConsoleClosed&) {

@@ -34,12 +34,15 @@ void ReplaceTarget(const Replacement& replacement);
 // The change is complete: its journal goes (for good, when `sync`).
 void RemoveJournal(const std::filesystem::path& journal, bool sync);
 // Renames each temporary the journal names that is still there over its target, then removes
-// the journal. A rename that fails leaves the journal for a later try.
-void CompleteJournal(const std::filesystem::path& journal, bool sync);
+// the journal. A rename that fails leaves the journal for a later try. False, and nothing
+// touched, for a file of a journal's name that this program cannot have written (a link, a
+// FIFO or a device, or a file too long).
+bool CompleteJournal(const std::filesystem::path& journal, bool sync);
 
 // Completes the journals that processes no longer running left in the folder, then removes
-// their temporaries. Whatever cannot be done now is left for the next start.
-void TidyFolder(const std::filesystem::path& folder);
+// their temporaries. Whatever cannot be done now is left for the next start. Gives the files
+// of journals' names that are no journals, which stay as they are with those temporaries.
+std::vector<std::filesystem::path> TidyFolder(const std::filesystem::path& folder);
 
 // Makes renames in the folder durable; a file system that cannot sync a folder loses nothing.
 void SyncFolder(const std::filesystem::path& folder);

@@ -237,15 +237,20 @@ void HostDisk::Step(const std::string& step) const {
   if (commitStep) commitStep(step);
 }
 
-void HostDisk::TidyInterruptedWrites() {
-  TidyFolder(working_);
+std::vector<std::string> HostDisk::TidyInterruptedWrites() {
+  std::vector<std::string> leftAlone;
+  const auto tidy = [&](const fs::path& folder) {
+    for (const fs::path& file : TidyFolder(folder)) leftAlone.push_back(file.lexically_relative(working_).string());
+  };
+  tidy(working_);
   for (char drive : {'A', 'B', 'D'}) {
     try {
-      TidyFolder(DriveFolder(drive));
+      tidy(DriveFolder(drive));
     } catch (const ErrorNumber&) {
       // No such drive.
     }
   }
+  return leftAlone;
 }
 
 std::unique_ptr<OutputFile> HostDisk::OpenWrite(std::string_view name, WriteMode mode) {

@@ -32,8 +32,9 @@ class HostDisk : public Disk {
   void CommitTogether(const std::vector<OutputFile*>& files) override;
 
   // At the start of the program: completes the changes that a program stopped while writing
-  // left unfinished in the drives' folders, and removes its temporary files.
-  void TidyInterruptedWrites();
+  // left unfinished in the drives' folders, and removes its temporary files. Gives the names of
+  // the files that look like its journals but are none, which it leaves alone.
+  std::vector<std::string> TidyInterruptedWrites();
 
   // For the crash tests: called at each step of putting files in place ("journal written",
   // "replaced NAME", "journal removed"), where a test may end the process.
