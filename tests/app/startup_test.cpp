@@ -76,6 +76,21 @@ TEST(StartUp, DemonstrationMarker) {
   }
 }
 
+// Starts at the same moment in one folder: another start removes the marker just as this one
+// is about to read it. This start goes on as if there had been none (and makes none itself).
+TEST(StartUp, AnotherStartRemovingTheMarkerAtTheSameMomentDisturbsNothing) {
+  for (const char* content : {static_cast<const char*>(nullptr), "2\r\n\x1a"}) {
+    Session s;
+    if (content) s.WriteFile("!DSKTYPE", content);
+    s.disk.onOpenRead = [&](std::string_view name) {
+      if (name == "!DSKTYPE") std::filesystem::remove(s.folder / "!DSKTYPE");
+    };
+    s.Boot();
+    EXPECT_EQ(s.Text(24, 50, 11), "Quillbright") << (content ? "a marker" : "none");
+    EXPECT_FALSE(s.FileExists("!DSKTYPE"));
+  }
+}
+
 TEST(StartUp, PaletteLineAfterTheSettingsChoosesThePcShades) {
   const std::pair<const char*, Palette> lines[] = {
       {"PALETTE=PC", Palette::Pc}, {"palette=pc  ", Palette::Pc}, {"PALETTE=PC2", Palette::Terminal},
