@@ -89,6 +89,7 @@ Next StartUp(Editor& ed) {
   InFile("CUST.QZ", [&] { ReadCustomisation(ed); });
   ed.console.UsePalette(PaletteSetting(ed));  // before anything is shown
   InFile("emsg", [&] {
+    CheckMessageFile(ed);
     ReadFixedTexts(ed);
     ShowStartText(ed);
   });

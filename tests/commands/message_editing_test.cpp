@@ -75,7 +75,7 @@ TEST_F(MessageEditing, AltRLoadsRecordsAsStoredAndAltWWritesThemBackInTheWorking
 }
 
 TEST_F(MessageEditing, AltWCutsAndFillsEveryRecordTo78AndKeepsLaterRecords) {
-  WorkingFile(302, "half");
+  WorkingFile(LastMessageRecord + 2, "half");
   Boot(5);
   s.Press({"Alt-R"});
   s.SetLine(1, std::string(80, 'L'), Uniform(7));
@@ -83,16 +83,16 @@ TEST_F(MessageEditing, AltWCutsAndFillsEveryRecordTo78AndKeepsLaterRecords) {
   s.SetLine(3, Vacant, Uniform(7));
   s.Press({"Alt-W"});
   const std::string written = WorkingMessageFile(s);
-  ASSERT_EQ(written.size(), 303u * MessageLength);
+  ASSERT_EQ(written.size(), (LastMessageRecord + 3u) * MessageLength);
   EXPECT_EQ(written.substr(0, MessageLength), std::string(78, 'L'));
   EXPECT_EQ(written.substr(MessageLength, MessageLength), Record("short"));
   EXPECT_EQ(written.substr(2 * MessageLength, MessageLength), Record(""));
   EXPECT_EQ(written.substr(300 * MessageLength, MessageLength), Record("record 301"));
-  EXPECT_EQ(written.substr(302 * MessageLength), Record("half"));
+  EXPECT_EQ(written.substr((LastMessageRecord + 2u) * MessageLength), Record("half"));
 }
 
 TEST_F(MessageEditing, ASmallStoreEditsTheRecordsUpToItsReserve) {
-  WorkingFile(300);
+  WorkingFile(LastMessageRecord);
   Boot(5, 190);
   s.Press({"Alt-R"});
   EXPECT_EQ(s.ed.TextLines(187), Record("record 187"));
@@ -100,14 +100,14 @@ TEST_F(MessageEditing, ASmallStoreEditsTheRecordsUpToItsReserve) {
   s.SetLine(187, "changed", Uniform(7));
   s.Press({"Alt-W"});
   const std::string written = WorkingMessageFile(s);
-  ASSERT_EQ(written.size(), 300u * MessageLength);
+  ASSERT_EQ(written.size(), std::size_t{LastMessageRecord} * MessageLength);
   EXPECT_EQ(written.substr(186 * MessageLength, MessageLength), Record("changed"));
   EXPECT_EQ(written.substr(187 * MessageLength, MessageLength), Record("record 188"));
-  EXPECT_EQ(written.substr(299 * MessageLength), Record("record 300"));
+  EXPECT_EQ(written.substr(299 * MessageLength, MessageLength), Record("record 300"));
 }
 
 TEST_F(MessageEditing, AFailedWriteLeavesTheOldFileWhole) {
-  WorkingFile(200);
+  WorkingFile(LastMessageRecord);
   Boot(5);
   const std::string before = WorkingMessageFile(s);
   s.Press({"Alt-R"});

@@ -242,6 +242,8 @@ class ShippedMessages : public testing::Test {
 TEST_F(ShippedMessages, HoldsWholeRecordsUpToTheLastHelpPage) {
   EXPECT_EQ(file.size() % MessageLength, 0u);
   EXPECT_GE(file.size() / MessageLength, 282u);
+  // The start refuses a message file that ends before the last record the program reads.
+  EXPECT_EQ(file.size() / MessageLength, static_cast<std::size_t>(LastMessageRecord));
 }
 
 TEST_F(ShippedMessages, EveryErrorReportTellsWhatHappenedAndWaitsForAKey) {
