@@ -41,6 +41,9 @@ TEST(TextImport, TurnsTextIntoPageLines) {
       {"controls and bytes that are not UTF-8 become ?", "a\x07" "b\x1A" "c\xFF\n", {"a?b?c?"}, 0, 3},
       {"glyphs whose codes end a line or the file become ?", "a\xE2\x97\x99" "b\xE2\x99\xAA" "c\xE2\x86\x92" "d\n",
        {"a?b?c?d"}, 0, 3},
+      {"an overlong line feed ends no line: one line, wrapped once", Eighty + "\xC0\x8A" "yz\n", {Eighty, "??yz"}, 1, 2},
+      {"surrogates and codes past U+10FFFF are no characters", "a\xED\xA0\x80" "b\xF4\x90\x80\x80\n",
+       {"a???b????"}, 0, 7},
   };
   for (const ImportCase& c : cases) {
     const ImportedText imported = ImportText(c.utf8);
