@@ -18,15 +18,14 @@ const KeyCommand* CommandOf(Key key) {
 
 Next DispatchTableKey(Editor& ed) {
   const Key key = *ed.LastKey;
-  if (!key.IsExtended()) {
-    // Typing in column 80 of the last page row leaves the cursor below the page.
-    if (ed.CursorRow > LastEditRow) {
-      ed.CursorRow = LastEditRow;
-      ed.screen.Locate(LastEditRow, 1);
-      return Next::WaitForKeys;
-    }
-    ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+  // No key acts on a line the page does not show: a cursor found below it goes back to the
+  // last row and the key is dropped.
+  if (ed.CursorRow > LastEditRow) {
+    ed.CursorRow = LastEditRow;
+    ed.screen.Locate(LastEditRow, 1);
+    return Next::WaitForKeys;
   }
+  if (!key.IsExtended()) ed.screen.Locate(ed.CursorRow, ed.CursorCol);
   if (const KeyCommand* command = CommandOf(key)) return command->handler(ed);
   if (!key.IsExtended()) return TypeCharacterKey(ed);
   ed.Beep();  // a key this program gives no meaning

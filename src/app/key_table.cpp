@@ -22,10 +22,12 @@
 #include "commands/personal_files.h"
 #include "commands/reformat.h"
 #include "commands/sort_block.h"
+#include "commands/spell_check.h"
 #include "editor/cursor_keys.h"
 #include "editor/key_help.h"
 #include "editor/line_operations.h"
 #include "editor/page_display.h"
+#include "editor/paste.h"
 #include "editor/typing.h"
 #include "files/load_document.h"
 #include "files/save_document.h"
@@ -44,7 +46,7 @@ constexpr Key ShiftFn(int n) { return Ext(static_cast<uint8_t>(Scan::ShiftF1 + n
 constexpr Key CtrlFn(int n) { return Ext(static_cast<uint8_t>(Scan::CtrlF1 + n - 1)); }
 constexpr Key AltFn(int n) { return Ext(static_cast<uint8_t>(Scan::AltF1 + n - 1)); }
 constexpr Key AltDigit(int n) { return Ext(static_cast<uint8_t>(Scan::Alt1 + (n == 0 ? 9 : n - 1))); }
-constexpr uint8_t LineFeed = 10, EndOfFileByte = 26;
+constexpr uint8_t LineFeed = 10, CtrlZ = 26;
 
 const auto Table = std::to_array<KeyCommand>({
     {{Char(KeyChars::Enter)}, CursorToNextRow, "next row"},
@@ -53,7 +55,8 @@ const auto Table = std::to_array<KeyCommand>({
     {{Char(KeyChars::Tab)}, TabToNextStop, "next tab stop"},
     {{Char(KeyChars::CtrlC)}, NextPageMark, "next page mark"},
     {{Char(KeyChars::CtrlL)}, IgnoreKey, "nothing"},
-    {{Char(LineFeed), Char(EndOfFileByte)}, RefuseUnstorableByte, "not typed"},
+    {{Char(LineFeed)}, RefuseUnstorableByte, "not typed"},
+    {{Char(CtrlZ)}, SuspendProgram, "suspend the program"},
     {{Ext(Scan::Up)}, CursorUp, "cursor up"},
     {{Ext(Scan::Down)}, CursorDown, "cursor down"},
     {{Ext(Scan::Left)}, CursorLeft, "cursor left"},
@@ -128,6 +131,8 @@ const auto Table = std::to_array<KeyCommand>({
     {{Ext(Scan::AltO)}, CompactColourStrings, "compact the colours"},
     {{Ext(Scan::AltR)}, LoadMessageFile, "edit the message file"},
     {{Ext(Scan::AltW)}, SaveMessageFile, "write the message file"},
+    {{Ext(Scan::Paste)}, PasteLines, "paste lines"},
+    {{Ext(Scan::AltK)}, CheckSpelling, "check the spelling"},
 });
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/data_folder.h"
 #include "platform/host_disk.h"
 #include "platform/host_printers.h"
+#include "platform/hunspell_dictionaries.h"
 #include "platform/system_clock.h"
 #include "platform/terminal_console.h"
 
@@ -80,6 +81,8 @@ Farewell Run(TerminalConsole& console, const std::optional<std::string>& name) {
   SystemClock clock;
   HostPrinters printers(disk);
   Editor ed(console, disk, clock, printers);
+  HunspellDictionaries dictionaries;
+  ed.dictionaries = &dictionaries;
   printers.ReadDestinationsFrom(ed.ExtraSettings);
   std::optional<Next> entry;
   try {

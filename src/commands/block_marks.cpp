@@ -36,8 +36,11 @@ void ClearBlockMarks(Editor& ed) {
 
 void DeleteBlockLines(Editor& ed) {
   const int count = ed.BlockEnd - ed.BlockStart + 1;
-  for (int line = ed.BlockStart; line <= ed.Capacity - 3; ++line) {
-    if (line + count <= ed.Capacity - 2) {
+  // Up to the last slot that is ever read back (commands that open room reach into the
+  // reserve), so that what moves up leaves no copy of itself behind.
+  const int last = ed.Capacity - 1;
+  for (int line = ed.BlockStart; line <= last; ++line) {
+    if (line + count <= last) {
       ed.TextLines(line) = ed.TextLines(line + count);
       ed.ColourLines(line) = ed.ColourLines(line + count);
     } else {

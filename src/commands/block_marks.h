@@ -14,5 +14,5 @@ Next MarkBlockEnd(Editor& ed);
 // keep their values until the next F1 or F2.
 void ClearBlockMarks(Editor& ed);
 // Lines BlockStart..BlockEnd leave the store (a valid block expected); the lines below move
-// up and the slots freed before the reserve become vacant. Marks, view and screen untouched.
+// up and the slots freed at the end (the reserve included) become vacant. Marks, view and screen untouched.
 void DeleteBlockLines(Editor& ed);

@@ -38,10 +38,14 @@ PairLines ThroughClipboard(Editor& ed) {
   return lines;
 }
 
-// The lines go in below `line`, each making room as F3 does; false (nothing changed) without room.
+// The lines go in below `line`, each making room as F3 does, and the page shows them; false
+// (nothing changed) without room.
 bool InsertBelow(Editor& ed, int line, const PairLines& lines) {
+  const int16_t topBefore = ed.TopOffset;
   if (!MakeRoomBelow(ed, line + 1, static_cast<int>(lines.text.size()))) return false;
   PutPairLines(ed, line + 1, lines);
+  ed.TopOffset = topBefore;
+  ShowLineOnRow(ed, line + 1, 1);
   return true;
 }
 

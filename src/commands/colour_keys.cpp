@@ -8,7 +8,8 @@
 
 #include "commands/block_marks.h"
 #include "commands/colour_strings.h"
-#include "files/number_text.h"
+#include "commands/figures.h"
+#include "editor/line_operations.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "frame/line_input.h"
@@ -38,9 +39,14 @@ Next ColourWholeLine(Editor& ed, int colour) {
 }
 
 // Character mode: the code under the cursor, once a uniform line is spread when asked; none
-// past the end of the text or of a broken colour string.
+// past the end of the text or of a broken colour string, and none (with a beep) in column 80
+// of the last row when the page cannot move on to the next line.
 std::optional<int> CodeUnderCursor(Editor& ed, bool spreadUniform) {
   if (ed.LineLength < ed.CursorCol) return std::nullopt;
+  if (ed.CursorRow == LastEditRow && ed.CursorCol == MaxLineLength && !PageCanMoveOn(ed)) {
+    ed.Beep();
+    return std::nullopt;
+  }
   if (spreadUniform) SpreadUniformColour(ed);
   const std::string& colours = ed.ColourLines(ed.CurrentLine);
   if (colours.size() < static_cast<std::size_t>(ed.CursorCol)) return std::nullopt;
@@ -54,16 +60,10 @@ Next ColourCharacter(Editor& ed, int colour) {
   ed.screen.Locate(ed.CursorRow, ed.CursorCol);
   ed.screen.SetColour(colour);
   ed.screen.Write(std::string_view(ed.TextLines(ed.CurrentLine)).substr(at, 1));
-  return Next::WaitForKeys;
+  return ed.screen.ScreenRow() > LastEditRow ? MovePageOn(ed) : Next::WaitForKeys;
 }
 
 bool Within(int value, int low, int high) { return value >= low && value <= high; }
-
-// Blanks count for nothing in a typed figure, also between its digits.
-double FigureValue(std::string text) {
-  std::erase(text, ' ');
-  return NumberValue(text);
-}
 
 }  // namespace
 
@@ -134,7 +134,8 @@ Next PaintBlockColumns(Editor& ed) {
 
 Next ColourDocument(Editor& ed) {
   ShowMessage(ed, DocumentColourRecord);
-  const double colour = std::nearbyint(FigureValue(ReadLine(ed)));
+  // Read as Alt-A reads a figure: &HC is 12, 1D1 is 10.
+  const double colour = std::nearbyint(ReadFigure(ReadLine(ed)));
   if (!(colour >= FirstDocumentColour && colour <= LastDocumentColour)) return Next::Restart;
   ed.DefaultColourCode = static_cast<int16_t>(UniformBase + static_cast<int>(colour));
   const std::string code = UniformColour(ed.DefaultColourCode);

@@ -31,3 +31,14 @@ void FillColours(std::string& colours, std::size_t from, std::size_t count, char
   if (from >= colours.size()) return;
   std::fill_n(colours.begin() + static_cast<std::ptrdiff_t>(from), std::min(count, colours.size() - from), code);
 }
+
+void ReplaceInLine(std::string& text, std::string& colours, std::size_t at, std::size_t length,
+                   std::string_view replacement) {
+  text.replace(at, length, replacement);
+  if (text.size() > MaxLineLength) text.resize(MaxLineLength);
+  if (IsUniform(FirstColourByte(colours))) return;
+  const char colour = at < colours.size() ? colours[at] : NewTextColour;
+  if (colours.size() < at) colours.resize(at, NewTextColour);
+  colours.replace(at, std::min(length, colours.size() - at), replacement.size(), colour);
+  if (colours.size() > MaxLineLength) colours.resize(MaxLineLength);
+}

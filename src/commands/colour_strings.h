@@ -18,3 +18,8 @@ void InsertColours(std::string& colours, std::size_t at, std::string_view codes)
 void EraseColours(std::string& colours, std::size_t at, std::size_t count);
 // The codes from index `from` on, up to `count` of them, become `code`.
 void FillColours(std::string& colours, std::size_t from, std::size_t count, char code);
+// The `length` characters at index `at` of a line become the replacement, which takes the
+// colour of the first character it replaces (white where the colour string ends before it);
+// the rest of the line moves with its colours, and line and colours are cut at 80.
+void ReplaceInLine(std::string& text, std::string& colours, std::size_t at, std::size_t length,
+                   std::string_view replacement);

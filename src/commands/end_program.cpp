@@ -4,6 +4,7 @@
 
 #include "files/document_pair.h"
 #include "frame/editor.h"
+#include "frame/line_input.h"
 #include "frame/message_ops.h"
 
 namespace {
@@ -17,7 +18,13 @@ constexpr auto FarewellShown = std::chrono::milliseconds(1000);
 }  // namespace
 
 Next EndProgram(Editor& ed) {
-  if (ed.AutoSaveLimit > AutoSaveOffLimit && ed.AutoSaveCount > 0) return Next::WaitForKeys;
+  if (ed.AutoSaveLimit > AutoSaveOffLimit && ed.AutoSaveCount > 0) {
+    // Said on the message row, and the key that answers it (the "y" meant for a confirmation
+    // that never came) only takes the notice away.
+    ShowMessage(ed, EndRefusedRecord);
+    WaitKey(ed);
+    return Next::Restart;
+  }
   ed.ConfirmText = "End: Are you sure! ";
   Confirm(ed);
   if (!ed.Confirmed) return Next::Restart;
@@ -41,4 +48,9 @@ Next EndProgram(Editor& ed) {
   ed.screen.SetColour(ed.DefaultColour, 0, FarewellBorder);
   ed.screen.ClearScreen();
   return Next::EndOfProgram;
+}
+
+Next SuspendProgram(Editor& ed) {
+  ed.console.Suspend();
+  return Next::WaitForKeys;
 }

@@ -6,5 +6,9 @@ struct Editor;
 
 // The farewell text of the message file.
 constexpr int FarewellRecord = 124;
+// Why Alt-F10 does not end: typed work is not saved and AutoSave is off.
+constexpr int EndRefusedRecord = 285;
 
 Next EndProgram(Editor& ed);
+// Ctrl-Z: the program is suspended (the shell's fg brings it back); the text is untouched.
+Next SuspendProgram(Editor& ed);

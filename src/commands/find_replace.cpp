@@ -1,8 +1,8 @@
 #include "commands/find_replace.h"
 
-#include <algorithm>
 #include <string>
 
+#include "commands/colour_strings.h"
 #include "editor/page_display.h"
 #include "frame/checked_int.h"
 #include "frame/editor.h"
@@ -32,21 +32,6 @@ uint8_t AskAboutHit(Editor& ed) {
   ed.screen.SetColour(7, 0);
   ed.screen.Locate(MessageRow, ed.PromptColumn);
   return WaitKey(ed);
-}
-
-// The hit of `length` characters at index `at` becomes the replacement, which takes the colour
-// of the first character it replaces (white where the colour string ends before it). The line
-// and its colour string are cut at 80 characters.
-void ReplaceHit(Editor& ed, int line, std::size_t at, std::size_t length, const std::string& replacement) {
-  std::string& text = ed.TextLines(line);
-  text.replace(at, length, replacement);
-  if (text.size() > MaxLineLength) text.resize(MaxLineLength);
-  std::string& colours = ed.ColourLines(line);
-  if (IsUniform(FirstColourByte(colours))) return;
-  const char colour = at < colours.size() ? colours[at] : NewTextColour;
-  if (colours.size() < at) colours.resize(at, NewTextColour);
-  colours.replace(at, std::min(length, colours.size() - at), replacement.size(), colour);
-  if (colours.size() > MaxLineLength) colours.resize(MaxLineLength);
 }
 
 Next EndOfSearch(Editor& ed) {
@@ -95,7 +80,7 @@ Next FindAndReplace(Editor& ed) {
       const uint8_t answer = AskAboutHit(ed);
       if (answer == 'n' || answer == 'N') break;
       if (answer == KeyChars::Esc) return EndOfSearch(ed);
-      ReplaceHit(ed, line, at, target.size(), replacement);
+      ReplaceInLine(ed.TextLines(line), ed.ColourLines(line), at, target.size(), replacement);
       from = at + 1;
     }
   }

@@ -7,6 +7,7 @@
 #include "files/document_pair.h"
 #include "files/line_file.h"
 #include "files/load_document.h"
+#include "editor/line_operations.h"
 #include "files/work_files.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
@@ -57,5 +58,6 @@ Next MergeDocument(Editor& ed) {
   if (tail.text.size() != static_cast<std::size_t>(tailLength)) throw ErrorNumber{Errors::ReadPastEnd};
   PutPairLines(ed, cursorLine + 1, merged);
   PutPairLines(ed, cursorLine + 1 + static_cast<int>(merged.text.size()), tail);
+  if (!merged.text.empty()) ShowLineOnRow(ed, cursorLine + 1, 1);
   return Next::Restart;
 }

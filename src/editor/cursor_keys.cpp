@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/line_operations.h"
 #include "frame/editor.h"
 
 namespace {
@@ -24,7 +25,8 @@ Next CursorHome(Editor&) { return Next::Home; }
 
 Next CursorToNextRow(Editor& ed) {
   if (ed.CursorRow + 1 > LastEditRow) {
-    ed.screen.Locate(LastEditRow, 1);
+    if (PageCanMoveOn(ed)) return MovePageOn(ed);
+    ed.Beep();
     return Next::WaitForKeys;
   }
   ed.screen.Locate(ed.CursorRow + 1, 1);

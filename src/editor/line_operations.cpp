@@ -60,17 +60,22 @@ bool DemonstrationSelected(Editor& ed) {
 }  // namespace
 
 bool MakeRoomBelow(Editor& ed, int line, int count) {
+  // Painting turns the vacant slots it shows into blank lines; those after the last line of
+  // text are room all the same, or paging through a document would use the room up.
+  int lastText = ed.Capacity;
+  while (lastText >= 1 && (IsVacant(ed.TextLines(lastText)) || ed.TextLines(lastText) == BlankLine)) --lastText;
+  const auto isRoom = [&](int slot) { return slot > lastText || IsVacant(ed.TextLines(slot)); };
   int lastVacant = line, found = 0;
   for (int i = line + 1; i <= ed.Capacity - 2 && found < count; ++i) {
-    if (!IsVacant(ed.TextLines(i))) continue;
+    if (!isRoom(i)) continue;
     lastVacant = i;
     ++found;
   }
   if (found < count) return false;
-  // From the last of those vacant slots back, the used lines move down over them.
+  // From the last of those free slots back, the used lines move down over them.
   int to = lastVacant;
   for (int from = lastVacant; from > line; --from) {
-    if (IsVacant(ed.TextLines(from))) continue;
+    if (isRoom(from)) continue;
     std::swap(ed.TextLines(from), ed.TextLines(to));
     std::swap(ed.ColourLines(from), ed.ColourLines(to));
     --to;
@@ -80,10 +85,14 @@ bool MakeRoomBelow(Editor& ed, int line, int count) {
   return true;
 }
 
-bool OpenLineBelowInner(Editor& ed) {
-  if (MakeRoomBelow(ed, ed.CurrentLine, 1)) return true;
+void ShowNoRoom(Editor& ed) {
   ClearMessageRow(ed);
   ed.screen.WriteLine("INSERT:NO ROOM");
+}
+
+bool OpenLineBelowInner(Editor& ed) {
+  if (MakeRoomBelow(ed, ed.CurrentLine, 1)) return true;
+  ShowNoRoom(ed);
   return false;
 }
 
@@ -105,6 +114,25 @@ Next DeleteLine(Editor& ed) {
   RedrawScreen(ed);
   ed.screen.Locate(ed.CursorRow, 1, true);
   return Next::StatusRefresh;
+}
+
+bool PageCanMoveOn(const Editor& ed) { return ed.TopOffset + LastEditRow + 1 <= ed.Capacity - 3; }
+
+Next MovePageOn(Editor& ed) {
+  if (!PageCanMoveOn(ed)) {
+    ed.Beep();
+    ed.screen.Locate(LastEditRow, MaxLineLength);
+    return Next::StatusRefresh;
+  }
+  ++ed.TopOffset;
+  RedrawScreen(ed);
+  ed.screen.Locate(LastEditRow, 1, true);
+  return Next::StatusRefresh;
+}
+
+void ShowLineOnRow(Editor& ed, int line, int row) {
+  if (line > ed.TopOffset && line <= ed.TopOffset + LastEditRow) return;
+  ed.TopOffset = ClampedLine(std::max(line - row, 0));
 }
 
 Next PageUp(Editor& ed) { return MoveView(ed, std::max(ed.TopOffset - ed.PageStep, 0)); }

@@ -13,15 +13,29 @@ Next OpenLineBelow(Editor& ed);
 // page moves on so that the new line stands on row 1. When there is no room it says
 // "INSERT:NO ROOM" and gives false; the caller then ends at home.
 bool OpenLineBelowInner(Editor& ed);
+// "INSERT:NO ROOM" on the message row.
+void ShowNoRoom(Editor& ed);
 // The room that `count` calls of OpenLineBelowInner on a line of text make, in one pass: the
-// lines from `line` on move down into the first `count` vacant slots after it (at most the
-// first slot of the reserve), lines line+1..line+count become copies of `line`, and the page
+// lines from `line` on move down into the first `count` free slots after it (at most the
+// first slot of the reserve; vacant slots, and blank lines after the last line of text),
+// lines line+1..line+count become copies of `line`, and the page
 // moves on by a page for each line when the cursor is on the last page row. A vacant `line`
 // gets the same room (line by line, its vacant copies would leave room for one line only).
-// False, with nothing changed, when there are fewer such vacant slots.
+// False, with nothing changed, when there are fewer such free slots.
 bool MakeRoomBelow(Editor& ed, int line, int count);
 // F4: the current line goes into DeletedLine and the lines below move up.
 Next DeleteLine(Editor& ed);
+
+// The cursor never stands below the page: where a key would take it past row 21, the page
+// moves on one line instead, so that the key acts on a line the user sees. The page cannot
+// move on when the next line would be one of the three reserve lines at the end of the store.
+bool PageCanMoveOn(const Editor& ed);
+// The cursor has just left the bottom of the page (a write past column 80 of row 21): the
+// page moves on one line and the cursor goes to row 21, column 1, the next line. At the end
+// of the store it beeps and the cursor goes back to column 80 of row 21.
+Next MovePageOn(Editor& ed);
+// Moves the page, when `line` is not on it, so that the line stands on row `row`.
+void ShowLineOnRow(Editor& ed, int line, int row);
 
 Next PageUp(Editor& ed);
 Next PageDown(Editor& ed);

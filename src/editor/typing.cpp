@@ -171,7 +171,13 @@ Next DeleteChar(Editor& ed) {
 }
 
 Next TypeCharacterKey(Editor& ed) {
+  // A character in column 80 of the last row takes the cursor on to the next line.
+  if (ed.CursorRow == LastEditRow && ed.CursorCol == MaxLineLength && !PageCanMoveOn(ed)) {
+    ed.Beep();
+    return Next::WaitForKeys;
+  }
   TypeChar(ed, ed.LastKey->Char);
+  if (ed.screen.ScreenRow() > LastEditRow) MovePageOn(ed);
   return AutoSaveStep(ed);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <chrono>
 #include <optional>
+#include <string>
 
 #include "frame/key.h"
 #include "frame/screen.h"
@@ -28,6 +29,13 @@ class Console {
   // Shows the screen and lets about `length` pass (keys pressed meanwhile wait in order).
   virtual void Pause(const Screen& screen, std::chrono::milliseconds length) = 0;
   virtual void Beep() = 0;
+  // The text of the paste that the last key Paste taken stands for: code page 437 characters,
+  // each line ended by '\n', tabs as '\t'; empty once taken. A paste without a line break
+  // comes as keys instead, as if typed.
+  virtual std::string TakePaste() { return {}; }
+  // Ctrl-Z: the program stops as the shell's job control stops it, with the terminal given
+  // back; returns once it is continued, and the next drawing shows the whole screen again.
+  virtual void Suspend() {}
   // From the next drawing on; a console that cannot choose its colours keeps them.
   virtual void UsePalette(Palette) {}
 };

@@ -17,15 +17,12 @@ void ClearDocument(Editor& ed) {
 void FindLastLine(Editor& ed) {
   int slot = ed.Capacity - 1;
   while (slot >= 1 && IsVacant(ed.TextLines(slot))) --slot;
-  // A store of vacant slots only keeps the results of the last call.
-  if (slot < 1) return;
   ed.LastSlot = static_cast<int16_t>(slot);
-  for (int i = slot; i >= 1; --i) {
-    if (ed.TextLines(i) != BlankLine) {
-      ed.LastLine = static_cast<int16_t>(i);
-      break;
-    }
-  }
+  // Without text, even after New has left the painted page blank, there is no last line: the
+  // lines of the document before are not printed or saved again.
+  int line = slot;
+  while (line >= 1 && ed.TextLines(line) == BlankLine) --line;
+  ed.LastLine = static_cast<int16_t>(line);
 }
 
 void SpreadUniformColour(Editor& ed) {

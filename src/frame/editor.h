@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,8 +17,10 @@
 #include "frame/screen.h"
 #include "frame/version.h"
 
+class Dictionaries;
 class Disk;
 class Printers;
+class Speller;
 
 constexpr int LastEditRow = 21;   // the page is rows 1..21
 constexpr int MessageRow = LastEditRow + 1;
@@ -92,6 +95,11 @@ struct Editor {
   std::string CopiesText;  // the copies a document asks for ("COPIES=" lines); "0" after a job
   bool PrintWindowOpen = true;
 
+  // Spelling (Alt-K): the system's dictionaries (none where a tool runs the editor), and the
+  // speller the first Alt-K opened, with the personal word list learnt.
+  Dictionaries* dictionaries = nullptr;
+  std::shared_ptr<Speller> speller;
+
   // Key-help rows: records 43..49 of the message file, read at start-up.
   int16_t KeyHelpSet = 1;
   std::array<std::string, 7> KeyHelpLines;
@@ -121,8 +129,7 @@ struct Editor {
 // Every slot 1..Capacity becomes vacant in DefaultColourCode; slots above are left alone.
 void ClearDocument(Editor& ed);
 // Sets LastSlot (the last slot below Capacity that is not vacant) and LastLine (the last
-// line at or above it that is not a single space); a search that finds nothing keeps the
-// old value.
+// line at or above it that is not a single space); each is 0 when there is none.
 void FindLastLine(Editor& ed);
 // A uniform current line becomes per-character, every character in its former colour.
 void SpreadUniformColour(Editor& ed);

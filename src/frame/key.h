@@ -30,6 +30,9 @@ constexpr uint8_t AltQ = 16, AltW = 17, AltE = 18, AltR = 19, AltT = 20, AltY = 
                   AltO = 24, AltP = 25, AltA = 30, AltS = 31, AltD = 32, AltF = 33, AltG = 34, AltH = 35,
                   AltJ = 36, AltK = 37, AltL = 38, AltZ = 44, AltX = 45, AltC = 46, AltV = 47, AltB = 48,
                   AltN = 49, AltM = 50;
+// No key of the PC keyboard: a paste of several lines, whose text the console holds
+// (Console::TakePaste).
+constexpr uint8_t Paste = 250;
 constexpr uint8_t FunctionKey(int n) { return static_cast<uint8_t>(F1 + n - 1); }  // n = 1..10
 }  // namespace ScanCodes
 

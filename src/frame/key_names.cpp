@@ -22,7 +22,7 @@ struct NamedKey {
   Key key;
 };
 
-constexpr std::array<NamedKey, 23> Named{{
+constexpr std::array<NamedKey, 24> Named{{
     {"Enter", Key::Character(KeyChars::Enter)},
     {"Esc", Key::Character(KeyChars::Esc)},
     {"Backspace", Key::Character(KeyChars::Backspace)},
@@ -46,6 +46,7 @@ constexpr std::array<NamedKey, 23> Named{{
     {"Ctrl-PgDn", Key::Extended(ScanCodes::CtrlPgDn)},
     {"Ctrl-Home", Key::Extended(ScanCodes::CtrlHome)},
     {"Ctrl-PgUp", Key::Extended(ScanCodes::CtrlPgUp)},
+    {"Paste", Key::Extended(ScanCodes::Paste)},
 }};
 
 // "F1".."F10" with an optional modifier prefix already removed: the number, or 0.

@@ -46,6 +46,8 @@ class KeyDecoder {
   std::optional<InputEvent> Next(TimePoint now);
   // When an unfinished sequence will be given up; nothing when none is waiting.
   std::optional<TimePoint> Deadline() const;
+  // Inside a bracketed paste whose end has not come yet.
+  bool InPaste() const { return inPaste_; }
 
  private:
   // Bytes taken from the front of the input (0: the sequence is unfinished), and their event.

@@ -99,12 +99,15 @@ void TerminalConsole::TakeEvents() {
   while (auto event = decoder_.Next(now)) {
     switch (event->kind) {
       case InputEvent::Kind::Key: {
+        FinishPaste();  // keys come only after a paste has ended
         const PrefixKeys::Outcome outcome = prefix_.Take(event->key);
         bell_ = bell_ || outcome.beep;
         if (outcome.key) keys_.push_back(*outcome.key);
         break;
       }
-      case InputEvent::Kind::PastedKey: keys_.push_back(event->key); break;
+      case InputEvent::Kind::PastedKey:
+        paste_ += event->key == Key::Character(KeyChars::Enter) ? '\n' : static_cast<char>(event->key.Char);
+        break;
       case InputEvent::Kind::Unmappable: bell_ = true; break;
       case InputEvent::Kind::KittyReply:
         reports_.kitty = true;
@@ -124,14 +127,28 @@ void TerminalConsole::TakeEvents() {
         break;
     }
   }
+  if (!decoder_.InPaste()) FinishPaste();
+}
+
+// A paste with a line break goes to the editor whole, as lines; one without is typed.
+void TerminalConsole::FinishPaste() {
+  if (paste_.find('\n') != std::string::npos) {
+    keys_.push_back(Key::Extended(ScanCodes::Paste));
+    pastes_.push_back(std::move(paste_));
+  } else {
+    for (char c : paste_) keys_.push_back(Key::Character(static_cast<uint8_t>(c)));
+  }
+  paste_.clear();
 }
 
 void TerminalConsole::HandleSignals() {
   const PendingSignals signals = signals_.Take();
   if (signals.hangUp) Close(ConsoleClosed::Reason::HangUp);
   if (signals.terminate) Close(ConsoleClosed::Reason::Terminated);
-  if (signals.stop) Suspend();
-  if (signals.stop || signals.resumed) Enter();
+  if (signals.stop)
+    Suspend();
+  else if (signals.resumed)
+    Enter();
   if (signals.resized) {
     size_ = tty_.Size();
     renderer_.Invalidate();
@@ -144,6 +161,7 @@ void TerminalConsole::Suspend() {
   tty_.RestoreModes();
   DisarmEmergencyRestore();
   TerminalSignals::StopProcess();
+  Enter();
 }
 
 // Into raw mode and the session's modes, at the start (with the queries, sent only once in raw
@@ -167,6 +185,10 @@ std::optional<Key> TerminalConsole::NextKey() {
   if (keys_.empty()) return std::nullopt;
   const Key key = keys_.front();
   keys_.pop_front();
+  if (key == Key::Extended(ScanCodes::Paste)) {
+    lastPaste_ = std::move(pastes_.front());
+    pastes_.pop_front();
+  }
   return key;
 }
 

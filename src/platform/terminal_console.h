@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "frame/console.h"
 #include "platform/key_decoder.h"
@@ -32,6 +33,8 @@ class TerminalConsole : public Console {
   void Pause(const Screen& screen, std::chrono::milliseconds length) override;
   void Beep() override { bell_ = true; }
   void UsePalette(Palette palette) override;
+  std::string TakePaste() override { return std::exchange(lastPaste_, std::string()); }
+  void Suspend() override;
 
  private:
   using SteadyClock = std::chrono::steady_clock;
@@ -42,10 +45,10 @@ class TerminalConsole : public Console {
   void ReadInput();
   void TakeEvents();
   void HandleSignals();
-  void Suspend();
   void Enter(const std::string& queries = "");
   void ArmRestore();
   std::optional<Key> NextKey();
+  void FinishPaste();
   [[noreturn]] void Close(ConsoleClosed::Reason reason);
 
   TerminalProfile profile_;
@@ -56,6 +59,9 @@ class TerminalConsole : public Console {
   ScreenRenderer renderer_;
   TerminalSize size_;
   std::deque<Key> keys_;
+  std::string paste_;               // the paste coming in
+  std::deque<std::string> pastes_;  // the texts of the Paste keys waiting in keys_
+  std::string lastPaste_;           // that of the Paste key taken last
   std::string modeChanges_;  // sent ahead of the next flush's cells
   bool bell_ = false;
   TerminalReports reports_;

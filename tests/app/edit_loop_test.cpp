@@ -26,10 +26,12 @@ TEST_F(EditLoop, EnterMovesDownButNeverAddsLines) {
   EXPECT_EQ(s.CursorRow(), 2);
   EXPECT_EQ(s.CursorCol(), 1);
   for (int i = 0; i < 25; ++i) s.Press({"Enter"});
+  // Past the last row the page moves on a line at a time, the cursor stays on row 21.
   EXPECT_EQ(s.CursorRow(), 21);
   EXPECT_EQ(s.CursorCol(), 1);
-  EXPECT_EQ(s.ed.TopOffset, 0);
+  EXPECT_EQ(s.ed.TopOffset, 6);
   EXPECT_EQ(s.ed.TextLines(1), "ab");
+  EXPECT_EQ(s.ed.TextLines(2), " ");
 }
 
 TEST_F(EditLoop, EndGoesPastTheTextOrToColumn80) {
@@ -68,7 +70,7 @@ TEST_F(EditLoop, BookmarkBringsItsLineBackToTheTop) {
 }
 
 TEST_F(EditLoop, KeysWithoutACommandBeep) {
-  for (const char* key : {"Alt-Z", "Alt-K", "Alt-E", "Alt-Y"}) {
+  for (const char* key : {"Alt-Z", "Alt-J", "Alt-E", "Alt-Y"}) {
     const int before = s.console.Beeps();
     s.Press({key});
     EXPECT_EQ(s.console.Beeps(), before + 1) << key;
@@ -178,8 +180,8 @@ TEST(EditLoopLimits, AltF10IsRefusedWithUnsavedTypingWhenAutoSaveIsOff) {
   const int before = s.console.Beeps();
   s.Press({"Alt-F10", "y"});
   EXPECT_FALSE(s.Ended());
-  EXPECT_EQ(s.console.Beeps(), before);  // refused silently; "y" was then typed
-  EXPECT_EQ(s.ed.TextLines(1), "ay");
+  EXPECT_EQ(s.console.Beeps(), before + 1);  // refused with a notice; "y" only took it away
+  EXPECT_EQ(s.ed.TextLines(1), "a");
 }
 
 TEST_F(SmallStore, KeysOnTheReserveLinesBeepAndGoHome) {

@@ -26,7 +26,7 @@ TEST(BlockMarks, F1AndF2RememberLineColumnAndRowAndShowTheLineInMarkColour) {
   EXPECT_EQ(s.ed.BlockStartRow, 3);  // F2 leaves the start row alone
 }
 
-TEST(BlockMarks, DeleteBlockLinesShiftsUpAndLeavesTheReserveAlone) {
+TEST(BlockMarks, DeleteBlockLinesShiftsUpAndLeavesOnlyTheLastSlotAlone) {
   Session s;
   s.Customise({{9, "30"}});
   s.Boot();
@@ -35,12 +35,12 @@ TEST(BlockMarks, DeleteBlockLinesShiftsUpAndLeavesTheReserveAlone) {
   s.ed.BlockEnd = 4;
   s.Call([&] { DeleteBlockLines(s.ed); });
   EXPECT_EQ(s.ed.TextLines(2), "line 5");
-  EXPECT_EQ(s.ed.TextLines(25), "line 28");  // the first slot of the reserve still moves up
-  for (int n = 26; n <= 27; ++n) {
+  EXPECT_EQ(s.ed.TextLines(26), "line 29");  // the reserve moves up with the rest
+  for (int n = 27; n <= 29; ++n) {
     EXPECT_EQ(s.ed.TextLines(n), std::string(1, VacantMark)) << n;
     EXPECT_EQ(s.ed.ColourLines(n), Uniform(7)) << n;
   }
-  EXPECT_EQ(s.ed.TextLines(28), "line 28");  // slots Capacity - 2 .. Capacity are not touched
+  EXPECT_EQ(s.ed.TextLines(30), "line 30");  // slot Capacity is never read back
   EXPECT_EQ(s.ed.BlockStart, 2);
 }
 

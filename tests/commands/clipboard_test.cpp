@@ -85,6 +85,26 @@ TEST_F(Clipboard, ColoursThatLookLikeLineEndsAndVacantSlotsComeBackAsTheyWere) {
   EXPECT_EQ(s.ed.ColourLines(42), Uniform(3));
 }
 
+// From the last row of the page the inserted lines go below it: the page then shows them.
+TEST_F(Clipboard, CopyMoveAndMergeFromTheLastRowShowTheInsertedLines) {
+  s.WriteFile("PART", "m1\r\nm2\r\n\x1a");
+  const struct {
+    const char* key;
+    const char* answer;
+    int first, topOffset;  // the first inserted line, and the page that shows it
+    std::string text;
+  } cases[] = {{"Shift-F9", "", 22, 21, "2"}, {"Shift-F8", "", 20, 0, "2"}, {"Alt-F4", "PART\r", 22, 21, "m1"}};
+  for (const auto& c : cases) {
+    Number(25);
+    Mark(2, 3);
+    PressOnLine(21, c.key);
+    s.Type(c.answer);
+    EXPECT_EQ(s.ed.TopOffset, c.topOffset) << c.key;
+    EXPECT_EQ(s.ed.TextLines(c.first), c.text) << c.key;
+    EXPECT_EQ(s.Text(c.first - c.topOffset, 1, 3), c.text + std::string(3 - c.text.size(), ' ')) << c.key;
+  }
+}
+
 TEST_F(Clipboard, NoOrNoBlockChangesNothing) {
   Number(5);
   Mark(2, 3);
@@ -112,21 +132,24 @@ TEST_F(Clipboard, AMoveWhosePlaceLiesAboveTheDocumentIsRefused) {
   EXPECT_EQ(FolderFiles(s), files);
 }
 
-// 190 slots, lines 1 to 188 in use: a copy finds no vacant slot before the reserve, and a move
-// only the two that the block's removal frees there.
+// 190 slots, lines 1 to 188 in use: a copy finds no vacant slot before the reserve and is
+// refused whole; a move needs no more room than the block's removal frees, so it goes in.
 TEST_F(Clipboard, ABlockThatDoesNotFitIsRefusedWholeAndLeavesNoClipboard) {
-  for (const char* key : {"Shift-F9", "Shift-F8"}) {
-    Number(188);
-    Mark(2, 4);
-    const auto files = FolderFiles(s);
-    PressOnLine(10, key);
-    EXPECT_EQ(s.ed.MessageNumber, Errors::LinesDoNotFit) << key;
-    s.Press({"Enter"});
-    EXPECT_EQ(TextsOf(1, 5), (Texts{"1", "2", "3", "4", "5"})) << key;
-    EXPECT_EQ(TextsOf(187, 190), (Texts{"187", "188", Vacant, Vacant})) << key;
-    EXPECT_EQ(s.ed.BlockStart, 2) << key;
-    EXPECT_EQ(FolderFiles(s), files) << key;
-  }
+  Number(188);
+  Mark(2, 4);
+  const auto files = FolderFiles(s);
+  PressOnLine(10, "Shift-F9");
+  EXPECT_EQ(s.ed.MessageNumber, Errors::LinesDoNotFit);
+  s.Press({"Enter"});
+  EXPECT_EQ(TextsOf(1, 5), (Texts{"1", "2", "3", "4", "5"}));
+  EXPECT_EQ(TextsOf(187, 190), (Texts{"187", "188", Vacant, Vacant}));
+  EXPECT_EQ(s.ed.BlockStart, 2);
+  EXPECT_EQ(FolderFiles(s), files);
+
+  PressOnLine(10, "Shift-F8");
+  EXPECT_EQ(TextsOf(1, 11), (Texts{"1", "5", "6", "7", "8", "9", "10", "2", "3", "4", "11"}));
+  EXPECT_EQ(TextsOf(187, 190), (Texts{"187", "188", Vacant, Vacant}));
+  EXPECT_EQ(FolderFiles(s), files);
 }
 
 TEST_F(Clipboard, AFailingDiskAtEveryWriteChangesNothing) {

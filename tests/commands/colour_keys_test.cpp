@@ -181,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DocumentColour,
                          testing::Values(DocumentColourCase{"1", 107}, DocumentColourCase{"16", 107},
                                          DocumentColourCase{"x", 107}, DocumentColourCase{"12", 112},
                                          DocumentColourCase{"2", 102}, DocumentColourCase{"14.6", 115},
-                                         DocumentColourCase{" 1 2 ", 112}));
+                                         DocumentColourCase{" 1 2 ", 112}, DocumentColourCase{"&HC", 112},
+                                         DocumentColourCase{"1D1", 110}, DocumentColourCase{"&H10", 107}));
 
 TEST_F(ColourKeys, AltOCompactsPerCharacterStringsOfOneColour) {
   s.SetLine(1, std::string(20, 'x'), std::string(20, '\x03'));

@@ -10,7 +10,12 @@ TEST(EndProgram, AskedAgainOnceTheTypingIsSavedWhenAutoSaveIsOff) {
   s.Boot();
   s.Type("a");
   s.Press({"Alt-F10"});
-  EXPECT_EQ(s.Text(22, 1, 5), "     ");  // refused silently: no question
+  EXPECT_EQ(s.Text(22, 1, 45), "Not ended: unsaved typing and AutoSave off. S");
+  s.Press({"y"});  // meant for the question: it only takes the notice away
+  EXPECT_FALSE(s.Ended());
+  EXPECT_EQ(s.ed.TextLines(1), "a");
+  EXPECT_EQ(s.Text(22, 1, 5), "     ");
+  EXPECT_EQ(s.CursorRow(), 1);
   s.Queue({"F8", "y"});
   s.Type("KEEP\r");
   s.Press({"Alt-F10"});
@@ -31,6 +36,21 @@ TEST(EndProgram, HoldsTheFarewellAMomentAndLeavesAClearedScreen) {
   EXPECT_EQ(s.Row(12), std::string(80, ' '));
   EXPECT_EQ(s.ed.screen.Foreground(), 3);
   EXPECT_EQ(s.ed.screen.Border(), 8);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SuspendProgram, CtrlZSuspendsAndTypesNothing) {
+  Session s;
+  s.Boot();
+  s.Type("ab\x1a");
+  EXPECT_EQ(s.console.Suspends(), 1);
+  EXPECT_FALSE(s.Ended());
+  s.Type("c");  // back from the shell: the keys go on where they were
+  EXPECT_EQ(s.ed.TextLines(1), "abc");
+  EXPECT_EQ(s.Text(1, 1, 4), "abc ");
 }
 
 }  // namespace

@@ -133,3 +133,22 @@ TEST_F(LineOperations, NewDocumentKeepsTheBlockMarks) {
   EXPECT_EQ(s.ed.BlockStart, 3);
   EXPECT_EQ(s.ed.BlockEnd, 4);
 }
+
+// Paging over a short document paints every slot blank; those blank lines after the text are
+// still room for the commands that open lines.
+TEST(LineRoom, BlankLinesAfterTheTextAreRoomForF3AndAltU) {
+  Session s;
+  s.Customise({{9, "40"}, {12, "30"}});
+  s.Boot();
+  s.Play("\"one\" Enter \"two\" Enter \"three\" PgDn Ctrl-PgUp");
+  ASSERT_EQ(s.ed.TextLines(40), " ");
+  PutCursor(s, 2, 1);
+  s.Press({"F3"});
+  EXPECT_EQ(s.Text(22, 1, 14), "              ");
+  EXPECT_EQ(s.ed.TextLines(3), " ");
+  EXPECT_EQ(s.ed.TextLines(4), "three");
+  s.Press({"F4", "Alt-U"});
+  EXPECT_EQ(s.ed.TextLines(3), "three");
+  EXPECT_EQ(s.ed.TextLines(4), " ");
+  EXPECT_EQ(s.Text(22, 1, 14), "              ");
+}

@@ -22,7 +22,7 @@ TEST_F(Typing, OnAUniformLineTakesItsColourAndKeepsOneByte) {
   EXPECT_EQ(s.Colour(2, 3), 10);
 }
 
-TEST_F(Typing, TheLastRowWarnsPastColumn70AndColumn80LeavesThePage) {
+TEST_F(Typing, TheLastRowWarnsPastColumn70AndColumn80MovesThePageOn) {
   for (int i = 0; i < 20; ++i) s.Press({"Down"});
   for (int i = 0; i < 69; ++i) s.Press({"Right"});
   int before = s.console.Beeps();
@@ -30,13 +30,13 @@ TEST_F(Typing, TheLastRowWarnsPastColumn70AndColumn80LeavesThePage) {
   EXPECT_EQ(s.console.Beeps(), before);
   s.Type("bcdefghijk");  // columns 71..80
   EXPECT_EQ(s.console.Beeps(), before + 10);
-  EXPECT_EQ(s.CursorRow(), 22);
-  EXPECT_EQ(s.CursorCol(), 1);
-  s.Type("z");  // dropped: the cursor goes back to the last row
   EXPECT_EQ(s.CursorRow(), 21);
   EXPECT_EQ(s.CursorCol(), 1);
+  EXPECT_EQ(s.ed.TopOffset, 1);
+  s.Type("z");  // on line 22, now on row 21
   EXPECT_EQ(s.ed.TextLines(21).size(), 80u);
-  EXPECT_EQ(s.ed.TextLines(22), std::string(1, static_cast<char>(176)));
+  EXPECT_EQ(s.ed.TextLines(22), "z");
+  EXPECT_EQ(s.Text(20, 71, 10), "bcdefghijk");
 }
 
 TEST_F(Typing, DelShortensTheLineAndBlanksTheLastCell) {

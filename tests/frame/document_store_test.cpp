@@ -6,14 +6,21 @@
 
 using DocumentStore = BootedEditor;
 
-TEST_F(DocumentStore, FindLastLineSkipsTrailingBlankLinesAndKeepsItsResultOnAnEmptyStore) {
+TEST_F(DocumentStore, FindLastLineSkipsTrailingBlankLinesAndFindsNoneOnAStoreWithoutText) {
   s.SetLine(3, "text", Uniform(7));
   s.SetLine(4, " ", Uniform(7));
   FindLastLine(s.ed);
   EXPECT_EQ(s.ed.LastLine, 3);
+  EXPECT_EQ(s.ed.LastSlot, 21);  // the page painted at start-up
   ClearDocument(s.ed);
   FindLastLine(s.ed);
-  EXPECT_EQ(s.ed.LastLine, 3);
+  EXPECT_EQ(s.ed.LastLine, 0);
+  EXPECT_EQ(s.ed.LastSlot, 0);
+  s.SetLine(1, " ", Uniform(7));  // blank lines only, as a painted new page leaves them
+  s.SetLine(2, " ", Uniform(7));
+  FindLastLine(s.ed);
+  EXPECT_EQ(s.ed.LastLine, 0);
+  EXPECT_EQ(s.ed.LastSlot, 2);
 }
 
 TEST_F(DocumentStore, SpreadUniformColour) {

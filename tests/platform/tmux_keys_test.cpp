@@ -75,7 +75,8 @@ std::vector<KeyCase> AllKeys() {
   for (const KeyCommand& row : KeyTable())
     for (Key key : row.keys) {
       const std::string name = KeyName(key);
-      if (key == quit || (!key.IsExtended() && name.size() == 1)) continue;  // bytes 10 and 26 are no keys of tmux
+      // Bytes 10 and 26 are no keys of tmux, and a paste is no key at all.
+      if (key == quit || key == Key::Extended(ScanCodes::Paste) || (!key.IsExtended() && name.size() == 1)) continue;
       plain.push_back({TmuxKeysOf(name), name});
       if (const std::string code = key.IsExtended() ? BracketCodeOf(name) : ""; !code.empty()) coded.push_back({code, name});
     }

@@ -174,6 +174,23 @@ TEST_F(TmuxJobControl, StopFromOutsideGivesTheTerminalBackAndFgRepaints) {
   EXPECT_TRUE(tmux_->WaitForRow(1, "Still here!")) << tmux_->Dump();
 }
 
+TEST_F(TmuxJobControl, CtrlZSuspendsAndFgRepaints) {
+  tmux_->Tmux("send-keys -t qb -l \"echo SHELL SCREEN; '" + Binary.string() + "'\"");
+  tmux_->Keys("Enter");
+  StartEditing();
+  tmux_->Type("Still here");
+  ASSERT_TRUE(tmux_->WaitForRow(1, "Still here")) << tmux_->Dump();
+  tmux_->Keys("C-z");
+  ASSERT_TRUE(tmux_->WaitForText("Stopped")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForText("SHELL SCREEN")) << tmux_->Dump();
+  tmux_->Type("fg");
+  tmux_->Keys("Enter");
+  ASSERT_TRUE(tmux_->WaitForRow(1, "Still here")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitFor([&] { return Columns(tmux_->Row(24), 12, 5) == "file="; })) << tmux_->Dump();
+  tmux_->Type("!");
+  EXPECT_TRUE(tmux_->WaitForRow(1, "Still here!")) << tmux_->Dump();
+}
+
 TEST_F(TmuxSession, FatalSignalStillRestoresTheTerminal) {
   StartEditing();
   Signal(SIGSEGV);
@@ -190,6 +207,42 @@ TEST_F(TmuxSession, BracketedPasteIsTypedAsText) {
   tmux_->Tmux("paste-buffer -p -b clip -t qb");
   EXPECT_TRUE(tmux_->WaitForRow(1, "one")) << tmux_->Dump();
   EXPECT_TRUE(tmux_->WaitForRow(2, "two")) << tmux_->Dump();
+}
+
+// Lines pasted into a document go in below the cursor line, all of them, and push the rest
+// down; a paste without a line break is typed; F8 then saves every line.
+TEST_F(TmuxSession, BracketedPasteOfLinesGoesInAsLines) {
+  StartEditing();
+  tmux_->Type("first");
+  tmux_->Keys("F3");
+  tmux_->Type("last");
+  ASSERT_TRUE(tmux_->WaitForRow(2, "last")) << tmux_->Dump();
+  tmux_->Keys("Up");
+  std::ofstream paste(folder_ / "paste.txt");
+  for (int n = 1; n <= 200; ++n) paste << "pasted " << n << "\tend\n";
+  paste.close();
+  tmux_->Tmux("load-buffer -b clip '" + (folder_ / "paste.txt").string() + "'");
+  tmux_->Tmux("paste-buffer -p -b clip -t qb");
+  ASSERT_TRUE(tmux_->WaitForRow(20, "pasted 200      end")) << tmux_->Dump();
+  EXPECT_EQ(Columns(tmux_->Row(21), 1, 4), "last") << tmux_->Dump();
+  std::ofstream(folder_ / "word.txt") << "word";
+  tmux_->Tmux("load-buffer -b word '" + (folder_ / "word.txt").string() + "'");
+  tmux_->Tmux("paste-buffer -p -b word -t qb");
+  ASSERT_TRUE(tmux_->WaitForRow(21, "word")) << tmux_->Dump();
+  tmux_->Keys("F8");
+  ASSERT_TRUE(tmux_->WaitForText("Confirm Y/N ?")) << tmux_->Dump();
+  tmux_->Type("y");
+  ASSERT_TRUE(tmux_->WaitForRow(22, "Save as")) << tmux_->Dump();
+  tmux_->Type("PASTED");
+  tmux_->Keys("Enter");
+  ASSERT_TRUE(tmux_->WaitForText("Your work was saved")) << tmux_->Dump();
+  std::string expected = "first\r\n";
+  for (int n = 1; n <= 200; ++n) {
+    std::string line = "pasted " + std::to_string(n);
+    line.resize(16, ' ');  // the tab, to the stop in column 17
+    expected += line + "end\r\n";
+  }
+  EXPECT_EQ(ReadFile(work_ / "PASTED"), expected + "word\r\n\x1a");
 }
 
 TEST_F(TmuxDemonstration, PlaysUntilAKeyEndsItAndTheProgram) {

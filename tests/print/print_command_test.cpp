@@ -42,6 +42,22 @@ TEST(PrintCommand, AnEmptyDocumentPrintsNothingAndClearsTheMarks) {
   EXPECT_EQ(s.ed.BlockEnd, 0);
 }
 
+// New leaves a page of blank lines behind the old document's leftovers: nothing of either is
+// printed or saved.
+TEST(PrintCommand, AfterNewNothingIsPrintedAndTheSavedPairIsEmpty) {
+  PrintDesk desk;
+  Session& s = desk.s;
+  std::vector<DocumentLine> lines(25, DocumentLine{"text"});
+  desk.Document(lines);
+  s.Press({"Ctrl-PgDn", "Ctrl-PgUp", "Alt-F6", "y"});
+  s.Press({"F5", "b"});
+  EXPECT_EQ(desk.Stream(), "");
+  s.Queue({"F8", "y"});
+  s.Type("EMPTY\r");
+  EXPECT_EQ(s.ReadFile("EMPTY"), "\x1a");
+  EXPECT_EQ(s.ReadFile("EMPTY.AT4"), "\x1a");
+}
+
 TEST(PrintCommand, AltF5FeedsTheFormOfLpt1AndLeavesTheScreenAlone) {
   PrintDesk desk;
   Session& s = desk.s;

@@ -14,6 +14,7 @@
 #include "soak/key_draw.h"
 #include "soak/shadow_disk.h"
 #include "support/scripted_editor.h"
+#include "support/test_dictionary.h"
 
 namespace fs = std::filesystem;
 
@@ -124,6 +125,7 @@ EpisodeResult RunEpisode(const std::vector<ScriptStep>& steps, bool everyKey, co
   std::vector<Key> keys;
   std::vector<std::size_t> stepOfKey;
   std::vector<std::pair<std::size_t, std::string>> faults;  // applied once so many keys are taken
+  std::vector<std::string> pastes;                          // one for each key Paste, in turn
   for (std::size_t i = 0; i < steps.size(); ++i) {
     if (steps[i].key) {
       keys.push_back(*steps[i].key);
@@ -134,16 +136,22 @@ EpisodeResult RunEpisode(const std::vector<ScriptStep>& steps, bool everyKey, co
       std::string value;
       words >> line >> value;
       settings[line] = value;
+    } else if (steps[i].fault.starts_with("paste ")) {
+      pastes.push_back(DrawnPaste(std::stoull(steps[i].fault.substr(6))));
     } else {
       faults.emplace_back(keys.size(), steps[i].fault);
     }
   }
 
+  // Alt-K checks with a small dictionary, in a folder that no short name reaches.
+  settings.try_emplace(60, std::string("SPELL=") + TestDictionary::Language);
   ScriptedEditor se(settings, dataFolder);
+  TestDictionary dictionary(se.folder / "dictionary");
+  se.dictionaries = &dictionary.dictionaries;
   ShadowDisk shadow(se.disk, se.hostDisk);
   se.front = &shadow;
   Faults disk(se);
-  se.console.Load(keys);
+  se.console.Load(keys, pastes);
   std::optional<OutsideSlots> outside;
   std::size_t nextFault = 0, commandKey = 0, waits = 0;
   bool longLinesAllowed = false;

@@ -57,7 +57,7 @@ std::string CheckView(const Editor& ed) {
   if (ed.TopOffset < 0 || ed.TopOffset > ed.Capacity - LastEditRow)
     return "view: TopOffset " + std::to_string(ed.TopOffset) + " lies outside the store";
   const int row = ed.screen.ScreenRow(), col = ed.screen.ScreenCol();
-  if (row > LastEditRow && !(row == MessageRow && col == 1))
+  if (row > LastEditRow)
     return "cursor: at row " + std::to_string(row) + ", column " + std::to_string(col) + " while keys are awaited";
   return "";
 }

@@ -68,7 +68,9 @@ class Draw {
   void TableKey() {
     const auto table = KeyTable();
     const KeyCommand& row = table[static_cast<std::size_t>(Between(0, static_cast<int>(table.size()) - 1))];
-    Push(row.keys[static_cast<std::size_t>(Between(0, static_cast<int>(row.keys.size()) - 1))]);
+    const Key key = row.keys[static_cast<std::size_t>(Between(0, static_cast<int>(row.keys.size()) - 1))];
+    if (key == Key::Extended(ScanCodes::Paste)) Fault("paste " + std::to_string(Between(0, 1 << 30)));
+    Push(key);
   }
 
   // What a question wants: mostly a yes, so that commands get past their confirmation.
@@ -115,3 +117,23 @@ class Draw {
 }  // namespace
 
 std::vector<ScriptStep> DrawSteps(uint64_t seed, std::size_t keys) { return Draw(seed).Steps(keys); }
+
+std::string DrawnPaste(uint64_t number) {
+  std::mt19937_64 random(number);
+  const auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  const int kind = between(0, 19);
+  const int lines = kind == 0 ? 0 : kind == 1 ? 1300 : between(1, 30);
+  std::string text;
+  for (int line = 0; line < lines; ++line) {
+    const int length = between(0, 9) == 0 ? between(81, 200) : between(0, 40);
+    for (int i = 0; i < length; ++i) {
+      const int c = between(0, 29);
+      text += c == 0 ? '\t' : c == 1 ? static_cast<char>(between(1, 255)) : c < 6 ? ' ' : static_cast<char>(between(33, 126));
+    }
+    // Lines from the random bytes are never broken inside: a line break ends each.
+    std::erase(text, '\n');
+    text += '\n';
+  }
+  if (lines == 0) text = "no line break";
+  return text;
+}

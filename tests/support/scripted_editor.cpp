@@ -53,6 +53,7 @@ bool ScriptedEditor::Run(const KeyWaitWatch& watch) {
     Next entry = Next::WaitForKeys;
     if (!running_) {
       editor_.emplace(console, front ? *front : disk, clock, printers);
+      editor_->dictionaries = dictionaries;
       entry = StartUp(*editor_);
       running_ = true;
     }

@@ -51,6 +51,8 @@ class ScriptedEditor {
   MemoryPrinters printers;
   // When set, the editor talks to this disk, which stands in front of `disk`.
   Disk* front = nullptr;
+  // The dictionaries of the spelling check, when it is to have some.
+  Dictionaries* dictionaries = nullptr;
 
  private:
   std::optional<Editor> editor_;

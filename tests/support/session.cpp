@@ -90,6 +90,11 @@ void Session::Type(std::string_view text) {
   Settle();
 }
 
+void Session::Paste(std::string text) {
+  console.PushPaste(std::move(text));
+  Settle();
+}
+
 void Session::Play(std::string_view line) {
   for (Key key : ScriptKeys(line)) console.Push(key);
   Settle();

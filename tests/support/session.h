@@ -39,6 +39,8 @@ class Session {
   void Press(std::initializer_list<std::string_view> keys);
   // Each character of the text as a key.
   void Type(std::string_view text);
+  // A paste of lines from the terminal (lines ended by '\n', code page 437), handled.
+  void Paste(std::string text);
   // The keys of a line in the form of support/key_script.h ("F8 \"yNOTE\" Enter").
   void Play(std::string_view line);
   // Keys that the editor handles in turn, without waiting for it.

@@ -1,9 +1,37 @@
 #include "support/virtual_console.h"
 
+#include <utility>
+
 void VirtualConsole::Push(Key key) {
   std::lock_guard lock(mutex_);
   keys_.push_back(key);
   changed_.notify_all();
+}
+
+void VirtualConsole::PushPaste(std::string text) {
+  std::lock_guard lock(mutex_);
+  pastes_.push_back(std::move(text));
+  keys_.push_back(Key::Extended(ScanCodes::Paste));
+  changed_.notify_all();
+}
+
+std::string VirtualConsole::TakePaste() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(lastPaste_, std::string());
+}
+
+// A Paste key beyond the texts pushed or loaded pastes nothing.
+Key VirtualConsole::Take() {
+  const Key key = keys_.front();
+  keys_.pop_front();
+  if (key == Key::Extended(ScanCodes::Paste)) {
+    lastPaste_.clear();
+    if (!pastes_.empty()) {
+      lastPaste_ = std::move(pastes_.front());
+      pastes_.pop_front();
+    }
+  }
+  return key;
 }
 
 void VirtualConsole::Post(std::function<void()> task) {
@@ -23,9 +51,10 @@ void VirtualConsole::Close() {
   changed_.notify_all();
 }
 
-void VirtualConsole::Load(std::vector<Key> script) {
+void VirtualConsole::Load(std::vector<Key> script, std::vector<std::string> pastes) {
   std::lock_guard lock(mutex_);
   keys_.assign(script.begin(), script.end());
+  pastes_.assign(pastes.begin(), pastes.end());
   scripted_ = true;
 }
 
@@ -63,17 +92,13 @@ void VirtualConsole::Serve() {
 std::optional<Key> VirtualConsole::PollKey(const Screen&) {
   std::lock_guard lock(mutex_);
   if (keys_.empty()) return std::nullopt;
-  const Key key = keys_.front();
-  keys_.pop_front();
-  return key;
+  return Take();
 }
 
 Key VirtualConsole::WaitKey(const Screen&) {
   std::unique_lock lock(mutex_);
   if (!WaitFor(lock, true)) throw ConsoleClosed{ConsoleClosed::Reason::ScriptEnded};
-  const Key key = keys_.front();
-  keys_.pop_front();
-  return key;
+  return Take();
 }
 
 void VirtualConsole::WhenPaused(std::function<void(const Screen&)> watch) {

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "frame/clock.h"
@@ -18,13 +19,16 @@ class VirtualConsole : public Console {
  public:
   // The test's side.
   void Push(Key key);
+  // A paste of lines: the key Paste, whose text TakePaste then gives.
+  void PushPaste(std::string text);
   void Post(std::function<void()> task);
   // Until the editor waits with nothing left to do; false when that takes too long.
   bool WaitUntilIdle(std::chrono::seconds limit = std::chrono::seconds(20));
   // From now on every wait for a key ends the run.
   void Close();
-  // For a run on the calling thread: these keys in turn, then every wait ends the run.
-  void Load(std::vector<Key> script);
+  // For a run on the calling thread: these keys in turn, then every wait ends the run; the
+  // keys Paste among them paste these texts in turn.
+  void Load(std::vector<Key> script, std::vector<std::string> pastes = {});
   std::size_t KeysLeft();
   int Beeps() const { return beeps_; }
   int Pauses() const { return pauses_; }
@@ -42,20 +46,27 @@ class VirtualConsole : public Console {
   void Pause(const Screen& screen, std::chrono::milliseconds) override;
   void Beep() override { ++beeps_; }
   void UsePalette(Palette palette) override { palette_ = palette; }
+  std::string TakePaste() override;
+  void Suspend() override { ++suspends_; }
+  int Suspends() const { return suspends_; }
 
  private:
   // Waits for a key (or, with wantKey false, only for work); runs posted work meanwhile.
   bool WaitFor(std::unique_lock<std::mutex>& lock, bool wantKey);
+  // The front key, with its paste text when it is the key Paste; under the lock.
+  Key Take();
 
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<Key> keys_;
+  std::deque<std::string> pastes_;  // the texts of the Paste keys waiting in keys_
+  std::string lastPaste_;
   std::function<void()> task_;
   std::function<void(const Screen&)> watch_;
   bool closed_ = false;
   bool scripted_ = false;  // the loaded script is all there is: no key will be pushed
   bool waiting_ = false, waitingForKey_ = false;
-  int beeps_ = 0, pauses_ = 0;
+  int beeps_ = 0, pauses_ = 0, suspends_ = 0;
   Palette palette_ = Palette::Terminal;
 };
 

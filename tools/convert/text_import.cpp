@@ -1,5 +1,6 @@
 #include "convert/text_import.h"
 
+#include "editor/line_wrap.h"
 #include "files/document_pair.h"
 #include "files/line_file.h"
 #include "frame/document_store.h"
@@ -15,25 +16,6 @@ bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
 // The glyphs of codes 10, 13 and 26 (◙ ♪ →) would end the line or the file they stand in.
 bool FitsALine(uint8_t code) { return code != 10 && code != 13 && code != 26; }
-
-// Breaks `line` into pieces of at most MaxLineLength; the blanks at a break are dropped.
-void AddWrapped(std::string line, std::vector<std::string>& lines) {
-  const std::size_t width = MaxLineLength;
-  while (line.size() > width) {
-    std::size_t cut = width;
-    while (cut > 0 && !(line[cut] == ' ' && line[cut - 1] != ' ')) --cut;
-    if (cut == 0) {
-      lines.push_back(line.substr(0, width));
-      line.erase(0, width);
-      continue;
-    }
-    lines.push_back(line.substr(0, cut));
-    const std::size_t next = line.find_first_not_of(' ', cut);
-    line.erase(0, next == std::string::npos ? line.size() : next);
-    if (line.empty()) return;
-  }
-  lines.push_back(line.empty() ? BlankLine : line);
-}
 
 }  // namespace
 
