@@ -2,7 +2,7 @@
 // refresh, and a full redraw of a page of per-character coloured lines.
 #include <benchmark/benchmark.h>
 
-#include "app/edit_loop.h"
+#include "app/key_dispatch.h"
 #include "editor/page_display.h"
 #include "support/session.h"
 

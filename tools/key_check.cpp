@@ -46,8 +46,10 @@ void Run(TerminalConsole& console, const char* logName) {
     log.open(logName);
     if (!log) throw std::runtime_error(std::string("cannot write ") + logName);
   }
+  console.ShowTitle("Quillbright key check");
   Screen screen;
-  screen.Locate(1, 1, false);
+  screen.Locate(1, 1);
+  screen.HideCursor();
   screen.Write("Quillbright key check: each key as the editor gets it. Alt-F10 ends.");
   Show(screen, KeyRow, "key: (none yet)");
   for (int count = 1;; ++count) {

@@ -7,21 +7,24 @@
 #include "app/key_dispatch.h"
 #include "commands/demonstration.h"
 #include "editor/page_display.h"
+#include "editor/window_title.h"
 #include "frame/console.h"
 #include "frame/editor.h"
 #include "frame/error_handling.h"
 #include "frame/error_number.h"
 #include "frame/line_input.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
 Next Step(Editor& ed, Next next) {
   switch (next) {
     case Next::TopOfLoop:
-      ed.screen.Locate(std::nullopt, std::nullopt, true);
-      ed.screen.SetColour(ed.ScreenColour, 0, 1);
+      ed.screen.ShowCursor();
+      ed.screen.SetColour(ed.ScreenColour, PcColour::Black, PcColour::Blue);
       return Next::WaitForKeys;
     case Next::WaitForKeys:
+      ed.console.ShowTitle(WindowTitle(ed));
       ed.LastKey = NextKey(ed);
       return Next::Dispatch;
     case Next::Dispatch:
@@ -53,22 +56,6 @@ void ReportProgramFault(Editor& ed, std::string what) {
 }
 
 }  // namespace
-
-Next DispatchKey(Editor& ed) {
-  if (!ed.LastKey) return Next::WaitForKeys;
-  ed.CursorRow = static_cast<int16_t>(ed.screen.ScreenRow());
-  ed.CursorCol = static_cast<int16_t>(ed.screen.ScreenCol());
-  ed.CurrentLine = static_cast<int16_t>(ed.TopOffset + ed.CursorRow);
-  // Keys on the reserve lines at the end of the store are refused before the line is read.
-  if (ed.CurrentLine > ed.Capacity - 3) {
-    ed.Beep();
-    return Next::Home;
-  }
-  ed.LineLength = static_cast<int16_t>(ed.TextLines(ed.CurrentLine).size());
-  ed.LineColourCode = static_cast<int16_t>(FirstColourByte(ed.ColourLines(ed.CurrentLine)));
-  if (ed.LastKey->IsExtended()) ed.ScanCode = ed.LastKey->Scan;
-  return DispatchTableKey(ed);
-}
 
 void RunEditLoop(Editor& ed, Next entry, const KeyWaitWatch& watch) {
   Next next = entry, previous = entry;

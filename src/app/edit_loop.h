@@ -16,5 +16,3 @@ using KeyWaitWatch = std::function<void(Next cameFrom)>;
 // Runs from `entry` until a command ends the program. ConsoleClosed and
 // DemonstrationUnavailable pass through.
 void RunEditLoop(Editor& ed, Next entry, const KeyWaitWatch& watch = {});
-// Handles the key in LastKey.
-Next DispatchKey(Editor& ed);

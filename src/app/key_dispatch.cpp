@@ -4,6 +4,7 @@
 
 #include "app/key_table.h"
 #include "editor/typing.h"
+#include "frame/document_store.h"
 #include "frame/editor.h"
 
 namespace {
@@ -15,6 +16,22 @@ const KeyCommand* CommandOf(Key key) {
 }
 
 }  // namespace
+
+Next DispatchKey(Editor& ed) {
+  if (!ed.LastKey) return Next::WaitForKeys;
+  ed.CursorRow = static_cast<int16_t>(ed.screen.ScreenRow());
+  ed.CursorCol = static_cast<int16_t>(ed.screen.ScreenCol());
+  ed.CurrentLine = static_cast<int16_t>(ed.TopOffset + ed.CursorRow);
+  // Keys on the reserve lines at the end of the store are refused before the line is read.
+  if (ed.CurrentLine > ed.Capacity - 3) {
+    ed.Beep();
+    return Next::Home;
+  }
+  ed.LineLength = static_cast<int16_t>(ed.TextLines(ed.CurrentLine).size());
+  ed.LineColourCode = static_cast<int16_t>(FirstColourByte(ed.ColourLines(ed.CurrentLine)));
+  if (ed.LastKey->IsExtended()) ed.ScanCode = ed.LastKey->Scan;
+  return DispatchTableKey(ed);
+}
 
 Next DispatchTableKey(Editor& ed) {
   const Key key = *ed.LastKey;

@@ -4,5 +4,8 @@
 
 struct Editor;
 
+// Handles the key in LastKey: takes the cursor's place and its line from the screen, then
+// hands the key on through the key table.
+Next DispatchKey(Editor& ed);
 // The key in LastKey, with CursorRow, CursorCol and CurrentLine already taken from the screen.
 Next DispatchTableKey(Editor& ed);

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/key_dispatch.h"
 #include "commands/arithmetic.h"
 #include "commands/block_columns.h"
 #include "commands/block_lines.h"

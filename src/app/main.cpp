@@ -11,14 +11,15 @@
 
 #include "app/command_line.h"
 #include "app/edit_loop.h"
+#include "app/rescue_report.h"
 #include "app/startup.h"
 #include "commands/demonstration.h"
-#include "files/rescue_pair.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "frame/message_file.h"
 #include "platform/cp437.h"
 #include "platform/data_folder.h"
+#include "platform/folder_lock.h"
 #include "platform/host_disk.h"
 #include "platform/host_printers.h"
 #include "platform/hunspell_dictionaries.h"
@@ -51,17 +52,6 @@ std::string DemonstrationReport(Editor& ed, int16_t number) {
          "\nIt needs the document demo (and its colours, demo.at4); delete the file !DSKTYPE to edit instead.\n";
 }
 
-std::string RescueReport(Editor& ed) {
-  try {
-    const RescuedDocument kept = WriteRescuePair(ed);
-    if (kept.name.empty()) return "";
-    if (!kept.colours) return "Quillbright: the text in memory was kept as " + kept.name + ", without its colours\n";
-    return "Quillbright: the document in memory was kept as " + kept.name + " and " + kept.name + ".AT4\n";
-  } catch (const ErrorNumber& error) {
-    return "Quillbright: the document in memory could not be kept (error " + std::to_string(error.number) + ")\n";
-  }
-}
-
 constexpr int LeftAloneRecord = 306;
 
 // Said once, on the message row after the start: the first of the files left alone, and how
@@ -78,9 +68,13 @@ std::string LeftAloneNotice(Editor& ed, const std::vector<std::string>& names) {
 Farewell Run(TerminalConsole& console, const std::optional<std::string>& name) {
   HostDisk disk(std::filesystem::current_path(), DataFolder());
   const std::vector<std::string> leftAlone = disk.TidyInterruptedWrites();
+  const FolderLock lock(disk.WorkingFolder());
   SystemClock clock;
   HostPrinters printers(disk);
   Editor ed(console, disk, clock, printers);
+  ed.OtherEditor = lock.HeldBy();
+  ed.FolderReadOnly = lock.ReadOnly();
+  ed.AutoSaveAllowed = !ed.OtherEditor && !ed.FolderReadOnly;
   HunspellDictionaries dictionaries;
   ed.dictionaries = &dictionaries;
   printers.ReadDestinationsFrom(ed.ExtraSettings);
@@ -94,19 +88,20 @@ Farewell Run(TerminalConsole& console, const std::optional<std::string>& name) {
     return {};
   }
   try {
-    if (name) entry = OpenNamedDocument(ed, *name);
+    if (name && *entry != Next::EndOfProgram) entry = OpenNamedDocument(ed, *name);
     RunEditLoop(ed, *entry);
   } catch (const ConsoleClosed&) {
-    return {RescueReport(ed), 0};
+    return {RescueReport(ed, disk), 0};
   } catch (const DemonstrationUnavailable& failure) {
     return {DemonstrationReport(ed, failure.number), 1};
   } catch (const std::exception& fault) {
     // The edit loop reports every failure and goes on; one that gets past it all the same
     // ends the program, but never without keeping the document, as a hang-up does.
-    return {RescueReport(ed) + "Quillbright: " + fault.what() + "\n", 1};
+    return {RescueReport(ed, disk) + "Quillbright: " + fault.what() + "\n", 1};
   } catch (...) {
-    return {RescueReport(ed) + "Quillbright: an unknown failure\n", 1};
+    return {RescueReport(ed, disk) + "Quillbright: an unknown failure\n", 1};
   }
+  if (ed.RescueAtEnd) return {RescueReport(ed, disk), 0};
   if (!ed.FarewellNote.empty()) return {"Quillbright: " + ed.FarewellNote + "\n", 0};
   return {};
 }

@@ -1,13 +1,17 @@
 #include "app/startup.h"
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "editor/line_operations.h"
 #include "files/customisation.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
+#include "frame/line_input.h"
 #include "frame/message_file.h"
+#include "frame/message_ops.h"
+#include "frame/pc_colour.h"
 #include "editor/key_help.h"
 
 namespace {
@@ -31,17 +35,17 @@ void ShowBanner(Editor& ed) {
     }
     screen.WriteLine(" ");
   }
-  screen.SetColour(14, 4);
+  screen.SetColour(PcColour::Yellow, PcColour::Red);
   screen.Locate(5, 22);
   screen.WriteLine("Zelkor presents");
   screen.Locate(23, 56);
-  screen.SetColour(15);
+  screen.SetColour(PcColour::White);
   screen.Write("Proudly made in ");
-  screen.SetColour(28, 0);
+  screen.SetColour(PcColour::Blinking + PcColour::LightRed, PcColour::Black);
   screen.Write(" U ");
-  screen.SetColour(31);
+  screen.SetColour(PcColour::Blinking + PcColour::White);
   screen.Write("S ");
-  screen.SetColour(27);
+  screen.SetColour(PcColour::Blinking + PcColour::LightCyan);
   screen.Write("A ");
   screen.Locate(11, 1);
 }
@@ -54,7 +58,7 @@ void ReadFixedTexts(Editor& ed) {
 }
 
 void ShowStartText(Editor& ed) {
-  ed.screen.SetColour(15, 4);
+  ed.screen.SetColour(PcColour::White, PcColour::Red);
   for (int record = FirstStartTextRecord; record <= LastStartTextRecord; ++record) {
     ed.screen.Locate(std::nullopt, 2);
     ed.screen.WriteLine(ReadMessage(ed, record));
@@ -80,10 +84,21 @@ void InFile(const char* name, Step step) {
   }
 }
 
+// Another editor holds the working folder: this one goes on without AutoSave only when the
+// user says so (Y); any other key ends it before anything is written.
+bool GoOnWithoutAutoSave(Editor& ed) {
+  ShowMessage(ed, SharedFolderRecord);
+  const uint8_t answer = WaitKey(ed);
+  if (answer == 'Y' || answer == 'y') return true;
+  const std::string who = *ed.OtherEditor > 0 ? " (process " + std::to_string(*ed.OtherEditor) + ")" : "";
+  ed.FarewellNote = "ended at the start: another Quillbright" + who + " works in this folder";
+  return false;
+}
+
 }  // namespace
 
 Next StartUp(Editor& ed) {
-  ed.screen.SetColour(7, 0, 1);
+  ed.screen.SetColour(PcColour::LightGrey, PcColour::Black, PcColour::Blue);
   ed.screen.ClearScreen();
   ShowBanner(ed);
   InFile("CUST.QZ", [&] { ReadCustomisation(ed); });
@@ -94,6 +109,16 @@ Next StartUp(Editor& ed) {
     ShowStartText(ed);
   });
   FlashBorder(ed);
+  // The key that answers, or ends the notice, also ends the start-up screen.
+  if (ed.OtherEditor) {
+    if (!GoOnWithoutAutoSave(ed)) return Next::EndOfProgram;
+    return NewDocument(ed, false);
+  }
+  if (ed.FolderReadOnly) {
+    ShowMessage(ed, ReadOnlyFolderRecord);
+    WaitKey(ed);
+    return NewDocument(ed, false);
+  }
   // Function keys have no programmed texts on this keyboard: they always deliver their codes.
   return NewDocument(ed, true);
 }

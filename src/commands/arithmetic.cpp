@@ -10,6 +10,7 @@
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "frame/message_ops.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ double Checked(double result) {
 // The result on the message row (with a space after each number) and in the line store.
 Next ShowResult(Editor& ed, const std::string& shown, const std::string& result) {
   ed.screen.Locate(MessageRow, 1);
-  ed.screen.SetColour(ed.ScreenColour, 0);
+  ed.screen.SetColour(ed.ScreenColour, PcColour::Black);
   ed.screen.WriteLine(shown);
   ed.LineStore = {result, UniformColour(ed.DefaultColourCode)};
   ed.screen.Locate(ed.CursorRow, ed.CursorCol);
@@ -36,8 +37,7 @@ Next ShowResult(Editor& ed, const std::string& shown, const std::string& result)
 }  // namespace
 
 Next AddBlockColumn(Editor& ed) {
-  CheckBlock(ed);
-  if (!ed.BlockValid) return Next::WaitForKeys;
+  if (!CheckBlock(ed)) return Next::WaitForKeys;
   const int width = CheckedInt16(ed.BlockEndCol - ed.BlockStartCol + 1);
   if (width < 1 || width > WidestFigureColumn || ed.BlockStartCol < 1) return Next::WaitForKeys;
   double sum = 0;

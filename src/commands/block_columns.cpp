@@ -51,8 +51,7 @@ Next BlockChanged(Editor& ed) {
 }  // namespace
 
 Next OverwriteBlockColumn(Editor& ed) {
-  CheckBlock(ed);
-  if (!ed.BlockValid) return Next::WaitForKeys;
+  if (!CheckBlock(ed)) return Next::WaitForKeys;
   ShowMessage(ed, OverwriteRecord);
   const std::string written = ReadLine(ed);
   const std::size_t at = CursorIndex(ed);
@@ -63,8 +62,7 @@ Next OverwriteBlockColumn(Editor& ed) {
 }
 
 Next DeleteBlockColumns(Editor& ed) {
-  CheckBlock(ed);
-  if (!ed.BlockValid) return Next::WaitForKeys;
+  if (!CheckBlock(ed)) return Next::WaitForKeys;
   const std::size_t count = AskCount(ed, DeleteCountRecord);
   const std::size_t at = CursorIndex(ed);
   ForEachBlockLine(ed, [&](std::string& text, std::string& colours) {
@@ -76,8 +74,7 @@ Next DeleteBlockColumns(Editor& ed) {
 }
 
 Next InsertBlockColumns(Editor& ed) {
-  CheckBlock(ed);
-  if (!ed.BlockValid) return Next::WaitForKeys;
+  if (!CheckBlock(ed)) return Next::WaitForKeys;
   const std::size_t count = AskCount(ed, InsertCountRecord);
   const std::string filler(count, NewTextColour);
   const std::size_t at = CursorIndex(ed);
@@ -90,8 +87,7 @@ Next InsertBlockColumns(Editor& ed) {
 }
 
 Next MoveBlockColumns(Editor& ed) {
-  CheckBlock(ed);
-  if (!ed.BlockValid) return Next::WaitForKeys;
+  if (!CheckBlock(ed)) return Next::WaitForKeys;
   const int width = ed.BlockEndCol - ed.BlockStartCol + 1;
   if (width < 1 || width > MaxMovedWidth) return Next::Restart;
   // On or inside the stretch the insertion and the removal would overlap.

@@ -15,8 +15,7 @@ bool BothMarksSet(const Editor& ed) { return ed.BlockStart != 0 && ed.BlockEnd !
 }  // namespace
 
 Next DeleteBlock(Editor& ed) {
-  CheckBlock(ed);
-  if (!ed.BlockValid) return Next::WaitForKeys;
+  if (!CheckBlock(ed)) return Next::WaitForKeys;
   DeleteBlockLines(ed);
   ed.TopOffset = static_cast<int16_t>(ed.BlockStart - ed.BlockStartRow);
   RedrawScreen(ed);

@@ -6,6 +6,7 @@
 #include "commands/colour_strings.h"
 #include "editor/page_display.h"
 #include "frame/editor.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ Next CentreLine(Editor& ed) {
   if (perCharacter) colours = std::string(indent, NewTextColour) + ColourSlice(colours, from);
 
   ed.screen.Locate(ed.CursorRow, 1);
-  ed.screen.SetColour(std::nullopt, 0);
+  ed.screen.SetColour(std::nullopt, PcColour::Black);
   ed.screen.Write(Editor::BlankRow);
   ed.screen.Locate(ed.CursorRow, 1);
   SetLineColour(ed);

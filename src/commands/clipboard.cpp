@@ -11,20 +11,18 @@
 #include "frame/error_number.h"
 #include "frame/line_input.h"
 #include "frame/message_ops.h"
+#include "frame/short_name.h"
 
 namespace {
 
-const std::string ClipboardName = "SAV";
+const std::string ClipboardName = WorkFileName("SAV");
 
 int BlockLength(const Editor& ed) { return ed.BlockEnd - ed.BlockStart + 1; }
 
 // The confirmation and the block check: where the command ends when it goes no further.
 std::optional<Next> Refusal(Editor& ed, const char* confirmText) {
-  ed.ConfirmText = confirmText;
-  Confirm(ed);
-  if (!ed.Confirmed) return Next::Restart;
-  CheckBlock(ed);
-  if (!ed.BlockValid) return Next::WaitForKeys;
+  if (!Confirm(ed, confirmText)) return Next::Restart;
+  if (!CheckBlock(ed)) return Next::WaitForKeys;
   return std::nullopt;
 }
 

@@ -14,6 +14,7 @@
 #include "frame/error_number.h"
 #include "frame/line_input.h"
 #include "frame/message_ops.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ Next ToggleColourMode(Editor& ed) {
   ed.ColourMode = static_cast<int16_t>(~ed.ColourMode);
   ed.ModeLabel.assign(1, ed.ColourMode < 1 ? 'L' : 'C');
   ed.screen.Locate(StatusRow, ModeLabelColumn);
-  ed.screen.SetColour(ed.ScreenColour, 0);
+  ed.screen.SetColour(ed.ScreenColour, PcColour::Black);
   ed.screen.Write(ed.ModeLabel);
   ed.screen.Locate(ed.CursorRow, ed.CursorCol);
   return Next::WaitForKeys;
@@ -111,8 +112,7 @@ Next SetScreenColour(Editor& ed) {
 }
 
 Next PaintBlockColumns(Editor& ed) {
-  CheckBlock(ed);
-  if (!ed.BlockValid) return Next::WaitForKeys;
+  if (!CheckBlock(ed)) return Next::WaitForKeys;
   ShowMessage(ed, BlockColourRecord);
   const int16_t colour = AskNumber(ed);
   const int width = ed.BlockEndCol - ed.BlockStartCol + 1;

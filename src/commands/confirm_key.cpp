@@ -3,9 +3,8 @@
 #include "frame/editor.h"
 #include "frame/message_ops.h"
 
-bool ConfirmOrBeep(Editor& ed, const std::string& text) {
-  ed.ConfirmText = text;
-  Confirm(ed);
-  if (!ed.Confirmed) ed.Beep();
-  return ed.Confirmed;
+bool ConfirmOrBeep(Editor& ed, std::string_view text) {
+  if (Confirm(ed, text)) return true;
+  ed.Beep();
+  return false;
 }

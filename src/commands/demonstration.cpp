@@ -63,7 +63,7 @@ Next RunDemonstration(Editor& ed) {
       ed.TopOffset = static_cast<int16_t>(page * LastEditRow);
       ed.screen.SetPages(screenPage, screenPage);
       RedrawScreen(ed);
-      ed.screen.Locate(std::nullopt, std::nullopt, false);
+      ed.screen.HideCursor();
       if (PauseUntilKey(ed, PagePauseCount)) return Next::EndOfProgram;
       if (++screenPage < Screen::PageCount) continue;
       for (int shown = 0; shown < Screen::PageCount; ++shown) {

@@ -9,6 +9,7 @@
 #include "frame/error_number.h"
 #include "frame/line_input.h"
 #include "frame/message_ops.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void ListFiles(Editor& ed, const std::string& pattern) {
     if (place == 0 && i > 0) {
       ShowMessage(ed, MoreFilesRecord);
       if (WaitKey(ed) == KeyChars::Esc) return;
-      ed.screen.SetColour(colour, 0);
+      ed.screen.SetColour(colour, PcColour::Black);
       ed.screen.ClearScreen();
     }
     ed.screen.Locate(1 + place / EntriesPerRow, 1 + place % EntriesPerRow * (EntryWidth + 1));
@@ -49,12 +50,12 @@ void ListFiles(Editor& ed, const std::string& pattern) {
 }  // namespace
 
 Next ShowDirectory(Editor& ed) {
-  ed.screen.SetColour(7, 0);
+  ed.screen.SetColour(PcColour::LightGrey, PcColour::Black);
   ed.screen.ClearScreen();
   ListFiles(ed, "*.*");
   ShowMessage(ed, OtherDriveRecord);
   const uint8_t key = WaitKey(ed);
-  ed.screen.SetColour(ed.DefaultColour, 0);
+  ed.screen.SetColour(ed.DefaultColour, PcColour::Black);
   ed.screen.ClearScreen();
   if (key != 0 && DriveLetters.find(static_cast<char>(key)) != std::string_view::npos) {
     ListFiles(ed, std::string(1, static_cast<char>(key)) + ":*.*");

@@ -6,12 +6,13 @@
 #include "frame/editor.h"
 #include "frame/line_input.h"
 #include "frame/message_ops.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
 // Above this limit AutoSave is as good as off, so typed work must be saved before leaving.
 constexpr int AutoSaveOffLimit = 2000;
-constexpr int FarewellBorder = 8;
+constexpr int FarewellBorder = PcColour::DarkGrey;
 // A terminal shows the screen only while the program waits, so the farewell is held a moment.
 constexpr auto FarewellShown = std::chrono::milliseconds(1000);
 
@@ -25,27 +26,28 @@ Next EndProgram(Editor& ed) {
     WaitKey(ed);
     return Next::Restart;
   }
-  ed.ConfirmText = "End: Are you sure! ";
-  Confirm(ed);
-  if (!ed.Confirmed) return Next::Restart;
+  if (!Confirm(ed, "End: Are you sure! ")) return Next::Restart;
   // What was typed since the last save is not left behind: it goes to the AutoSave pair, as
   // an AutoSave would write it. A failure is reported and the program goes on.
-  if (ed.AutoSaveCount > 0) {
+  if (ed.AutoSaveCount > 0 && !ed.AutoSaveAllowed) {
+    ed.RescueAtEnd = true;  // AS is not this editor's: a rescue pair of its own keeps the text
+    ed.AutoSaveCount = 0;
+  } else if (ed.AutoSaveCount > 0) {
     FindLastLine(ed);
     WritePair(ed, AutoSaveName, 1, ed.LastLine, VacantSlots::Skipped);
     ed.AutoSaveCount = 0;
     ed.FarewellNote = "what you typed since the last save is in AS and AS.AT4: press F6 and load AS";
   }
   ed.screen.ClearScreen();
-  ed.screen.SetColour(2, 0, FarewellBorder);
+  ed.screen.SetColour(PcColour::Green, PcColour::Black, FarewellBorder);
   ShowMessage(ed, FarewellRecord);
   ed.screen.ClearScreen();
   for (int colour = 1; colour <= 15; ++colour) {
-    ed.screen.SetColour(colour, 0, colour);
+    ed.screen.SetColour(colour, PcColour::Black, colour);
     ed.screen.Write(ed.MessageText);
   }
   ed.console.Pause(ed.screen, FarewellShown);
-  ed.screen.SetColour(ed.DefaultColour, 0, FarewellBorder);
+  ed.screen.SetColour(ed.DefaultColour, PcColour::Black, FarewellBorder);
   ed.screen.ClearScreen();
   return Next::EndOfProgram;
 }

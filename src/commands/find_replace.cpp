@@ -8,6 +8,7 @@
 #include "frame/editor.h"
 #include "frame/line_input.h"
 #include "frame/message_ops.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ bool AnotherWanted(Editor& ed) {
 // The question about one hit, the text of record 114 kept from the start of the search.
 uint8_t AskAboutHit(Editor& ed) {
   ed.screen.Locate(MessageRow, 1);
-  ed.screen.SetColour(0, 4);
+  ed.screen.SetColour(PcColour::Black, PcColour::Red);
   ed.screen.Write(ed.MessageText);
-  ed.screen.SetColour(7, 0);
+  ed.screen.SetColour(PcColour::LightGrey, PcColour::Black);
   ed.screen.Locate(MessageRow, ed.PromptColumn);
   return WaitKey(ed);
 }
@@ -43,9 +44,7 @@ Next EndOfSearch(Editor& ed) {
 }  // namespace
 
 Next FindAndReplace(Editor& ed) {
-  ed.ConfirmText = "Find";
-  Confirm(ed);
-  if (!ed.Confirmed) return Next::WaitForKeys;
+  if (!Confirm(ed, "Find")) return Next::WaitForKeys;
   ShowMessage(ed, SearchTextRecord);
   const std::string target = ReadLine(ed);
   if (target.empty() || target.size() > MaxLineLength) {

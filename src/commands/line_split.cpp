@@ -30,9 +30,10 @@ Next SplitLine(Editor& ed) {
   }
   RedrawScreen(ed);
   if (pageMoves)
-    ed.screen.Locate(1, 1, true);
+    ed.screen.Locate(1, 1);
   else
-    ed.screen.Locate(ed.CursorRow, ed.CursorCol, true);
+    ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+  ed.screen.ShowCursor();
   ClearBlockMarks(ed);
   return Next::WaitForKeys;
 }

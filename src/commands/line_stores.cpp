@@ -3,6 +3,7 @@
 #include "commands/colour_strings.h"
 #include "editor/page_display.h"
 #include "frame/editor.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ Next PutLineStore(Editor& ed) {
   std::string& text = ed.TextLines(ed.CurrentLine);
   text = ed.LineStore.text.substr(0, MaxLineLength);
   ed.screen.Locate(ed.CursorRow, 1);
-  ed.screen.SetColour(std::nullopt, 0);
+  ed.screen.SetColour(std::nullopt, PcColour::Black);
   ed.screen.Write(std::string(MaxLineLength, ' '));
   ed.screen.Locate(ed.CursorRow, 1);
   const std::string& colours = ed.ColourLines(ed.CurrentLine) = ed.LineStore.colours;

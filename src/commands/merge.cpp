@@ -13,19 +13,18 @@
 #include "frame/error_number.h"
 #include "frame/line_input.h"
 #include "frame/message_ops.h"
+#include "frame/short_name.h"
 
 namespace {
 
-const std::string WorkName = "wrk";
+const std::string WorkName = WorkFileName("WRK");
 // The merged lines may not reach past this many lines before the end of the store.
 constexpr int MergeMargin = 9;
 
 }  // namespace
 
 Next MergeDocument(Editor& ed) {
-  ed.ConfirmText = "merge";
-  Confirm(ed);
-  if (!ed.Confirmed) return Next::WaitForKeys;
+  if (!Confirm(ed, "merge")) return Next::WaitForKeys;
   FindLastLine(ed);
   const int cursorLine = ed.CurrentLine;
   const int tailLength = std::max(ed.LastLine - cursorLine, 0);

@@ -51,7 +51,14 @@ void ExchangeDocument(Editor& ed, const std::optional<std::string>& outgoing, co
 
 // The names change only once the file is open: a failure leaves the document and its names as
 // they were, so that no later write-back puts this document under the personal file's name.
+Next RefuseWithoutAutoSave(Editor& ed) {
+  ShowMessage(ed, NoAutoSaveRecord);
+  WaitKey(ed);
+  return Next::Restart;
+}
+
 Next OpenNamed(Editor& ed, const std::string& name) {
+  if (!ed.AutoSaveAllowed) return RefuseWithoutAutoSave(ed);  // the document would wait in another's AS
   for (const std::string& file : {name, ColourFileName(name)})
     if (!ed.disk.Exists(file)) EnsureFileExists(ed.disk, file);
   const bool mainDocumentLeaves = !IsPersonalName(ed.ResidentName);
@@ -79,9 +86,8 @@ Next OpenArchive(Editor& ed) {
 }
 
 Next Resume(Editor& ed) {
-  ed.ConfirmText = "resume";
-  Confirm(ed);
-  if (!ed.Confirmed) return Next::WaitForKeys;
+  if (!Confirm(ed, "resume")) return Next::WaitForKeys;
+  if (!ed.AutoSaveAllowed) return RefuseWithoutAutoSave(ed);  // AS is another editor's: not to write or take
   // Something typed since the file was opened (or the last load or save) is written back first.
   ExchangeDocument(ed, ed.AutoSaveCount > 0 ? std::optional(ed.CurrentName) : std::nullopt, AutoSaveName);
   ed.ResidentName = AutoSaveName;
@@ -94,8 +100,7 @@ Next Resume(Editor& ed) {
 Next AppendToArchive(Editor& ed) {
   if (!ConfirmOrBeep(ed, "arc")) return Next::WaitForKeys;
   const int lines = ed.BlockEnd - ed.BlockStart + 1;
-  CheckBlock(ed);
-  if (!ed.BlockValid) return Next::Restart;
+  if (!CheckBlock(ed)) return Next::Restart;
   if (SameFile(ed.ResidentName, PersonalName(ArchiveIndex))) {
     ShowMessage(ed, ArchiveOpenRecord);
     WaitKey(ed);

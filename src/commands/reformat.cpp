@@ -11,6 +11,7 @@
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "frame/message_ops.h"
+#include "frame/short_name.h"
 
 namespace {
 
@@ -158,19 +159,18 @@ void PutBack(Editor& ed, const Lines& lines) {
 }  // namespace
 
 Next ReformatBlock(Editor& ed) {
-  ed.ConfirmText = "fix ";
-  Confirm(ed);
-  if (!ed.Confirmed) return Next::WaitForKeys;
-  CheckBlock(ed);
-  if (!ed.BlockValid) return Next::Restart;
+  if (!Confirm(ed, "fix ")) return Next::WaitForKeys;
+  if (!CheckBlock(ed)) return Next::Restart;
   // No line is made longer than the 80 columns, whatever the customised margin.
   const int right = std::min(ed.BlockEndCol < 2 ? int{ed.ReformatRightMargin} : int{ed.BlockEndCol}, MaxLineLength + 1);
   const Margins margins{std::max<int>(ed.BlockStartCol, 1), right};
   if (margins.left >= margins.right) return Next::Restart;
-  const WorkFiles work(ed.disk, {"WRK", "WRKO", "WRKOO"});
-  const Lines words = ThroughFile(ed.disk, "WRK", SplitIntoWords(ed));
-  const Lines filled = ThroughFile(ed.disk, "WRKO", FillLines(words, margins));
-  const Lines final = ThroughFile(ed.disk, "WRKOO", FinalLines(filled, margins, ed.ReformatJustify != 0));
+  const std::string wordsName = WorkFileName("WRK"), filledName = WorkFileName("WRKO"),
+                    finalName = WorkFileName("WRKOO");
+  const WorkFiles work(ed.disk, {wordsName, filledName, finalName});
+  const Lines words = ThroughFile(ed.disk, wordsName, SplitIntoWords(ed));
+  const Lines filled = ThroughFile(ed.disk, filledName, FillLines(words, margins));
+  const Lines final = ThroughFile(ed.disk, finalName, FinalLines(filled, margins, ed.ReformatJustify != 0));
   PutBack(ed, final);
   ClearBlockMarks(ed);
   return Next::Restart;

@@ -8,6 +8,7 @@
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "frame/message_ops.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
@@ -39,14 +40,12 @@ void SortMarkedLines(Editor& ed, int16_t column, int16_t length) {
 }  // namespace
 
 Next SortBlock(Editor& ed) {
-  ed.ConfirmText = "sort";
-  Confirm(ed);
-  if (!ed.Confirmed) return Next::Restart;
+  if (!Confirm(ed, "sort")) return Next::Restart;
   ShowMessage(ed, SortColumnRecord);
   const int16_t column = AskNumber(ed);
   ShowMessage(ed, SortLengthRecord);
   const int16_t length = AskNumber(ed);
-  ed.screen.SetColour(ed.ScreenColour, 0);
+  ed.screen.SetColour(ed.ScreenColour, PcColour::Black);
   ed.screen.ClearScreen();
   ed.screen.Locate(NoticeRow, NoticeColumn);
   ed.screen.Write("Sorting");

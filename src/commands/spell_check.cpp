@@ -17,6 +17,7 @@
 #include "frame/line_input.h"
 #include "frame/message_file.h"
 #include "frame/message_ops.h"
+#include "frame/pc_colour.h"
 #include "frame/spelling.h"
 
 namespace {
@@ -80,8 +81,9 @@ void ShowWordReversed(Editor& ed, int row, const std::string& text, const std::s
     const int colour = uniform ? FirstColourByte(colours) - UniformBase
                                : (i < colours.size() ? static_cast<uint8_t>(colours[i]) : NewTextColour);
     const int background = colour & 7;
-    ed.screen.Locate(row, static_cast<int>(i) + 1, false);
-    ed.screen.SetColour(0, background == 0 ? 7 : background);
+    ed.screen.Locate(row, static_cast<int>(i) + 1);
+    ed.screen.HideCursor();
+    ed.screen.SetColour(PcColour::Black, background == 0 ? PcColour::LightGrey : background);
     ed.screen.Write(std::string_view(text).substr(i, 1));
   }
 }
@@ -123,8 +125,9 @@ struct SpellingRun {
     const std::vector<std::string> suggestions = ed.speller->Suggest(spelt, SuggestionsShown);
     std::size_t offered = 0;
     ed.screen.Write(Offer(ed, suggestions, offered));
-    ed.screen.SetColour(ed.ScreenColour, 0);
-    ed.screen.Locate(row, col, true);
+    ed.screen.SetColour(ed.ScreenColour, PcColour::Black);
+    ed.screen.Locate(row, col);
+    ed.screen.ShowCursor();
     for (;;) {
       const uint8_t key = WaitKey(ed);
       if (key >= '1' && key < '1' + offered) {
@@ -141,7 +144,8 @@ struct SpellingRun {
       }
       if (key == KeyChars::Esc) {
         RedrawScreen(ed);
-        ed.screen.Locate(row, col, true);
+        ed.screen.Locate(row, col);
+        ed.screen.ShowCursor();
         return Answer::Stop;
       }
       ed.Beep();

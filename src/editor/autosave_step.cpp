@@ -8,6 +8,7 @@
 #include "frame/editor.h"
 #include "frame/error_handling.h"
 #include "frame/error_number.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
@@ -15,9 +16,10 @@ namespace {
 Next ReportAndGoOn(Editor& ed, int16_t number, int row, int col) {
   GeneralErrorHandling(ed, number);
   ed.screen.Locate(MessageRow, 1);
-  ed.screen.SetColour(ed.ScreenColour, 0);
+  ed.screen.SetColour(ed.ScreenColour, PcColour::Black);
   ed.screen.Write(Editor::BlankRow);
-  ed.screen.Locate(row, col, true);
+  ed.screen.Locate(row, col);
+  ed.screen.ShowCursor();
   return Next::StatusRefresh;
 }
 
@@ -37,6 +39,7 @@ Next AutoSaveStep(Editor& ed) {
         return ReportAndGoOn(ed, error.number, row, col);
       }
     }
+    if (!ed.AutoSaveAllowed) return Next::StatusRefresh;  // AS is not this editor's
     ed.CurrentName = AutoSaveName;
     ed.AutoSaveDue = 1;
     ed.SavedBlockStart = ed.BlockStart;

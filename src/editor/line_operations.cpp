@@ -42,15 +42,16 @@ Next MoveView(Editor& ed, int topOffset) {
 bool DemonstrationSelected(Editor& ed) {
   // The folder must take new files: tried with a file that is never put in place, whose
   // temporary has a name of this process alone, so that starts at the same moment in one
-  // folder cannot remove each other's test file.
-  ed.disk.OpenWrite(DemonstrationMarker, WriteMode::Create)->Finish();
+  // folder cannot remove each other's test file. A folder that cannot be written is not
+  // tested: only a marker already there counts.
+  if (!ed.FolderReadOnly) ed.disk.OpenWrite(DemonstrationMarker, WriteMode::Create)->Finish();
   if (!ed.disk.Exists(DemonstrationMarker)) return false;
   try {
     {
       LineReader marker(ed.disk, DemonstrationMarker);
       if (!marker.Ended() && NumberValue(marker.ReadLine()) == 1) return true;
     }
-    ed.disk.Delete(DemonstrationMarker);
+    if (!ed.FolderReadOnly) ed.disk.Delete(DemonstrationMarker);
   } catch (const ErrorNumber& error) {
     if (error.number != Errors::FileNotFound) throw;  // another start removed it first
   }
@@ -102,7 +103,8 @@ Next OpenLineBelow(Editor& ed) {
   ed.TextLines(ed.CurrentLine + 1) = BlankLine;
   ed.ColourLines(ed.CurrentLine + 1) = UniformColour(ed.DefaultColourCode);
   RedrawScreen(ed);
-  ed.screen.Locate(pageMoves ? 1 : ed.CursorRow + 1, 1, true);
+  ed.screen.Locate(pageMoves ? 1 : ed.CursorRow + 1, 1);
+  ed.screen.ShowCursor();
   return Next::StatusRefresh;
 }
 
@@ -112,7 +114,8 @@ Next DeleteLine(Editor& ed) {
   if (n == 0) return Next::StatusRefresh;
   for (int i = ed.CurrentLine + 1; i <= ed.CurrentLine + n; ++i) CopySlot(ed, i, i - 1);
   RedrawScreen(ed);
-  ed.screen.Locate(ed.CursorRow, 1, true);
+  ed.screen.Locate(ed.CursorRow, 1);
+  ed.screen.ShowCursor();
   return Next::StatusRefresh;
 }
 
@@ -126,7 +129,8 @@ Next MovePageOn(Editor& ed) {
   }
   ++ed.TopOffset;
   RedrawScreen(ed);
-  ed.screen.Locate(LastEditRow, 1, true);
+  ed.screen.Locate(LastEditRow, 1);
+  ed.screen.ShowCursor();
   return Next::StatusRefresh;
 }
 
@@ -168,9 +172,14 @@ Next NewDocument(Editor& ed, bool waitForKey) {
 }
 
 Next ConfirmNewDocument(Editor& ed) {
-  ed.ConfirmText = "New:are you sure!";
-  Confirm(ed);
-  if (!ed.Confirmed) {
+  // A new document is named AS, where the main document waits while a personal file is open:
+  // the main document would be lost at the next AutoSave.
+  if (IsPersonalName(ed.ResidentName)) {
+    ShowMessage(ed, NewInPersonalFileRecord);
+    WaitKey(ed);
+    return Next::Restart;
+  }
+  if (!Confirm(ed, "New:are you sure!")) {
     ed.Beep();
     return Next::WaitForKeys;
   }

@@ -10,6 +10,7 @@
 #include "editor/key_help.h"
 #include "frame/error_number.h"
 #include "frame/message_ops.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
@@ -47,14 +48,15 @@ void ShowKeptNotice(Editor& ed) {
   if (ed.KeptNotice.empty()) return;
   ClearMessageRow(ed);
   ed.screen.Write(std::exchange(ed.KeptNotice, std::string()));
-  ed.screen.SetColour(ed.ScreenColour, 0);
+  ed.screen.SetColour(ed.ScreenColour, PcColour::Black);
 }
 
 }  // namespace
 
 void PaintText(Editor& ed, int row, std::string_view text, const std::string& colours) {
   const int code = FirstColourByte(colours);
-  ed.screen.Locate(row, 1, false);
+  ed.screen.Locate(row, 1);
+  ed.screen.HideCursor();
   if (IsUniform(code)) {
     ed.screen.SetColour(code - UniformBase);
     ed.screen.Write(text);
@@ -74,12 +76,12 @@ void PaintPage(Editor& ed) {
   if (ed.TopOffset > ed.Capacity - LastEditRow) ed.TopOffset = static_cast<int16_t>(ed.Capacity - LastEditRow);
   if (ed.TopOffset < 0) ed.TopOffset = 0;
   for (int row = 1; row <= LastEditRow; ++row) PaintLine(ed, row);
-  ed.screen.Locate(std::nullopt, std::nullopt, true, 1, 7);
+  ed.screen.ShowCursor(CursorShape::Normal);
 }
 
 void RedrawScreen(Editor& ed) {
   for (;;) {
-    ed.screen.SetColour(ed.ScreenColour, 0, 1);
+    ed.screen.SetColour(ed.ScreenColour, PcColour::Black, PcColour::Blue);
     ed.screen.ClearScreen();
     --ed.KeyHelpSet;
     ShowKeyHelp(ed);
@@ -103,12 +105,14 @@ void RefreshStatus(Editor& ed) {
   ed.CursorRow = static_cast<int16_t>(ed.screen.ScreenRow());
   ed.CursorCol = static_cast<int16_t>(ed.screen.ScreenCol());
   ed.CurrentLine = static_cast<int16_t>(ed.TopOffset + ed.CursorRow);
-  ed.screen.Locate(StatusRow, 1, false);
+  ed.screen.Locate(StatusRow, 1);
+  ed.screen.HideCursor();
   ed.screen.SetColour(ed.ScreenColour + 8);
   ed.screen.Write(NumberField(ed.CurrentLine) + NumberField(ed.CursorCol));
   ed.screen.Locate(StatusRow, 40);
   ed.screen.Write(ed.clock.TimeText());
-  ed.screen.Locate(ed.CursorRow, ed.CursorCol, true);
+  ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+  ed.screen.ShowCursor();
 }
 
 Next GoHome(Editor& ed) {

@@ -83,6 +83,7 @@ Next PasteLines(Editor& ed) {
   const int column = below ? 1 : std::min<int>(static_cast<int>(lines.back().size()) + 1, MaxLineLength);
   ShowLineOnRow(ed, line, LastEditRow);
   RedrawScreen(ed);
-  ed.screen.Locate(line - ed.TopOffset, column, true);
+  ed.screen.Locate(line - ed.TopOffset, column);
+  ed.screen.ShowCursor();
   return Next::StatusRefresh;
 }

@@ -10,6 +10,7 @@
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "frame/line_input.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ Next TakeBackInsertion(Editor& ed, int column) {
     if (!IsUniform(FirstColourByte(colours)) && colours.size() > at) colours.erase(at, 1);
   }
   ClearInsertMark(ed);
-  ed.screen.Locate(std::nullopt, std::nullopt, true, 1, 7);
+  ed.screen.ShowCursor(CursorShape::Normal);
   return Next::Home;
 }
 
@@ -93,7 +94,8 @@ Next EndInsertInLastColumn(Editor& ed, bool perCharacter) {
   }
   ClearInsertMark(ed);
   RedrawScreen(ed);
-  ed.screen.Locate(ed.CursorRow, ed.CursorCol, true, 1, 7);
+  ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+  ed.screen.ShowCursor(CursorShape::Normal);
   return Next::TopOfLoop;
 }
 
@@ -152,7 +154,7 @@ Next DeleteChar(Editor& ed) {
   if (ed.LineLength < ed.CursorCol) return Next::WaitForKeys;
   const auto at = static_cast<std::size_t>(ed.CursorCol - 1);
   ed.TextLines(ed.CurrentLine).erase(at, 1);
-  ed.screen.Locate(std::nullopt, std::nullopt, false);
+  ed.screen.HideCursor();
   if (!IsUniform(ed.LineColourCode)) {
     std::string& colours = ed.ColourLines(ed.CurrentLine);
     // An empty colour string is a broken line, which the next redraw would erase: the line
@@ -166,7 +168,8 @@ Next DeleteChar(Editor& ed) {
     ed.screen.Write(std::string_view(ed.TextLines(ed.CurrentLine)).substr(at));
   }
   ed.screen.Write(" ");
-  ed.screen.Locate(ed.CursorRow, ed.CursorCol, true);
+  ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+  ed.screen.ShowCursor();
   return Next::WaitForKeys;
 }
 
@@ -187,7 +190,7 @@ Next RefuseUnstorableByte(Editor& ed) {
 }
 
 Next InsertKey(Editor& ed) {
-  constexpr int InsertMarkColour = 23;  // blinking white
+  constexpr int InsertMarkColour = PcColour::Blinking + PcColour::LightGrey;
   ed.screen.Locate(StatusRow, InsertMarkColumn);
   ed.screen.SetColour(InsertMarkColour);
   ed.screen.Write("i");
@@ -198,7 +201,7 @@ Next InsertKey(Editor& ed) {
 
 Next InsertMode(Editor& ed) {
   if (ed.CursorCol > MaxLineLength - 1) return Next::WaitForKeys;
-  ed.screen.Locate(std::nullopt, std::nullopt, std::nullopt, 7, 1);
+  ed.screen.SetCursorShape(CursorShape::Insert);
   for (bool inserted = false;; inserted = true) {
     const Key ik = NextKey(ed);
     std::string& text = ed.TextLines(ed.CurrentLine);
@@ -222,7 +225,8 @@ Next InsertMode(Editor& ed) {
       ed.LastKey = ik;
       ClearInsertMark(ed);
       if (!perCharacter && FirstColourByte(colours) == c + UniformBase) colours.resize(1);
-      ed.screen.Locate(ed.CursorRow, ed.CursorCol, true, 1, 7);
+      ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+      ed.screen.ShowCursor(CursorShape::Normal);
       return Next::Dispatch;
     }
     const auto at = static_cast<std::size_t>(ed.CursorCol - 1);

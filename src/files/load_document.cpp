@@ -7,6 +7,7 @@
 #include "frame/line_input.h"
 #include "frame/message_file.h"
 #include "frame/message_ops.h"
+#include "frame/pc_colour.h"
 
 std::string WithLoss(std::string record, const Editor::LoadLoss& loss) {
   record.erase(record.find_last_not_of(' ') + 1);
@@ -22,12 +23,10 @@ Next RefusePersonalName(Editor& ed) {
 Next LoadDocument(Editor& ed) {
   // A personal file being edited cannot be replaced.
   if (IsPersonalName(ed.CurrentName)) return RefusePersonalName(ed);
-  ed.ConfirmText = "Load";
-  Confirm(ed);
-  if (!ed.Confirmed) return Next::WaitForKeys;
+  if (!Confirm(ed, "Load")) return Next::WaitForKeys;
   ed.screen.ClearScreen();
   ShowMessage(ed, LoadPromptRecord);
-  ed.screen.SetColour(14);
+  ed.screen.SetColour(PcColour::Yellow);
   const std::optional<std::string> name = ReadAnswer(ed);
   if (!name) return Next::Restart;  // Esc: the document stays as it is
   LoadNamedDocument(ed, *name);

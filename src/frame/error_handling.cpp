@@ -7,6 +7,7 @@
 #include "frame/line_input.h"
 #include "frame/message_file.h"
 #include "frame/message_ops.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
@@ -33,9 +34,9 @@ void GeneralErrorHandling(Editor& ed, int16_t number, std::string_view detail) {
     ed.MessageText += ". Hit any key";
   }
   if (!detail.empty()) ed.MessageText = WithDetail(ed.MessageText, detail);
-  ed.screen.SetColour(12, 0);
+  ed.screen.SetColour(PcColour::LightRed, PcColour::Black);
   ed.screen.Locate(MessageRow, 1);
   ed.screen.Write(ed.MessageText);
-  ed.screen.SetColour(7, 0);
+  ed.screen.SetColour(PcColour::LightGrey, PcColour::Black);
   WaitKey(ed);
 }

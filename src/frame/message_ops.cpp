@@ -3,10 +3,11 @@
 #include "frame/editor.h"
 #include "frame/line_input.h"
 #include "frame/message_file.h"
+#include "frame/pc_colour.h"
 
 void ClearMessageRow(Editor& ed) {
   ed.screen.Locate(MessageRow, 1);
-  ed.screen.SetColour(0, 4);
+  ed.screen.SetColour(PcColour::Black, PcColour::Red);
   ed.screen.Write(Editor::BlankRow);
   ed.screen.Locate(MessageRow, 1);
   ed.Beep();
@@ -16,24 +17,29 @@ void ShowMessage(Editor& ed, int number) {
   ed.MessageText = ReadMessage(ed, number);
   ClearMessageRow(ed);
   ed.screen.Write(ed.MessageText);
-  ed.screen.SetColour(7, 0);
+  ed.screen.SetColour(PcColour::LightGrey, PcColour::Black);
   const auto marker = ed.MessageText.find(PromptMarker);
   ed.PromptColumn = static_cast<int16_t>(marker == std::string::npos ? 1 : marker + 2);
   ed.screen.Locate(MessageRow, ed.PromptColumn);
 }
 
-void Confirm(Editor& ed) {
+bool Confirm(Editor& ed, std::string_view text) {
+  ed.ConfirmText = text;
   ClearMessageRow(ed);
-  ed.screen.SetColour(20, 0, 4);
+  ed.screen.SetColour(PcColour::Blinking + PcColour::Red, PcColour::Black, PcColour::Red);
   ed.screen.Write(ed.ConfirmText + ":Confirm Y/N ?");
   const uint8_t answer = WaitKey(ed);
   ClearMessageRow(ed);
-  ed.screen.SetColour(ed.ScreenColour, 0, 1);
+  ed.screen.SetColour(ed.ScreenColour, PcColour::Black, PcColour::Blue);
   ed.Confirmed = answer == 'Y' || answer == 'y';
-  if (!ed.Confirmed) ed.screen.Locate(ed.CursorRow, ed.CursorCol, true);
+  if (!ed.Confirmed) {
+    ed.screen.Locate(ed.CursorRow, ed.CursorCol);
+    ed.screen.ShowCursor();
+  }
+  return ed.Confirmed;
 }
 
-void CheckBlock(Editor& ed) {
+bool CheckBlock(Editor& ed) {
   ed.BlockValid = !(ed.BlockEnd == 0 || ed.BlockStart == 0 || ed.BlockEnd < ed.BlockStart);
   if (!ed.BlockValid) {
     ClearMessageRow(ed);
@@ -41,7 +47,8 @@ void CheckBlock(Editor& ed) {
     WaitKey(ed);
   }
   ed.screen.Locate(ed.CursorRow, ed.CursorCol);
-  ed.screen.SetColour(ed.ScreenColour, 0);
+  ed.screen.SetColour(ed.ScreenColour, PcColour::Black);
+  return ed.BlockValid;
 }
 
 int16_t AskNumber(Editor& ed) {

@@ -3,14 +3,17 @@
 // a block is marked, and reading a number at the prompt.
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 struct Editor;
 
 void ClearMessageRow(Editor& ed);
 void ShowMessage(Editor& ed, int number);
-// Asks ConfirmText followed by ":Confirm Y/N ?"; sets Confirmed.
-void Confirm(Editor& ed);
-// Sets BlockValid; when no valid block is marked, says so and waits for a key.
-void CheckBlock(Editor& ed);
+// Asks `text` followed by ":Confirm Y/N ?"; whether the answer was yes (kept in ConfirmText
+// and Confirmed).
+bool Confirm(Editor& ed, std::string_view text);
+// Whether a valid block is marked (kept in BlockValid); when none is, says so and waits for a
+// key.
+bool CheckBlock(Editor& ed);
 // After a ShowMessage: blanks rows 23 to 25 and reads a whole number at the prompt.
 int16_t AskNumber(Editor& ed);

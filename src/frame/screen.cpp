@@ -23,17 +23,22 @@ void Screen::SetColour(std::optional<int> foreground, std::optional<int> backgro
   if (border) border_ = *border;
 }
 
-void Screen::Locate(std::optional<int> row, std::optional<int> col, std::optional<bool> visible,
-                    std::optional<int> start, std::optional<int> stop) {
+void Screen::Locate(std::optional<int> row, std::optional<int> col) {
   RequireRange(row, 1, Rows);
   RequireRange(col, 1, Cols);
-  RequireRange(start, 0, 31);
-  RequireRange(stop, 0, 31);
   if (row) cursor_.row = *row;
   if (col) cursor_.col = *col;
-  if (visible) cursor_.visible = *visible;
-  if (start) cursor_.start = *start;
-  if (stop) cursor_.stop = *stop;
+}
+
+void Screen::ShowCursor(std::optional<CursorShape> shape) {
+  cursor_.visible = true;
+  if (shape) SetCursorShape(*shape);
+}
+
+void Screen::SetCursorShape(CursorShape shape) {
+  const bool insert = shape == CursorShape::Insert;
+  cursor_.start = insert ? 7 : 1;
+  cursor_.stop = insert ? 1 : 7;
 }
 
 uint8_t Screen::Attribute() const { return AttributeOf(foreground_, background_); }

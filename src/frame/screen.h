@@ -25,6 +25,8 @@ struct Cursor {
   int start = 1, stop = 7;  // scan lines: 1..7 is the normal block, 7..1 the insert shape
 };
 
+enum class CursorShape { Normal, Insert };
+
 class Screen {
  public:
   static constexpr int Rows = 25, Cols = 80, PageCount = 4;
@@ -34,9 +36,12 @@ class Screen {
   // out of range raises error 5 and changes nothing.
   void SetColour(std::optional<int> foreground, std::optional<int> background = std::nullopt,
                  std::optional<int> border = std::nullopt);
-  void Locate(std::optional<int> row, std::optional<int> col = std::nullopt,
-              std::optional<bool> visible = std::nullopt, std::optional<int> start = std::nullopt,
-              std::optional<int> stop = std::nullopt);
+  // The cursor's place; a row or column left out stays as it is.
+  void Locate(std::optional<int> row, std::optional<int> col = std::nullopt);
+  // Shows the cursor; in the given shape, or in the one it has.
+  void ShowCursor(std::optional<CursorShape> shape = std::nullopt);
+  void HideCursor() { cursor_.visible = false; }
+  void SetCursorShape(CursorShape shape);
   // Puts the bytes at the cursor; after column 80 the cursor goes to column 1 of the next row.
   void Write(std::string_view text);
   void WriteLine(std::string_view text);

@@ -7,6 +7,7 @@
 #include "frame/key.h"
 #include "frame/line_input.h"
 #include "frame/message_file.h"
+#include "frame/pc_colour.h"
 #include "help/manual_search.h"
 
 namespace {
@@ -32,7 +33,7 @@ uint8_t ShowHelpPage(Editor& ed, int firstRecord) {
 }  // namespace
 
 Next HelpPages(Editor& ed) {
-  ed.screen.SetColour(ed.ScreenColour, 0);
+  ed.screen.SetColour(ed.ScreenColour, PcColour::Black);
   switch (ShowHelpPage(ed, FirstHelpPageRecord)) {
     case '2':
       ShowHelpPage(ed, ChoicePageRecord);

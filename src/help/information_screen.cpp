@@ -7,10 +7,11 @@
 #include "files/number_text.h"
 #include "frame/editor.h"
 #include "frame/line_input.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
-constexpr int InformationColour = 14, InformationBackground = 4;  // yellow on red
+constexpr int InformationColour = PcColour::Yellow, InformationBackground = PcColour::Red;
 
 struct PrintPosition {
   int page = 1, line = 0;
@@ -65,6 +66,7 @@ Next InformationScreen(Editor& ed) {
   screen.Write("Hit  +  to resume ");
   WaitKey(ed);
   RedrawScreen(ed);
-  screen.Locate(ed.CursorRow, ed.CursorCol, true);
+  screen.Locate(ed.CursorRow, ed.CursorCol);
+  screen.ShowCursor();
   return Next::StatusRefresh;
 }

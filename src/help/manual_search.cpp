@@ -11,6 +11,7 @@
 #include "frame/error_number.h"
 #include "frame/key.h"
 #include "frame/line_input.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
@@ -92,8 +93,9 @@ bool ShowChunk(Editor& ed, ManualReader& reader) {
     // A longer line would run on into the row below.
     PaintText(ed, row, std::string_view(line.text).substr(0, MaxLineLength), line.colours);
   }
-  ed.screen.Locate(25, 30, true);
-  ed.screen.SetColour(15);
+  ed.screen.Locate(ed.console.ShownRows(), 30);
+  ed.screen.ShowCursor();
+  ed.screen.SetColour(PcColour::White);
   ed.screen.Write("Hit any key");
   WaitKey(ed);
   ed.screen.ClearScreen();

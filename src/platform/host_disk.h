@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "frame/disk.h"
 #include "frame/short_name.h"
@@ -30,6 +31,11 @@ class HostDisk : public Disk {
   // Through a journal when there are several (platform/commit_journal.h): should the program be
   // stopped part-way, the next start completes the change.
   void CommitTogether(const std::vector<OutputFile*>& files) override;
+
+  // Drive C: becomes another folder: for keeping a document at the end when the working
+  // folder cannot take it.
+  void MoveWorkingFolder(std::filesystem::path folder) { working_ = std::move(folder); }
+  const std::filesystem::path& WorkingFolder() const { return working_; }
 
   // At the start of the program: completes the changes that a program stopped while writing
   // left unfinished in the drives' folders, and removes its temporary files. Gives the names of
@@ -52,6 +58,9 @@ class HostDisk : public Disk {
   void CompleteUnfinished();
   void Step(const std::string& step) const;
 
+  // Where a name of the Disk's calls lives: a short name, or this process's host name for a work
+  // file (frame/short_name.h) in the working folder. Error 64 for anything else.
+  static ShortName Resolve(std::string_view name);
   // The folder of a drive; error 71 when a drive's folder does not exist.
   std::filesystem::path DriveFolder(char drive) const;
   // The data folder's copy of a shipped file; none for other names or without a data folder.

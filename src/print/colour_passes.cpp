@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "print/print_keywords.h"
+#include "print/print_pass.h"
 
 namespace {
 

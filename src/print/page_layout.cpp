@@ -1,11 +1,13 @@
 #include "print/page_layout.h"
 
+#include <string>
 #include <string_view>
 
+#include "files/number_text.h"
+#include "frame/checked_int.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
-#include "print/print_job.h"
-#include "print/print_keywords.h"
+#include "print/print_pass.h"
 
 namespace {
 
@@ -21,11 +23,11 @@ std::string Blanks(int count) {
 }
 
 void NextPageNumber(PassState& pass) {
-  pass.PageNumber = Checked16(pass.PageNumber + pass.PageIncrement);
+  pass.PageNumber = CheckedInt16(pass.PageNumber + pass.PageIncrement);
   pass.PageLines = 0;
 }
 
-void PageHeader(ColourPrintJob& job) {
+void PageHeader(PrintPass& job) {
   PassState& pass = job.pass;
   std::string& title = job.ed.PrintTitle;
   title.erase(0, title.find_first_not_of(' '));
@@ -33,7 +35,7 @@ void PageHeader(ColourPrintJob& job) {
   if (title.size() >= 2) {
     if (pass.TitlePitch == 0) pass.TitlePitch = pass.CurrentPitch;
     const int width = PrintedInches * pass.TitlePitch;
-    line = Blanks(Checked16((width - static_cast<long>(title.size())) / 2 + pass.TitleShift)) + title;
+    line = Blanks(CheckedInt16((width - static_cast<long>(title.size())) / 2 + pass.TitleShift)) + title;
   }
   std::string bytes = "\r";
   bytes.append(pass.TitleColourCode).append(line).append("\r").append(line).append("\n\n\n");
@@ -43,9 +45,7 @@ void PageHeader(ColourPrintJob& job) {
 
 }  // namespace
 
-std::string SignedDigits(int number) { return (number < 0 ? "" : " ") + std::to_string(number); }
-
-void PageBreak(ColourPrintJob& job) {
+void PageBreak(PrintPass& job) {
   PassState& pass = job.pass;
   if (!pass.FirstHeaderDone) {
     pass.FirstHeaderDone = true;  // nothing comes before the first header of a copy pass
@@ -59,7 +59,7 @@ void PageBreak(ColourPrintJob& job) {
   PageHeader(job);
 }
 
-void PageFooter(ColourPrintJob& job) {
+void PageFooter(PrintPass& job) {
   PassState& pass = job.pass;
   if (pass.SectionLabel.starts_with('-')) {
     job.SendToPrinters(PageEnd);
@@ -67,10 +67,12 @@ void PageFooter(ColourPrintJob& job) {
     return;
   }
   std::string feeds;
-  for (int line = pass.PageLines; line <= Checked16(job.ed.PageSize + 1); ++line) feeds += "\n\r";
+  for (int line = pass.PageLines; line <= CheckedInt16(job.ed.PageSize + 1); ++line) feeds += "\n\r";
   job.SendToPrinters(feeds);
   NextPageNumber(pass);
-  std::string footer = Blanks(Checked16(FooterIndent + pass.FooterShift));
-  footer.append(" ___ ").append(pass.SectionLabel).append(SignedDigits(pass.PageNumber)).append("___").append(PageEnd);
+  std::string footer = Blanks(CheckedInt16(FooterIndent + pass.FooterShift));
+  std::string number = ScreenNumber(pass.PageNumber);
+  number.pop_back();  // the rule follows the digits at once
+  footer.append(" ___ ").append(pass.SectionLabel).append(number).append("___").append(PageEnd);
   job.SendToPrinters(footer);
 }

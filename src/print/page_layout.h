@@ -3,13 +3,10 @@
 // the page number; a form feed. A page holds PageSize + 1 counted lines and its footer stands
 // on line PageSize + 6, counting the title as line 1.
 #pragma once
-#include <string>
 
-class ColourPrintJob;
+class PrintPass;
 
 // Ends the current page (unless none has begun in this copy pass) and starts the next one.
-void PageBreak(ColourPrintJob& job);
+void PageBreak(PrintPass& job);
 // Feeds to the foot of the page, prints the footer and ejects the sheet.
-void PageFooter(ColourPrintJob& job);
-// A number as the printed forms show it: a blank (or a minus sign), then the digits.
-std::string SignedDigits(int number);
+void PageFooter(PrintPass& job);

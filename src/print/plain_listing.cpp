@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "frame/checked_int.h"
 #include "frame/editor.h"
 #include "frame/printers.h"
-#include "print/print_keywords.h"
 
 namespace {
 
@@ -40,12 +40,12 @@ Next PlainListing(Editor& ed) {
   for (int i = ed.BlockStart; i <= ed.BlockEnd; ++i) {
     std::string line = ed.TextLines(i);
     const bool pageBreak = line.find("$P") != std::string::npos || line == "~P";
-    count = Checked16(count + 1);
-    if (pageBreak) count = Checked16(count + ed.PageSize);
+    count = CheckedInt16(count + 1);
+    if (pageBreak) count = CheckedInt16(count + ed.PageSize);
     if (line == "~DOUBLESPACE") doubleSpacing = true;
     if (line.starts_with("~TITLE=")) {
       ed.PrintTitle = line.size() > 8 ? line.substr(8) : std::string();  // the character after "=" is skipped
-      count = Checked16(ed.PageSize + 2);  // the page ends here, even an empty one
+      count = CheckedInt16(ed.PageSize + 2);  // the page ends here, even an empty one
     } else {
       if (line == "~SINGLESPACE") doubleSpacing = false;
       if (line.starts_with('~')) {
@@ -55,7 +55,7 @@ Next PlainListing(Editor& ed) {
       listing.SendLine(line);
       if (doubleSpacing) {
         listing.SendLine(" ");
-        count = Checked16(count + 1);
+        count = CheckedInt16(count + 1);
       }
     }
     if (count > ed.PageSize) {

@@ -4,24 +4,27 @@
 #include <utility>
 
 #include "files/number_text.h"
+#include "frame/checked_int.h"
 #include "frame/editor.h"
 #include "frame/key.h"
 #include "frame/line_input.h"
 #include "frame/message_file.h"
 #include "frame/message_ops.h"
+#include "frame/pc_colour.h"
 #include "print/page_layout.h"
+#include "print/print_keywords.h"
 
 namespace {
 
 constexpr int FirstMenuRecord = 140, LastMenuRecord = 148;
-constexpr int JobColour = 14, CancelColour = 28, RedBorder = 4;
+constexpr int RedBorder = PcColour::Red;
+constexpr int CancelColour = PcColour::Blinking + PcColour::LightRed;
 constexpr int StatusRowOfJob = 2, KeysRow = 12, CopyRow = 13, CancelRow = 14;
-constexpr int FirstWindowRow = 15, WindowRows = 8;
 constexpr int CancelledCopies = 9999;  // more than any document asks for: no further pass
 
 void ShowSetUpScreen(Editor& ed) {
   Screen& screen = ed.screen;
-  screen.SetColour(ed.DefaultColour, 0, RedBorder);
+  screen.SetColour(ed.DefaultColour, PcColour::Black, RedBorder);
   screen.ClearScreen();
   screen.Locate(1, 1);
   screen.Write(ed.clock.TimeText() + std::string(9, ' ') + Editor::ProgramTitle + std::string(3, ' ') + ed.clock.DateText());
@@ -53,7 +56,7 @@ Next ColourPrint(Editor& ed) {
 }
 
 ColourPrintJob::ColourPrintJob(Editor& editor, int typedOption)
-    : ed(editor), typedOption_(typedOption), option_(EffectiveOption(typedOption)) {}
+    : PrintPass(editor), typedOption_(typedOption), option_(EffectiveOption(typedOption)) {}
 
 Next ColourPrintJob::Run() {
   try {
@@ -65,9 +68,9 @@ Next ColourPrintJob::Run() {
         CloseChannels();  // nothing more: no footer, no form feed
         return Next::Restart;
       }
-      copiesDone_ = Checked16(copiesDone_ + PrinterCount(typedOption_));
+      copiesDone_ = CheckedInt16(copiesDone_ + PrinterCount(typedOption_));
       ed.screen.Locate(CopyRow, 1);
-      ed.screen.Write(" End copy #" + SignedDigits(copiesDone_) + " ");
+      ed.screen.Write(" End copy #" + ScreenNumber(copiesDone_));
       PageFooter(*this);
       if (copiesDone_ >= NumberValue(ed.CopiesText)) break;
       ed.Beep();
@@ -99,8 +102,8 @@ void ColourPrintJob::StartCopyPass() {
   const int first = option_ <= 3 ? option_ : 1;
   for (int printer = first; printer < first + PrinterCount(option_); ++printer) channels_.push_back(ed.printers.Open(printer));
   SendToPrinters(PrinterCodes::Reset);
-  ed.screen.Locate(std::nullopt, std::nullopt, false);
-  ed.screen.SetColour(JobColour, 0, RedBorder);
+  ed.screen.HideCursor();
+  ed.screen.SetColour(JobColour, PcColour::Black, RedBorder);
 }
 
 bool ColourPrintJob::PrintCopyPass() {
@@ -129,32 +132,9 @@ void ColourPrintJob::ShowStatus() {
   Screen& screen = ed.screen;
   const int row = screen.ScreenRow(), col = screen.ScreenCol();
   screen.Locate(StatusRowOfJob, 1);
-  screen.Write(ed.clock.TimeText() + "   File = " + ed.CurrentName + "   Option =" + SignedDigits(option_) +
-               " " + "   Copies = " + ed.CopiesText);
+  screen.Write(ed.clock.TimeText() + "   File = " + ed.CurrentName + "   Option =" + ScreenNumber(option_) +
+               "   Copies = " + ed.CopiesText);
   screen.Locate(row, col);
-}
-
-void ColourPrintJob::ShowInWindow(const std::string& text, const std::string& colours) {
-  Screen& screen = ed.screen;
-  // Every ninth printed line starts the window afresh, open or shut.
-  if (++windowRow_ > WindowRows) {
-    windowRow_ = 1;
-    for (int row = FirstWindowRow; row < FirstWindowRow + WindowRows; ++row) {
-      screen.Locate(row, 1);
-      screen.Write(std::string(Screen::Cols, ' '));
-    }
-  }
-  if (!ed.PrintWindowOpen) return;
-  screen.Locate(FirstWindowRow - 1 + windowRow_, 1);
-  const int code = FirstColourByte(colours);
-  if (IsUniform(code)) {
-    screen.SetColour(code - UniformBase);
-    screen.WriteLine(text);
-  } else {
-    // Characters beyond the colour string are not printed either.
-    screen.WriteColoured(std::string_view(text).substr(0, colours.size()), colours, 0);
-  }
-  screen.SetColour(JobColour);
 }
 
 void ColourPrintJob::Flush() {

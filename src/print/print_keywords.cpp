@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "files/number_text.h"
+#include "frame/checked_int.h"
 #include "frame/document_store.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "print/colour_passes.h"
 #include "print/page_layout.h"
-#include "print/print_job.h"
+#include "print/print_pass.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void SetSpacing(PassState& pass, const std::string& text) {
 }
 
 // Sends the line, struck as its colour asks, and feeds the paper by its spacing.
-void SendLine(ColourPrintJob& job, const std::string& text, const std::string& colours, bool bold) {
+void SendLine(PrintPass& job, const std::string& text, const std::string& colours, bool bold) {
   PassState& pass = job.pass;
   std::string bytes;
   if (!IsUniform(FirstColourByte(colours))) {
@@ -85,22 +86,17 @@ void SendLine(ColourPrintJob& job, const std::string& text, const std::string& c
   bytes += '\n';
   if (pass.DoubleSpacing) {
     bytes += '\n';
-    pass.PageLines = Checked16(pass.PageLines + 1);
+    pass.PageLines = CheckedInt16(pass.PageLines + 1);
   } else if (pass.TripleSpacing) {
     bytes += "\n\n";
-    pass.PageLines = Checked16(pass.PageLines + 2);
+    pass.PageLines = CheckedInt16(pass.PageLines + 2);
   }
   job.SendToPrinters(bytes);
-  pass.PageLines = Checked16(pass.PageLines + 1);
+  pass.PageLines = CheckedInt16(pass.PageLines + 1);
   if (pass.PageLines > job.ed.PageSize) PageBreak(job);
 }
 
 }  // namespace
-
-int16_t Checked16(long value) {
-  if (value < INT16_MIN || value > INT16_MAX) throw ErrorNumber{Errors::Overflow};
-  return static_cast<int16_t>(value);
-}
 
 int16_t KeywordValue(std::string_view text) {
   const double value = std::nearbyint(NumberValue(text));
@@ -108,7 +104,7 @@ int16_t KeywordValue(std::string_view text) {
   return static_cast<int16_t>(value);
 }
 
-bool PrintLine(ColourPrintJob& job, int line) {
+bool PrintLine(PrintPass& job, int line) {
   Editor& ed = job.ed;
   PassState& pass = job.pass;
   const std::string& stored = ed.TextLines(line);
@@ -125,7 +121,7 @@ bool PrintLine(ColourPrintJob& job, int line) {
   if (hidden) text.erase(0, 1);
   if (text == "P" || text == "p") PageBreak(job);
   if (text.starts_with("SEC") && length > 9) pass.SectionLabel = From(text, 10);
-  if (text.starts_with("PAG") && length > 5) pass.PageNumber = Checked16(KeywordValue(From(text, 6)) - pass.PageIncrement);
+  if (text.starts_with("PAG") && length > 5) pass.PageNumber = CheckedInt16(KeywordValue(From(text, 6)) - pass.PageIncrement);
   if (text.starts_with("INC") && length > 4) pass.PageIncrement = KeywordValue(From(text, 5));
   if (text == "___") text.assign(RuleLength, DoubleRule);
 

@@ -10,9 +10,10 @@ using MessageOps = BootedEditor;
 TEST_F(MessageOps, ConfirmTakesOnlyYesAndBeepsTwice) {
   const std::pair<const char*, bool> answers[] = {{"Y", true}, {"y", true}, {"N", false}, {"Esc", false}, {"F1", false}, {"Enter", false}};
   for (auto [answer, yes] : answers) {
-    s.ed.ConfirmText = "Load";
     const int before = s.console.Beeps();
-    s.Call([&] { Confirm(s.ed); }, {answer});
+    bool confirmed = !yes;
+    s.Call([&] { confirmed = Confirm(s.ed, "Load"); }, {answer});
+    EXPECT_EQ(confirmed, yes) << answer;
     EXPECT_EQ(s.ed.Confirmed, yes) << answer;
     EXPECT_EQ(s.console.Beeps(), before + 2) << answer;
     EXPECT_EQ(s.CursorRow(), yes ? 22 : s.ed.CursorRow) << answer;
@@ -20,8 +21,7 @@ TEST_F(MessageOps, ConfirmTakesOnlyYesAndBeepsTwice) {
 }
 
 TEST_F(MessageOps, ConfirmShowsTheQuestionBlinkingOnARedBorder) {
-  s.ed.ConfirmText = "Save";
-  s.Call([&] { Confirm(s.ed); });  // waits for the answer with the question shown
+  s.Call([&] { Confirm(s.ed, "Save"); });  // waits for the answer with the question shown
   EXPECT_EQ(s.Text(22, 1, 19), "Save:Confirm Y/N ? ");
   EXPECT_EQ(s.Colour(22, 1), 20);
   EXPECT_EQ(s.ed.screen.Border(), 4);
@@ -49,11 +49,13 @@ TEST_F(MessageOps, CheckBlock) {
   for (auto [start, end, valid] : {Case{5, 5, true}, Case{2, 9, true}, Case{6, 5, false}, Case{0, 5, false}, Case{5, 0, false}}) {
     s.ed.BlockStart = static_cast<int16_t>(start);
     s.ed.BlockEnd = static_cast<int16_t>(end);
-    s.Call([&] { CheckBlock(s.ed); });
+    bool checked = !valid;
+    s.Call([&] { checked = CheckBlock(s.ed); });
     if (!valid) {
       EXPECT_EQ(s.Text(22, 1, 42), "Mark a block (F1 & F2) & retry.  Hit + now");
       s.Press({"x"});
     }
+    EXPECT_EQ(checked, valid) << start << "," << end;
     EXPECT_EQ(s.ed.BlockValid, valid) << start << "," << end;
   }
 }

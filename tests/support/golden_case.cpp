@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "files/document_pair.h"
 #include "frame/editor.h"
-#include "frame/key_names.h"
 #include "platform/cp437.h"
 #include "support/session.h"
 
@@ -38,14 +38,13 @@ std::vector<std::string> Lines(const std::string& text) {
 void PressScript(Session& s, const fs::path& keys) {
   for (const std::string& line : Lines(ReadBytes(keys))) {
     if (line.empty() || line.front() == '#') continue;
-    if (line.starts_with("type:")) {
-      const auto text = Utf8ToCp437(line.substr(5));
-      if (!text) throw std::invalid_argument("not code page 437 text: " + line);
+    const bool typed = line.starts_with("type:");
+    const auto text = Utf8ToCp437(typed ? line.substr(5) : line);
+    if (!text) throw std::invalid_argument("not code page 437 text: " + line);
+    if (typed)
       s.Type(*text);
-    } else {
-      if (!KeyByName(line)) throw std::invalid_argument("no key named " + line);
-      s.Press({line});
-    }
+    else
+      s.Play(*text);
   }
 }
 

@@ -77,7 +77,9 @@ void Session::Settle() {
 }
 
 void Session::Queue(std::initializer_list<std::string_view> keys) {
-  for (std::string_view name : keys) console.Push(KeyNamed(name));
+  std::vector<Key> named;
+  for (std::string_view name : keys) named.push_back(KeyNamed(name));
+  console.Push(named);
 }
 
 void Session::Press(std::initializer_list<std::string_view> keys) {
@@ -86,7 +88,9 @@ void Session::Press(std::initializer_list<std::string_view> keys) {
 }
 
 void Session::Type(std::string_view text) {
-  for (char c : text) console.Push(Key::Character(static_cast<uint8_t>(c)));
+  std::vector<Key> typed;
+  for (char c : text) typed.push_back(Key::Character(static_cast<uint8_t>(c)));
+  console.Push(typed);
   Settle();
 }
 
@@ -96,7 +100,7 @@ void Session::Paste(std::string text) {
 }
 
 void Session::Play(std::string_view line) {
-  for (Key key : ScriptKeys(line)) console.Push(key);
+  console.Push(ScriptKeys(line));
   Settle();
 }
 
@@ -126,3 +130,10 @@ void Session::WriteFile(const std::string& name, std::string_view bytes) {
 std::string Session::ReadFile(const std::string& name) const { return ReadHostFile(folder / name); }
 
 bool Session::FileExists(const std::string& name) const { return std::filesystem::exists(folder / name); }
+
+std::vector<std::string> Session::HiddenFiles() const {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().starts_with(".qb-")) names.push_back(entry.path().filename().string());
+  return names;
+}

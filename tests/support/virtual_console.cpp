@@ -34,6 +34,12 @@ Key VirtualConsole::Take() {
   return key;
 }
 
+void VirtualConsole::Push(const std::vector<Key>& keys) {
+  std::lock_guard lock(mutex_);
+  keys_.insert(keys_.end(), keys.begin(), keys.end());
+  changed_.notify_all();
+}
+
 void VirtualConsole::Post(std::function<void()> task) {
   std::lock_guard lock(mutex_);
   task_ = std::move(task);

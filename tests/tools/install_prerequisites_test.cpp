@@ -104,7 +104,7 @@ TEST_F(InstallPrerequisites, NamesThePackagesWhenItCannotInstall) {
   const CommandRun run = Run(1000);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(Log(), "");
-  EXPECT_NE(run.err.find("apt-get install g++ make pkg-config libgtest-dev"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("apt-get install g++ make pkg-config libncurses-dev ncurses-term libgtest-dev"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("xdotool"), std::string::npos) << run.err;
 }
 
