@@ -42,16 +42,16 @@ Next MoveView(Editor& ed, int topOffset) {
 bool DemonstrationSelected(Editor& ed) {
   // The folder must take new files: tried with a file that is never put in place, whose
   // temporary has a name of this process alone, so that starts at the same moment in one
-  // folder cannot remove each other's test file. A folder that cannot be written is not
-  // tested: only a marker already there counts.
-  if (!ed.FolderReadOnly) ed.disk.OpenWrite(DemonstrationMarker, WriteMode::Create)->Finish();
+  // folder cannot remove each other's test file. A folder not to be written (read-only, or
+  // -R) is not tested: only a marker already there counts.
+  if (!ed.FolderUntouched()) ed.disk.OpenWrite(DemonstrationMarker, WriteMode::Create)->Finish();
   if (!ed.disk.Exists(DemonstrationMarker)) return false;
   try {
     {
       LineReader marker(ed.disk, DemonstrationMarker);
       if (!marker.Ended() && NumberValue(marker.ReadLine()) == 1) return true;
     }
-    if (!ed.FolderReadOnly) ed.disk.Delete(DemonstrationMarker);
+    if (!ed.FolderUntouched()) ed.disk.Delete(DemonstrationMarker);
   } catch (const ErrorNumber& error) {
     if (error.number != Errors::FileNotFound) throw;  // another start removed it first
   }

@@ -57,8 +57,9 @@ Next TakeBackInsertion(Editor& ed, int column) {
 // The line is longer than 80 characters: the part from the cursor on moves to a new line
 // below, one column to the left of where it stood. A line that grew to 81 by one insertion
 // moves its last 80 characters; a longer one (a merged line) moves its whole tail, so that
-// nothing before the tail is lost.
-Next SplitLongLine(Editor& ed, Key pending, bool inserted) {
+// nothing before the tail is lost. `pending` is the key that ended the insertion; nothing
+// when a mouse report in LastMouse did.
+Next SplitLongLine(Editor& ed, std::optional<Key> pending, bool inserted) {
   const int16_t topBefore = ed.TopOffset;
   if (!OpenLineBelowInner(ed)) return TakeBackInsertion(ed, inserted ? ed.CursorCol - 1 : 0);
   // On the last page row the insertion moved the page on; the split keeps it, so the cursor
@@ -71,7 +72,7 @@ Next SplitLongLine(Editor& ed, Key pending, bool inserted) {
   current.resize(static_cast<std::size_t>(ed.CursorCol - 1));
   RedrawScreen(ed);
   ed.screen.Locate(ed.CursorRow, ed.CursorCol);
-  ed.LastKey = pending;
+  if (pending) ed.LastKey = *pending;
   return Next::Dispatch;
 }
 
@@ -203,7 +204,8 @@ Next InsertMode(Editor& ed) {
   if (ed.CursorCol > MaxLineLength - 1) return Next::WaitForKeys;
   ed.screen.SetCursorShape(CursorShape::Insert);
   for (bool inserted = false;; inserted = true) {
-    const Key ik = NextKey(ed);
+    // A mouse report ends the insertion as a key that is not text does.
+    const std::optional<Key> ik = NextKeyOrMouse(ed);
     std::string& text = ed.TextLines(ed.CurrentLine);
     std::string& colours = ed.ColourLines(ed.CurrentLine);
     ed.LineLength = static_cast<int16_t>(text.size());
@@ -221,8 +223,8 @@ Next InsertMode(Editor& ed) {
       colours.assign(static_cast<std::size_t>(ed.LineLength), colours[0]);
     }
     if (ed.LineLength > MaxLineLength) return SplitLongLine(ed, ik, inserted);
-    if (ik.IsExtended() || ik.Char < 32 || ik.Char > 126) {
-      ed.LastKey = ik;
+    if (!ik || ik->IsExtended() || ik->Char < 32 || ik->Char > 126) {
+      if (ik) ed.LastKey = *ik;
       ClearInsertMark(ed);
       if (!perCharacter && FirstColourByte(colours) == c + UniformBase) colours.resize(1);
       ed.screen.Locate(ed.CursorRow, ed.CursorCol);
@@ -230,7 +232,7 @@ Next InsertMode(Editor& ed) {
       return Next::Dispatch;
     }
     const auto at = static_cast<std::size_t>(ed.CursorCol - 1);
-    text.insert(at, 1, static_cast<char>(ik.Char));
+    text.insert(at, 1, static_cast<char>(ik->Char));
     if (perCharacter) colours.insert(at, 1, colours[at]);
     if (ed.CursorCol == MaxLineLength) return EndInsertInLastColumn(ed, perCharacter);
     const int oldLength = ed.LineLength;

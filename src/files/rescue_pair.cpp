@@ -44,6 +44,7 @@ std::optional<RescuedDocument> KeepAs(Editor& ed, const std::string& name) {
 }  // namespace
 
 RescuedDocument WriteRescuePair(Editor& ed) {
+  if (!HasUnsavedWork(ed)) return {.name = "", .colours = false, .unsaved = false};
   FindLastLine(ed);
   if (ed.LastLine == 0) return {};  // nothing typed or loaded: nothing to keep
   for (int number = 1; number <= RescueNames; ++number) {

@@ -36,6 +36,8 @@ Next WriteDocument(Editor& ed) {
   }
   // A document saved under a name beginning with "!" has no colour file.
   WritePair(ed, ed.CurrentName, first, last, VacantSlots::Skipped);
+  // An AutoSave is a safety copy under AS: the document still waits to be saved as itself.
+  if (first == 1 && last == ed.LastLine && ed.AutoSaveDue != 1) NoteDocumentSaved(ed);
   ed.AutoSaveCount = 0;
   ed.Beep();
   ClearMessageRow(ed);
@@ -94,6 +96,7 @@ bool ReplaceOfOtherAccepted(Editor& ed, const std::string& previousName) {
 }  // namespace
 
 Next SaveDocument(Editor& ed) {
+  if (ed.ReadOnly) throw ErrorNumber{Errors::WriteProtected};
   if (IsPersonalName(ed.CurrentName)) return RefusePersonalName(ed);
   if (!Confirm(ed, "Save")) return Next::WaitForKeys;
   ShowMessage(ed, SavePromptRecord);

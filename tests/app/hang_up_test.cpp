@@ -179,7 +179,9 @@ TEST(HangUp, EditorsHungUpAtOnceInOneFolderEachKeepTheirTextUnderTheirOwnNumber)
       editors.push_back(std::make_unique<PtySession>(Binary, folder, 100, 30));
       ASSERT_TRUE(editors.back()->WaitForOutput("Proudly made in", 10s));
       // The folder is the first editor's: each later one is asked, and goes on without AutoSave.
-      if (n > 1) ASSERT_TRUE(editors.back()->WaitForOutput("Go on without AutoSave", 10s));
+      if (n > 1) {
+        ASSERT_TRUE(editors.back()->WaitForOutput("Go on without AutoSave", 10s));
+      }
       editors.back()->Type(n > 1 ? "y" : " ");
       ASSERT_TRUE(editors.back()->WaitForOutput("file=AS", 10s));
       const std::string line = "Editor " + std::to_string(n) + " of round " + std::to_string(round);

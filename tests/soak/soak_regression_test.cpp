@@ -24,6 +24,10 @@ const Found Regressions[] = {
      R"({set 9 24} Enter F3 Enter Enter Alt-F4 "yEMSG" Enter Enter Enter Enter Enter Ins "N")"},
     {"Alt-P on the print range of F5, a block without columns, emptied colour strings of empty lines",
      R"({set 20 5} "Y" Alt-R F5 Enter Shift-F7 "Y" F5 "y" Alt-P Esc)"},
+    {"a vacant slot painted blank after a step was not undone with it", R"("YN" F3)"},
+    {"a new document after a personal file had no mark of unsaved work", R"(Alt-F1 "N" Ctrl-F3 "y" Alt-F6 "y")"},
+    {"the document back from a personal file had no mark of unsaved work",
+     R"(Enter F6 "yEMSG" Enter Ctrl-F4 "y" Ctrl-F6 "y")"},
 };
 
 TEST(SoakRegressions, EveryRunTheSoakFoundNowHolds) {
