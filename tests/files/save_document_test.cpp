@@ -189,7 +189,9 @@ TEST(SaveOverAnotherDocument, IsAskedOnceAndOnlyYesReplacesIt) {
     }
     EXPECT_EQ(s.FileExists("OTHER") ? s.ReadFile("OTHER") : "", c.replaced ? "mine\r\n\x1a" : c.text ? oldText : "");
     EXPECT_EQ(s.ReadFile("OTHER.AT4"), c.replaced ? "k\r\n\x1a" : oldColours);
-    if (c.text) EXPECT_EQ(fs::status(s.folder / "OTHER").permissions(), mode);
+    if (c.text) {
+      EXPECT_EQ(fs::status(s.folder / "OTHER").permissions(), mode);
+    }
     EXPECT_EQ(UpperCase(s.ed.CurrentName).ends_with("OTHER"), c.replaced || *c.loadKeys != '\0');
     s.Type("z");  // the keys still work
     EXPECT_EQ(s.ed.TextLines(1), "zine");
