@@ -49,6 +49,83 @@ TEST_F(Renderer, CursorPlaceIsSavedAndRestoredAroundAFarChange) {
   EXPECT_EQ(Draw(), "y");  // the restore took the grey back too
 }
 
+// A key typed at (5, col) in grey, the column figure of the status row (24, 9) bright white:
+// the editor's picture after each typed key.
+class TypingOnTheTerminal : public Renderer {
+ protected:
+  std::string Type(const std::string& text, int col) {
+    screen.SetColour(7);
+    screen.Locate(5, col);
+    screen.Write(text);
+    screen.SetColour(15);
+    screen.Locate(24, 9);
+    screen.Write(std::to_string((col + static_cast<int>(text.size())) % 10));
+    screen.Locate(5, col + static_cast<int>(text.size()));
+    return Draw();
+  }
+};
+
+TEST_F(TypingOnTheTerminal, BlankTypedIsWrittenSoThatTheWayBackIsARestore) {
+  Type("x", 10);
+  struct Case {
+    std::string typed, sent;
+  };
+  // Each blank, one after another and then the letter after them, costs what a letter does.
+  for (const Case& c : {Case{" ", " \x1b" "7\x1b[24;9H\x1b[97m2\x1b" "8"}, Case{" ", " \x1b" "7\x1b[24;9H\x1b[97m3\x1b" "8"},
+                        Case{" ", " \x1b" "7\x1b[24;9H\x1b[97m4\x1b" "8"}, Case{"y", "y\x1b" "7\x1b[24;9H\x1b[97m5\x1b" "8"}}) {
+    const int col = screen.ScreenCol();
+    EXPECT_EQ(Type(c.typed, col), c.sent) << "column " << col;
+  }
+}
+
+TEST_F(TypingOnTheTerminal, BlankAloneIsAStepNotAMove) {
+  Type("x", 10);
+  screen.SetColour(7);
+  screen.Write(" ");
+  EXPECT_EQ(Draw(), " ");  // shorter than ESC [ C
+  screen.Write("y");
+  EXPECT_EQ(Draw(), "y");
+}
+
+TEST_F(TypingOnTheTerminal, BlankInColumn80IsNotWrittenTheCursorGoesOnToTheNextRow) {
+  Type("x", 79);
+  screen.SetColour(7);
+  screen.Write(" ");
+  // The cursor cannot stand after column 80, so writing the blank there would buy nothing.
+  screen.SetColour(15);
+  screen.Locate(24, 9);
+  screen.Write("1");
+  screen.Locate(6, 1);
+  EXPECT_EQ(Draw(), "\x1b[24;9H\x1b[97m1\x1b[6H");
+}
+
+TEST_F(TypingOnTheTerminal, BlankInsertedMidLineShiftsTheRestAndComesBack) {
+  Type("abcdef", 1);
+  screen.SetColour(7);
+  screen.Locate(5, 3);
+  screen.Write(" cdef");
+  screen.SetColour(15);
+  screen.Locate(24, 9);
+  screen.Write("4");
+  screen.Locate(5, 4);
+  EXPECT_EQ(Draw(), "\x1b[4D cdef\x1b[24;9H\x1b[97m4\x1b[5;4H");
+}
+
+TEST_F(Renderer, PageMovedOnALineIsScrolledAndOnlyTheNewLineDrawn) {
+  auto page = [&](int first) {
+    for (int row = 1; row <= 21; ++row) {
+      screen.Locate(row, 1);
+      screen.Write(std::string(79, static_cast<char>('a' + (first + row) % 26)));
+    }
+    screen.Locate(21, 1);
+    return Draw();
+  };
+  page(0);
+  EXPECT_EQ(page(1), "\x1b[1;21r\x1b[21H\n\x1b[r\x1b[21H" + std::string(79, 'w') + " \x1b[21H");
+  EXPECT_EQ(page(0), "\x1b[1;21r\x1b[H\x1bM\x1b[r\x1b[H" + std::string(79, 'b') + " \x1b[21H");
+  EXPECT_EQ(page(0), "");
+}
+
 TEST_F(Renderer, ShortGapsAreWrittenAgainLongOnesJumped) {
   screen.Locate(3, 1);
   screen.Write("abcdefghijklmnop");
