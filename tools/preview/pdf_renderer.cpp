@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -154,7 +155,7 @@ class PdfFile {
 
 class SheetPainter {
  public:
-  SheetPainter() : regular_(CAIRO_FONT_WEIGHT_NORMAL), bold_(CAIRO_FONT_WEIGHT_BOLD), line_(MeasureLine(regular_)) {}
+  SheetPainter() : regular_(CAIRO_FONT_WEIGHT_NORMAL), line_(MeasureLine(regular_)) {}
 
   void Paint(cairo_t* cairo, const PrintedSheet& sheet) {
     // Glyphs of one weight, cell width and ink go to cairo in one call.
@@ -162,14 +163,14 @@ class SheetPainter {
     std::map<Ink, std::vector<const PrintedGlyph*>> underlined;
     for (const PrintedGlyph& glyph : sheet.glyphs) {
       const bool bold = glyph.strikes > 1;
-      Typeface& face = bold ? bold_ : regular_;
+      Typeface& face = bold ? Bold() : regular_;
       runs[{bold, glyph.Width(), glyph.ink}].push_back({face.GlyphOf(glyph.code), glyph.x, glyph.y + line_.baseline});
       if (glyph.underlined) underlined[glyph.ink].push_back(&glyph);
     }
     for (const auto& [key, glyphs] : runs) {
       const auto& [bold, width, ink] = key;
       SetInk(cairo, ink);
-      cairo_set_scaled_font(cairo, (bold ? bold_ : regular_).ForCell(width, line_.emHeight));
+      cairo_set_scaled_font(cairo, (bold ? Bold() : regular_).ForCell(width, line_.emHeight));
       cairo_show_glyphs(cairo, glyphs.data(), static_cast<int>(glyphs.size()));
     }
     for (const auto& [ink, glyphs] : underlined) {
@@ -181,12 +182,19 @@ class SheetPainter {
   }
 
  private:
+  // Loaded with the first bold character: many streams have none.
+  Typeface& Bold() {
+    if (!bold_) bold_.emplace(CAIRO_FONT_WEIGHT_BOLD);
+    return *bold_;
+  }
+
   static void SetInk(cairo_t* cairo, Ink ink) {
     const RibbonColour colour = RibbonColourOf(ink);
     cairo_set_source_rgb(cairo, colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0);
   }
 
-  Typeface regular_, bold_;
+  Typeface regular_;
+  std::optional<Typeface> bold_;
   LineGeometry line_;
 };
 
