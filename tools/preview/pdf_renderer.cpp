@@ -4,7 +4,9 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,7 +14,6 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -158,30 +159,62 @@ class SheetPainter {
   SheetPainter() : regular_(CAIRO_FONT_WEIGHT_NORMAL), line_(MeasureLine(regular_)) {}
 
   void Paint(cairo_t* cairo, const PrintedSheet& sheet) {
-    // Glyphs of one weight, cell width and ink go to cairo in one call.
-    std::map<std::tuple<bool, double, Ink>, std::vector<cairo_glyph_t>> runs;
-    std::map<Ink, std::vector<const PrintedGlyph*>> underlined;
+    // Glyphs of one weight, cell width and ink go to cairo in one call; a sheet has few such
+    // runs, and the next glyph is nearly always of the run of the one before.
+    std::vector<Run> runs;
+    std::map<Ink, std::vector<Rule>> rules;
+    std::size_t last = 0;
     for (const PrintedGlyph& glyph : sheet.glyphs) {
-      const bool bold = glyph.strikes > 1;
-      Typeface& face = bold ? Bold() : regular_;
-      runs[{bold, glyph.Width(), glyph.ink}].push_back({face.GlyphOf(glyph.code), glyph.x, glyph.y + line_.baseline});
-      if (glyph.underlined) underlined[glyph.ink].push_back(&glyph);
+      const RunKey key{glyph.strikes > 1, glyph.Width(), glyph.ink};
+      if (last >= runs.size() || runs[last].key != key) {
+        last = static_cast<std::size_t>(std::find_if(runs.begin(), runs.end(), [&](const Run& run) { return run.key == key; }) - runs.begin());
+        if (last == runs.size()) runs.push_back({key, {}});
+      }
+      Typeface& face = key.bold ? Bold() : regular_;
+      runs[last].glyphs.push_back({face.GlyphOf(glyph.code), glyph.x, glyph.y + line_.baseline});
+      if (glyph.underlined) AddRule(rules[glyph.ink], glyph);
     }
-    for (const auto& [key, glyphs] : runs) {
-      const auto& [bold, width, ink] = key;
-      SetInk(cairo, ink);
-      cairo_set_scaled_font(cairo, (bold ? Bold() : regular_).ForCell(width, line_.emHeight));
-      cairo_show_glyphs(cairo, glyphs.data(), static_cast<int>(glyphs.size()));
+    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.key < b.key; });
+    for (const Run& run : runs) {
+      SetInk(cairo, run.key.ink);
+      cairo_set_scaled_font(cairo, (run.key.bold ? Bold() : regular_).ForCell(run.key.width, line_.emHeight));
+      cairo_show_glyphs(cairo, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
     }
-    for (const auto& [ink, glyphs] : underlined) {
+    for (const auto& [ink, inkRules] : rules) {
       SetInk(cairo, ink);
-      for (const PrintedGlyph* glyph : glyphs)
-        cairo_rectangle(cairo, glyph->x, glyph->y + line_.baseline + line_.ruleTop, glyph->Width(), line_.ruleHeight);
+      for (const Rule& rule : inkRules)
+        cairo_rectangle(cairo, rule.x, rule.y + line_.baseline + line_.ruleTop, rule.width, line_.ruleHeight);
       cairo_fill(cairo);
     }
   }
 
  private:
+  struct RunKey {
+    bool bold;
+    double width;
+    Ink ink;
+    friend auto operator<=>(const RunKey&, const RunKey&) = default;
+  };
+  struct Run {
+    RunKey key;
+    std::vector<cairo_glyph_t> glyphs;
+  };
+  struct Rule {
+    double x, y, width;
+  };
+
+  // The rules under the cells of an underlined word make one rule.
+  static void AddRule(std::vector<Rule>& rules, const PrintedGlyph& glyph) {
+    if (!rules.empty()) {
+      Rule& before = rules.back();
+      if (before.y == glyph.y && std::abs(before.x + before.width - glyph.x) < 1e-9) {
+        before.width = glyph.x + glyph.Width() - before.x;
+        return;
+      }
+    }
+    rules.push_back({glyph.x, glyph.y, glyph.Width()});
+  }
+
   // Loaded with the first bold character: many streams have none.
   Typeface& Bold() {
     if (!bold_) bold_.emplace(CAIRO_FONT_WEIGHT_BOLD);
