@@ -46,6 +46,7 @@ void Run(TerminalConsole& console, const char* logName) {
     log.open(logName);
     if (!log) throw std::runtime_error(std::string("cannot write ") + logName);
   }
+  console.ShowTitle("Quillbright key check");
   Screen screen;
   screen.Locate(1, 1);
   screen.HideCursor();

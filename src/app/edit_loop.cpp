@@ -3,6 +3,7 @@
 #include "app/key_dispatch.h"
 #include "commands/demonstration.h"
 #include "editor/page_display.h"
+#include "editor/window_title.h"
 #include "frame/editor.h"
 #include "frame/error_handling.h"
 #include "frame/error_number.h"
@@ -18,6 +19,7 @@ Next Step(Editor& ed, Next next) {
       ed.screen.SetColour(ed.ScreenColour, PcColour::Black, PcColour::Blue);
       return Next::WaitForKeys;
     case Next::WaitForKeys:
+      ed.console.ShowTitle(WindowTitle(ed));
       ed.LastKey = NextKey(ed);
       return Next::Dispatch;
     case Next::Dispatch:

@@ -1,13 +1,16 @@
 #include "app/startup.h"
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "editor/line_operations.h"
 #include "files/customisation.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
+#include "frame/line_input.h"
 #include "frame/message_file.h"
+#include "frame/message_ops.h"
 #include "frame/pc_colour.h"
 #include "editor/key_help.h"
 
@@ -81,6 +84,17 @@ void InFile(const char* name, Step step) {
   }
 }
 
+// Another editor holds the working folder: this one goes on without AutoSave only when the
+// user says so (Y); any other key ends it before anything is written.
+bool GoOnWithoutAutoSave(Editor& ed) {
+  ShowMessage(ed, SharedFolderRecord);
+  const uint8_t answer = WaitKey(ed);
+  if (answer == 'Y' || answer == 'y') return true;
+  const std::string who = *ed.OtherEditor > 0 ? " (process " + std::to_string(*ed.OtherEditor) + ")" : "";
+  ed.FarewellNote = "ended at the start: another Quillbright" + who + " works in this folder";
+  return false;
+}
+
 }  // namespace
 
 Next StartUp(Editor& ed) {
@@ -94,6 +108,16 @@ Next StartUp(Editor& ed) {
     ShowStartText(ed);
   });
   FlashBorder(ed);
+  // The key that answers, or ends the notice, also ends the start-up screen.
+  if (ed.OtherEditor) {
+    if (!GoOnWithoutAutoSave(ed)) return Next::EndOfProgram;
+    return NewDocument(ed, false);
+  }
+  if (ed.FolderReadOnly) {
+    ShowMessage(ed, ReadOnlyFolderRecord);
+    WaitKey(ed);
+    return NewDocument(ed, false);
+  }
   // Function keys have no programmed texts on this keyboard: they always deliver their codes.
   return NewDocument(ed, true);
 }

@@ -11,10 +11,11 @@
 #include "frame/error_number.h"
 #include "frame/line_input.h"
 #include "frame/message_ops.h"
+#include "frame/short_name.h"
 
 namespace {
 
-const std::string ClipboardName = "SAV";
+const std::string ClipboardName = WorkFileName("SAV");
 
 int BlockLength(const Editor& ed) { return ed.BlockEnd - ed.BlockStart + 1; }
 

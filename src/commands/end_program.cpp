@@ -29,7 +29,10 @@ Next EndProgram(Editor& ed) {
   if (!Confirm(ed, "End: Are you sure! ")) return Next::Restart;
   // What was typed since the last save is not left behind: it goes to the AutoSave pair, as
   // an AutoSave would write it. A failure is reported and the program goes on.
-  if (ed.AutoSaveCount > 0) {
+  if (ed.AutoSaveCount > 0 && !ed.AutoSaveAllowed) {
+    ed.RescueAtEnd = true;  // AS is not this editor's: a rescue pair of its own keeps the text
+    ed.AutoSaveCount = 0;
+  } else if (ed.AutoSaveCount > 0) {
     FindLastLine(ed);
     WritePair(ed, AutoSaveName, 1, ed.LastLine, VacantSlots::Skipped);
     ed.AutoSaveCount = 0;

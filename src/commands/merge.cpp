@@ -13,10 +13,11 @@
 #include "frame/error_number.h"
 #include "frame/line_input.h"
 #include "frame/message_ops.h"
+#include "frame/short_name.h"
 
 namespace {
 
-const std::string WorkName = "wrk";
+const std::string WorkName = WorkFileName("WRK");
 // The merged lines may not reach past this many lines before the end of the store.
 constexpr int MergeMargin = 9;
 

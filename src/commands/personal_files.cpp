@@ -51,7 +51,14 @@ void ExchangeDocument(Editor& ed, const std::optional<std::string>& outgoing, co
 
 // The names change only once the file is open: a failure leaves the document and its names as
 // they were, so that no later write-back puts this document under the personal file's name.
+Next RefuseWithoutAutoSave(Editor& ed) {
+  ShowMessage(ed, NoAutoSaveRecord);
+  WaitKey(ed);
+  return Next::Restart;
+}
+
 Next OpenNamed(Editor& ed, const std::string& name) {
+  if (!ed.AutoSaveAllowed) return RefuseWithoutAutoSave(ed);  // the document would wait in another's AS
   for (const std::string& file : {name, ColourFileName(name)})
     if (!ed.disk.Exists(file)) EnsureFileExists(ed.disk, file);
   const bool mainDocumentLeaves = !IsPersonalName(ed.ResidentName);
@@ -80,6 +87,7 @@ Next OpenArchive(Editor& ed) {
 
 Next Resume(Editor& ed) {
   if (!Confirm(ed, "resume")) return Next::WaitForKeys;
+  if (!ed.AutoSaveAllowed) return RefuseWithoutAutoSave(ed);  // AS is another editor's: not to write or take
   // Something typed since the file was opened (or the last load or save) is written back first.
   ExchangeDocument(ed, ed.AutoSaveCount > 0 ? std::optional(ed.CurrentName) : std::nullopt, AutoSaveName);
   ed.ResidentName = AutoSaveName;

@@ -15,6 +15,9 @@ constexpr int16_t PersonalAutoSaveLimit = 20000;
 constexpr int ArchiveRecord = 131;
 // Ctrl-F7 while the archive itself is open: leaving it would write it back without the block.
 constexpr int ArchiveOpenRecord = 105;
+// A personal file or "resume" asked for in an editor without AutoSave (another editor's
+// folder, or a read-only one): the main document cannot wait in AS, nor come back from it.
+constexpr int NoAutoSaveRecord = 292;
 
 // Ctrl-F1 to Ctrl-F5: the personal file of the key in LastKey.
 Next OpenPersonalFile(Editor& ed);

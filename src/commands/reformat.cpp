@@ -11,6 +11,7 @@
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "frame/message_ops.h"
+#include "frame/short_name.h"
 
 namespace {
 
@@ -164,10 +165,12 @@ Next ReformatBlock(Editor& ed) {
   const int right = std::min(ed.BlockEndCol < 2 ? int{ed.ReformatRightMargin} : int{ed.BlockEndCol}, MaxLineLength + 1);
   const Margins margins{std::max<int>(ed.BlockStartCol, 1), right};
   if (margins.left >= margins.right) return Next::Restart;
-  const WorkFiles work(ed.disk, {"WRK", "WRKO", "WRKOO"});
-  const Lines words = ThroughFile(ed.disk, "WRK", SplitIntoWords(ed));
-  const Lines filled = ThroughFile(ed.disk, "WRKO", FillLines(words, margins));
-  const Lines final = ThroughFile(ed.disk, "WRKOO", FinalLines(filled, margins, ed.ReformatJustify != 0));
+  const std::string wordsName = WorkFileName("WRK"), filledName = WorkFileName("WRKO"),
+                    finalName = WorkFileName("WRKOO");
+  const WorkFiles work(ed.disk, {wordsName, filledName, finalName});
+  const Lines words = ThroughFile(ed.disk, wordsName, SplitIntoWords(ed));
+  const Lines filled = ThroughFile(ed.disk, filledName, FillLines(words, margins));
+  const Lines final = ThroughFile(ed.disk, finalName, FinalLines(filled, margins, ed.ReformatJustify != 0));
   PutBack(ed, final);
   ClearBlockMarks(ed);
   return Next::Restart;

@@ -39,6 +39,7 @@ Next AutoSaveStep(Editor& ed) {
         return ReportAndGoOn(ed, error.number, row, col);
       }
     }
+    if (!ed.AutoSaveAllowed) return Next::StatusRefresh;  // AS is not this editor's
     ed.CurrentName = AutoSaveName;
     ed.AutoSaveDue = 1;
     ed.SavedBlockStart = ed.BlockStart;

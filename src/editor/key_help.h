@@ -5,11 +5,13 @@
 
 struct Editor;
 
+constexpr int KeyHelpPairs = 3;
 constexpr int FirstKeyHelpRecord = 43;  // records 43..49 are kept in Editor::KeyHelpLines
 
 // Reads records 43..49 of the message file into KeyHelpLines.
 void ReadKeyHelpLines(Editor& ed);
-// Advances KeyHelpSet (1, 2, 3, 1, ...) and shows that pair.
+// Advances KeyHelpSet (1, 2, 3, 1, ...) and shows that pair; on a terminal without row 25,
+// KeyHelpSet counts the six lines of the pairs and row 23 shows one.
 void ShowKeyHelp(Editor& ed);
 // F9: the next pair of key reminders.
 Next NextKeyHelp(Editor& ed);

@@ -39,12 +39,14 @@ Next MoveView(Editor& ed, int topOffset) {
 // A marker file whose first line reads 1 selects the demonstration and is kept; any other
 // is removed.
 bool DemonstrationSelected(Editor& ed) {
-  EnsureFileExists(ed.disk, DemonstrationMarker);
+  // A folder not to be written (read-only, or -R) is not tested: only a marker there counts.
+  if (ed.FolderUntouched() && !ed.disk.Exists(DemonstrationMarker)) return false;
+  if (!ed.FolderUntouched()) EnsureFileExists(ed.disk, DemonstrationMarker);
   {
     LineReader marker(ed.disk, DemonstrationMarker);
     if (!marker.Ended() && NumberValue(marker.ReadLine()) == 1) return true;
   }
-  ed.disk.Delete(DemonstrationMarker);
+  if (!ed.FolderUntouched()) ed.disk.Delete(DemonstrationMarker);
   return false;
 }
 
@@ -162,6 +164,13 @@ Next NewDocument(Editor& ed, bool waitForKey) {
 }
 
 Next ConfirmNewDocument(Editor& ed) {
+  // A new document is named AS, where the main document waits while a personal file is open:
+  // the main document would be lost at the next AutoSave.
+  if (IsPersonalName(ed.ResidentName)) {
+    ShowMessage(ed, NewInPersonalFileRecord);
+    WaitKey(ed);
+    return Next::Restart;
+  }
   if (!Confirm(ed, "New:are you sure!")) {
     ed.Beep();
     return Next::WaitForKeys;

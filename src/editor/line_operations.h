@@ -48,5 +48,6 @@ Next GoToBookmark(Editor& ed);
 // A cleared document named "AS"; when the marker file selects the demonstration, the run goes
 // to it (Demonstration); otherwise, at start-up, waits for the key that ends the start-up screen.
 Next NewDocument(Editor& ed, bool waitForKey);
-// Alt-F6: a new document once the user confirms.
+// Alt-F6: a new document once the user confirms; refused while a personal file is open.
 Next ConfirmNewDocument(Editor& ed);
+constexpr int NewInPersonalFileRecord = 290;

@@ -34,17 +34,17 @@ class SettingLines {
   std::string Text(int line) const { return line <= count_ ? ed_.TextLines(line) : std::string(); }
   int Count() const { return count_; }
 
-  // The number the line begins with, to the nearest whole number (halves to even). A file
-  // that ends before the line, or a line without any number, is a broken file: start-up
-  // stops and says where rather than run on settings of 0.
+  // The number the line begins with, to the nearest whole number (halves to even). A line
+  // without a number, and a line after the end of the file, reads 0, as older files that end
+  // after line 20 rely on; the values that would leave the editor unusable stop it below.
   int16_t Number(int line) const {
-    const std::string where = std::string(CustomisationName) + " line " + std::to_string(line);
-    if (line > count_) throw ErrorNumber{Errors::ReadPastEnd, where + " (the file ends before it)"};
-    if (!StartsWithNumber(Text(line))) throw ErrorNumber{Errors::IllegalArgument, where + " (no number)"};
+    if (!StartsWithNumber(Text(line))) return 0;
     const double value = std::nearbyint(NumberValue(Text(line)));
-    if (!(value >= INT16_MIN && value <= INT16_MAX)) throw ErrorNumber{Errors::Overflow, where};
+    if (!(value >= INT16_MIN && value <= INT16_MAX)) throw ErrorNumber{Errors::Overflow, Where(line)};
     return static_cast<int16_t>(value);
   }
+
+  static std::string Where(int line) { return std::string(CustomisationName) + " line " + std::to_string(line); }
 
  private:
   Editor& ed_;
@@ -52,6 +52,14 @@ class SettingLines {
 };
 
 bool Within(int value, int low, int high) { return value >= low && value <= high; }
+
+// Black on the black screen: text in it cannot be seen (16 is black too, blinking).
+bool Invisible(int colour) { return colour % 16 == 0; }
+
+// Start-up stops with a clear report where a value leaves no usable editor.
+[[noreturn]] void Unusable(int line, const std::string& why) {
+  throw ErrorNumber{Errors::IllegalArgument, SettingLines::Where(line) + " (" + why + ")"};
+}
 
 constexpr int LastNumberedLine = 35;
 
@@ -74,17 +82,23 @@ void ReadExtraSettings(Editor& ed, const SettingLines& lines) {
 
 void ReadCustomisation(Editor& ed) {
   try {
-    EnsureFileExists(ed.disk, AutoSaveName);
-    EnsureFileExists(ed.disk, ColourFileName(AutoSaveName));
+    if (ed.AutoSaveAllowed) {  // AS is not this editor's to make otherwise
+      EnsureFileExists(ed.disk, AutoSaveName);
+      EnsureFileExists(ed.disk, ColourFileName(AutoSaveName));
+    }
   } catch (ErrorNumber& error) {
     error.where = "the AutoSave pair AS";
     throw;
   }
   const SettingLines lines(ed, ReadTextLines(ed, CustomisationName));
+  if (lines.Count() == 0)
+    throw ErrorNumber{Errors::ReadPastEnd, std::string(CustomisationName) + " (the file is empty)"};
 
   ed.AutoSaveLimit = lines.Number(8);
-  // Every slot reached lies in the store, and a page with its reserve always fits.
-  ed.Capacity = std::clamp<int16_t>(lines.Number(9), MinCapacity, MaxCapacity);
+  // Every slot reached lies in the store: a page with its reserve must fit.
+  if (lines.Number(9) < MinCapacity)
+    Unusable(9, "at least " + std::to_string(MinCapacity) + " lines: one page and its reserve");
+  ed.Capacity = std::min<int16_t>(lines.Number(9), MaxCapacity);
   ed.PageSize = lines.Number(10);
   if (ed.PageSize < 1) ed.PageSize = 60;                   // a printed page holds at least one line
   ed.FlashDelay = std::max<int16_t>(lines.Number(11), 0);  // a pause is never negative
@@ -92,8 +106,10 @@ void ReadCustomisation(Editor& ed) {
   if (ed.PageStep < 1) ed.PageStep = LastEditRow;  // PgUp and PgDn always move
   ed.ScreenColour = lines.Number(13);
   if (!Within(ed.ScreenColour, 0, 15)) ed.ScreenColour = 7;  // any other fails every redraw
+  if (Invisible(ed.ScreenColour)) Unusable(13, "colour 0 is black on black: the status rows would be invisible");
   ed.DefaultColour = lines.Number(14);
-  if (!Within(ed.DefaultColour, 1, 31)) ed.DefaultColour = 7;  // new lines are visible and paintable
+  if (!Within(ed.DefaultColour, 0, 31)) ed.DefaultColour = 7;  // new lines are paintable
+  if (Invisible(ed.DefaultColour)) Unusable(14, "black on black: new lines would be invisible");
   lines.Number(15);  // read, not used: an out-of-range value still stops start-up
   lines.Number(16);
   ed.ReformatRightMargin = lines.Number(17);
@@ -106,7 +122,8 @@ void ReadCustomisation(Editor& ed) {
   ed.LineStore.text = lines.Text(27);
   ed.PrintTitle = lines.Text(33);
   ed.MarkColour = lines.Number(25);
-  if (!Within(ed.MarkColour, 0, 31)) ed.MarkColour = ed.DefaultColour;  // a marked line must stay paintable
+  // A marked line must stay paintable and visible (a file that ends after line 20 reads 0).
+  if (!Within(ed.MarkColour, 0, 31) || Invisible(ed.MarkColour)) ed.MarkColour = ed.DefaultColour;
   ed.DemoPause = std::max<int16_t>(lines.Number(34), 0);                // a pause is never negative
   ReadExtraSettings(ed, lines);
 }

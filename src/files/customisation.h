@@ -6,9 +6,11 @@
 struct Editor;
 
 // Makes sure the AutoSave pair exists, reads "CUST.QZ" into the text slots (start-up clears
-// them afterwards) and takes the settings from its lines. Error 53 when the file is found
-// nowhere, 6 when a number lies outside -32768..32767. Values that would break the editor
-// are corrected; all others are taken as they come.
+// them afterwards) and takes the settings from its lines; a line without a number, or past
+// the end of the file, reads 0. Error 53 when the file is found nowhere, 62 when it is empty,
+// 6 when a number lies outside -32768..32767, 5 (naming the line) for a value that leaves no
+// usable editor: a store smaller than a page and its reserve, black status rows or new lines.
+// Other values that would break the editor are corrected; all others are taken as they come.
 void ReadCustomisation(Editor& ed);
 
 // The PALETTE line after the numbered settings: "PC" (in any case) asks for the PC's shades.

@@ -58,21 +58,43 @@ Next WriteDocument(Editor& ed) {
 
 bool SameName(std::string_view a, std::string_view b) { return UpperCase(a) == UpperCase(b); }
 
+// A question on the message row, answered with one key.
+bool Yes(Editor& ed, const std::string& question) {
+  ClearMessageRow(ed);
+  ed.screen.Write(question);
+  const uint8_t answer = WaitKey(ed);
+  return answer == 'Y' || answer == 'y';
+}
+
 // The document came from a file that did not fit: writing it back over that file would
 // lose the rest, so that is asked once more, with the counts.
 bool OverwriteOfLossAccepted(Editor& ed) {
   const Editor::LoadLoss& loss = ed.LastLoadLoss;
   if (loss.leftOut == 0 && loss.cut == 0) return true;
   if (!SameName(ed.CurrentName, loss.name) || !SameName(ed.LoadedName, loss.name)) return true;
-  ClearMessageRow(ed);
-  ed.screen.Write(WithLoss(ReadMessage(ed, SaveOverLossRecord), loss) + " Y/N ?");
-  const uint8_t answer = WaitKey(ed);
-  return answer == 'Y' || answer == 'y';
+  return Yes(ed, WithLoss(ReadMessage(ed, SaveOverLossRecord), loss) + " Y/N ?");
+}
+
+// A save under the name of another document that exists replaces it: that is asked once more.
+// The document's own names (the one it was loaded or last saved under) do not ask.
+bool ReplaceOfOtherAccepted(Editor& ed, const std::string& previousName) {
+  CheckPairName(ed.CurrentName);
+  // Without AutoSave, AS is another editor's: not this document's own.
+  const bool anotherEditorsPair = !ed.AutoSaveAllowed && SameFile(ed.CurrentName, AutoSaveName);
+  if (!anotherEditorsPair && (SameFile(ed.CurrentName, ed.LoadedName) || SameFile(ed.CurrentName, previousName)))
+    return true;
+  const bool hasColourFile = !ParseShortName(ed.CurrentName).name.starts_with('!');
+  if (!ed.disk.Exists(ed.CurrentName) && !(hasColourFile && ed.disk.Exists(ColourFileName(ed.CurrentName))))
+    return true;
+  std::string question = ReadMessage(ed, ReplaceOtherRecord);
+  question.erase(question.find_last_not_of(' ') + 1);
+  return Yes(ed, UpperCase(ed.CurrentName) + " " + question);
 }
 
 }  // namespace
 
 Next SaveDocument(Editor& ed) {
+  if (ed.ReadOnly) throw ErrorNumber{Errors::WriteProtected};
   if (IsPersonalName(ed.CurrentName)) return RefusePersonalName(ed);
   if (!Confirm(ed, "Save")) return Next::WaitForKeys;
   ShowMessage(ed, SavePromptRecord);
@@ -81,11 +103,11 @@ Next SaveDocument(Editor& ed) {
   if (!typed) return Next::Restart;  // Esc: nothing saved, nothing changed
   const std::string previousName = ed.CurrentName;
   ed.CurrentName = typed->empty() ? ed.LoadedName : *typed;
-  if (!OverwriteOfLossAccepted(ed)) {
-    ed.CurrentName = previousName;
-    return Next::Restart;
-  }
   try {
+    if (!OverwriteOfLossAccepted(ed) || !ReplaceOfOtherAccepted(ed, previousName)) {
+      ed.CurrentName = previousName;
+      return Next::Restart;
+    }
     return WriteDocument(ed);
   } catch (const ErrorNumber&) {
     ed.CurrentName = previousName;  // the document is still the one it was

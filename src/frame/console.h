@@ -5,6 +5,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "frame/key.h"
 #include "frame/screen.h"
@@ -38,4 +39,9 @@ class Console {
   virtual void Suspend() {}
   // From the next drawing on; a console that cannot choose its colours keeps them.
   virtual void UsePalette(Palette) {}
+  // The rows of the screen the terminal shows: all of them, or all but the last (the second
+  // key-help row) on a terminal one row short.
+  virtual int ShownRows() const { return Screen::Rows; }
+  // The window's title, in code page 437, where the terminal has one.
+  virtual void ShowTitle(std::string_view) {}
 };

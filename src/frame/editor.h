@@ -72,6 +72,20 @@ struct Editor {
   int16_t SavedBlockStart = 0, SavedBlockEnd = 0;
   // The AutoSaveCount of the main document while a personal file is open in its place.
   int16_t AutoSaveStash = 0;
+  // AS is written only by the editor that holds its working folder: the AutoSave, Alt-F10 and
+  // the personal files (which park the document in AS) are off while another editor works in
+  // the folder (OtherEditor, its process id when known) or the folder cannot be written.
+  bool AutoSaveAllowed = true;
+  std::optional<long> OtherEditor;
+  bool FolderReadOnly = false;
+  // Alt-F10 left typing unsaved that AS could not take: the program keeps it as a rescue pair.
+  bool RescueAtEnd = false;
+  // -R: the document is only looked at and printed. AutoSaveAllowed is off with it, and F8 is
+  // refused as on a write-protected disk (error 70), as it is in a read-only folder.
+  bool ReadOnly = false;
+  // Nothing is to be written into the working folder: it is read-only, or -R asked for a look.
+  // Row 24 says "read-only".
+  bool FolderUntouched() const { return FolderReadOnly || ReadOnly; }
 
   // Document names.
   std::string CurrentName = AutoSaveName;

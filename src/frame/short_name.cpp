@@ -7,6 +7,7 @@
 namespace {
 
 constexpr std::size_t NameLength = 8, ExtensionLength = 3;
+constexpr char WorkFileMark = '+';  // not a character of a short name
 constexpr std::string_view OtherNameCharacters = "!#$%&'()-@^_{}~`";
 
 bool IsNameCharacter(char c, bool wildcards) {
@@ -83,4 +84,11 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
   for (std::size_t i = 0; i < have.size(); ++i)
     if (want[i] != '?' && want[i] != have[i]) return false;
   return true;
+}
+
+std::string WorkFileName(std::string_view name) { return WorkFileMark + UpperCase(name); }
+
+std::optional<std::string> WorkFileShortName(std::string_view name) {
+  if (!name.starts_with(WorkFileMark) || !IsName(name.substr(1), false)) return std::nullopt;
+  return UpperCase(name.substr(1));
 }

@@ -3,6 +3,7 @@
 // characters a DOS file name may hold. Nothing else (no folders, no "..", no spaces, no
 // control or high bytes) ever reaches the host's file system.
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,3 +26,10 @@ bool SameFile(std::string_view a, std::string_view b);
 // matches any character of a field (a blank too) and * fills the rest of its field with ?.
 // So "*.*" matches every name, "*" only names without extension.
 bool MatchesPattern(std::string_view name, std::string_view pattern);
+
+// A command's work file (the clipboard pair, the merge and the reformat files) goes by a name
+// that no user can type: its short name behind a '+'. The disk keeps each running program's
+// work files apart, so a user's own file of the short name is never touched by them.
+std::string WorkFileName(std::string_view name);
+// The short name (upper case) inside a work file's name; nothing for every other name.
+std::optional<std::string> WorkFileShortName(std::string_view name);

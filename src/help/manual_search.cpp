@@ -93,7 +93,7 @@ bool ShowChunk(Editor& ed, ManualReader& reader) {
     // A longer line would run on into the row below.
     PaintText(ed, row, std::string_view(line.text).substr(0, MaxLineLength), line.colours);
   }
-  ed.screen.Locate(25, 30);
+  ed.screen.Locate(ed.console.ShownRows(), 30);
   ed.screen.ShowCursor();
   ed.screen.SetColour(PcColour::White);
   ed.screen.Write("Hit any key");

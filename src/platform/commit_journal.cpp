@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view Prefix = ".qb-", TemporaryEnd = ".tmp", JournalEnd = ".pair";
+constexpr std::string_view Prefix = ".qb-", TemporaryEnd = ".tmp", JournalEnd = ".pair", WorkEnd = ".wrk";
 constexpr char Separator = '/';  // between a temporary's name and its target's: in neither
 
 std::string HiddenName(long pid, unsigned number, std::string_view end) {
@@ -37,6 +37,16 @@ std::optional<long> OwnerOf(std::string_view name, std::string_view end) {
   if (pidError != std::errc() || pidEnd != name.data() + dash || numberError != std::errc() ||
       numberEnd != name.data() + name.size() || pid <= 0)
     return std::nullopt;
+  return pid;
+}
+
+// The process id in a work file's name ".qb-PID-NAME.wrk"; nothing for any other name.
+std::optional<long> WorkFileOwner(std::string_view name) {
+  if (!name.starts_with(Prefix) || !name.ends_with(WorkEnd)) return std::nullopt;
+  name = name.substr(Prefix.size());
+  long pid = 0;
+  const auto [pidEnd, pidError] = std::from_chars(name.data(), name.data() + name.size(), pid);
+  if (pidError != std::errc() || pid <= 0 || pidEnd == name.data() + name.size() || *pidEnd != '-') return std::nullopt;
   return pid;
 }
 
@@ -128,14 +138,21 @@ void RemoveJournal(const fs::path& journal, bool sync) {
   if (sync) SyncFolder(folder);
 }
 
+std::string WorkFileHostName(std::string_view shortName, long pid) {
+  return std::string(Prefix) + std::to_string(pid) + "-" + std::string(shortName) + std::string(WorkEnd);
+}
+
 void TidyFolder(const fs::path& folder) {
   std::error_code failed;
-  std::vector<fs::path> journals, temporaries;
+  std::vector<fs::path> journals, temporaries, workFiles;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, failed)) {
     const std::string name = entry.path().filename().string();
     if (const auto pid = OwnerOf(name, JournalEnd); pid && !Running(*pid)) journals.push_back(entry.path());
     if (const auto pid = OwnerOf(name, TemporaryEnd); pid && !Running(*pid)) temporaries.push_back(entry.path());
+    if (const auto pid = WorkFileOwner(name); pid && !Running(*pid)) workFiles.push_back(entry.path());
   }
+  // A command's work files only ever live while it runs: those of an ended process are rubbish.
+  for (const fs::path& workFile : workFiles) ::unlink(workFile.c_str());
   std::set<long> unfinished;  // a process whose journal could not be completed keeps its temporaries
   for (const fs::path& journal : journals) {
     try {

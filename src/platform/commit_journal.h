@@ -8,6 +8,8 @@
 // no longer running are ever completed or removed.
 #pragma once
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/host_files.h"
@@ -35,8 +37,12 @@ void RemoveJournal(const std::filesystem::path& journal, bool sync);
 // the journal. A rename that fails leaves the journal for a later try.
 void CompleteJournal(const std::filesystem::path& journal, bool sync);
 
+// The host name of process `pid`'s work file of a short name: ".qb-PID-NAME.wrk", hidden and
+// never a short name.
+std::string WorkFileHostName(std::string_view shortName, long pid);
+
 // Completes the journals that processes no longer running left in the folder, then removes
-// their temporaries. Whatever cannot be done now is left for the next start.
+// their temporaries and their work files. Whatever cannot be done now is left for the next start.
 void TidyFolder(const std::filesystem::path& folder);
 
 // Makes renames in the folder durable; a file system that cannot sync a folder loses nothing.

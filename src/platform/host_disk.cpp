@@ -23,6 +23,9 @@ constexpr std::size_t CopyChunk = 64 * 1024;
 const std::array<std::string_view, 8> ShippedNames = {"CUST.QZ", "EMSG",     "FRONT", "FRONT.AT4",
                                                       "BACK",    "BACK.AT4", "DEMO",  "DEMO.AT4"};
 
+// The one shipped file a user keeps a copy of their own of.
+constexpr std::string_view PersonalSettingsName = "CUST.QZ";
+
 enum class EntryKind { File, Folder, Other };
 
 EntryKind KindOf(int folderFd, const dirent& entry) {
@@ -64,6 +67,36 @@ std::optional<fs::path> FindEntry(const fs::path& folder, const std::string& upp
 
 std::optional<fs::path> FindFile(const fs::path& folder, const std::string& upperName) {
   return FindEntry(folder, upperName, EntryKind::File);
+}
+
+// Where a write of the host file `path` goes: the file itself, or, when it is a symbolic link,
+// the file at the end of its links, so that a save replaces the linked file and keeps the
+// link, as the usual editors do. Only links of the user's own are followed: a link that
+// someone else put in a shared folder could otherwise send the user's save anywhere. A link
+// that points nowhere, or through someone else's link, is a bad file name.
+fs::path FollowOwnLinks(fs::path path) {
+  constexpr int MaxLinks = 40;  // as the kernel's own limit: a circle of links ends
+  for (int links = 0; links <= MaxLinks; ++links) {
+    struct stat status;
+    if (::lstat(path.c_str(), &status) != 0) {
+      if (links > 0 || errno != ENOENT) FailWith(links > 0 ? ENAMETOOLONG : errno);
+      return path;  // a new file
+    }
+    if (!S_ISLNK(status.st_mode)) return path;
+    if (status.st_uid != ::geteuid()) FailWith(ENAMETOOLONG);
+    std::error_code failed;
+    const fs::path to = fs::read_symlink(path, failed);
+    if (failed) FailWith(failed.value());
+    path = (to.is_absolute() ? to : path.parent_path() / to).lexically_normal();
+  }
+  FailWith(ENAMETOOLONG);
+}
+
+// The host file that a write of a short name replaces (see FollowOwnLinks); a link of the name
+// that leads nowhere is not a file FindFile finds, and is refused here.
+fs::path WriteTarget(const fs::path& folder, const std::string& upperName) {
+  if (const std::optional<fs::path> file = FindFile(folder, upperName)) return FollowOwnLinks(*file);
+  return FollowOwnLinks(FindEntry(folder, upperName, EntryKind::Other).value_or(folder / upperName));
 }
 
 bool IsShipped(const ShortName& name) {
@@ -114,8 +147,14 @@ class HostOutputFile : public OutputFile {
     if (finished_) return;
     if (const std::optional<fs::path> old = FindFile(folder_, name_)) {
       struct stat status;
-      // The replacement keeps the old file's permissions; where it cannot, the default ones do.
-      if (::stat(old->c_str(), &status) == 0) ::fchmod(temporary_.fd.get(), status.st_mode & 07777);
+      // The replacement keeps the old file's owner, group and permissions; where it may not
+      // set them, the defaults stay.
+      if (::stat(old->c_str(), &status) == 0) {
+        if (::fchown(temporary_.fd.get(), status.st_uid, status.st_gid) != 0) {
+          // Not ours to give away: the file is the user's now, as any new one would be.
+        }
+        ::fchmod(temporary_.fd.get(), status.st_mode & 07777);
+      }
     }
     if (sync_ && ::fsync(temporary_.fd.get()) != 0) FailWith(errno);
     temporary_.fd.Close();
@@ -125,12 +164,16 @@ class HostOutputFile : public OutputFile {
   void Commit() override { disk_.CommitTogether({this}); }
 
   const std::string& Name() const { return name_; }
-  // Where the file goes: the old file of its name, else a new upper-case one. A folder in the
-  // way is refused before anything is replaced.
+  // Where the file goes: the old file of its name (through the user's own links), else a new
+  // upper-case one. A folder in the way, and an old file that the user may not write, are
+  // refused before anything is replaced.
   Replacement Planned() const {
-    const fs::path target = FindFile(folder_, name_).value_or(folder_ / name_);
+    const fs::path target = WriteTarget(folder_, name_);
     struct stat status;
-    if (::lstat(target.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) FailWith(EISDIR);
+    if (::lstat(target.c_str(), &status) == 0) {
+      if (S_ISDIR(status.st_mode)) FailWith(EISDIR);
+      if (::access(target.c_str(), W_OK) != 0) FailWith(EACCES);
+    }
     return {temporary_.path, target};
   }
   // The temporary is in place, or a journal now speaks for it: it is no longer removed.
@@ -149,6 +192,12 @@ class HostOutputFile : public OutputFile {
 HostDisk::HostDisk(std::filesystem::path workingFolder, std::filesystem::path dataFolder, bool syncOnCommit)
     : working_(std::move(workingFolder)), data_(std::move(dataFolder)), syncOnCommit_(syncOnCommit) {}
 
+ShortName HostDisk::Resolve(std::string_view name) {
+  if (const std::optional<std::string> work = WorkFileShortName(name))
+    return {'C', WorkFileHostName(*work, ::getpid())};
+  return ParseShortName(name);
+}
+
 fs::path HostDisk::DriveFolder(char drive) const {
   if (drive == 'C') return working_;
   const std::optional<fs::path> folder = FindEntry(working_, std::string(1, drive), EntryKind::Folder);
@@ -161,7 +210,10 @@ std::optional<fs::path> HostDisk::FindShipped(const ShortName& name) const {
   // Nothing ever writes to the data folder: each name is looked up there once.
   if (const auto known = shipped_.find(name.name); known != shipped_.end()) return known->second;
   std::error_code missing;
-  std::optional<fs::path> found = fs::is_directory(data_, missing) ? FindFile(data_, name.name) : std::nullopt;
+  std::optional<fs::path> found;
+  if (name.name == PersonalSettingsName && !personal_.empty() && fs::is_directory(personal_, missing))
+    found = FindFile(personal_, name.name);
+  if (!found && fs::is_directory(data_, missing)) found = FindFile(data_, name.name);
   return shipped_.emplace(name.name, std::move(found)).first->second;
 }
 
@@ -171,13 +223,16 @@ std::optional<fs::path> HostDisk::FindForReading(const ShortName& name) const {
 }
 
 std::unique_ptr<InputFile> HostDisk::OpenRead(std::string_view name) {
-  const std::optional<fs::path> path = FindForReading(ParseShortName(name));
+  const std::optional<fs::path> path = FindForReading(Resolve(name));
   if (!path) throw ErrorNumber{Errors::FileNotFound};
   return std::make_unique<HostInputFile>(Open(*path, O_RDONLY));
 }
 
 std::unique_ptr<HostOutputFile> HostDisk::NewOutputFile(const fs::path& folder, const std::string& name) {
-  return std::make_unique<HostOutputFile>(*this, folder, NewTemporaryFile(folder, temporaryCount_), name, syncOnCommit_);
+  // Beside the file it replaces, so that it can be renamed over it: a linked file's folder.
+  const fs::path temporaryFolder = WriteTarget(folder, name).parent_path();
+  return std::make_unique<HostOutputFile>(*this, folder, NewTemporaryFile(temporaryFolder, temporaryCount_), name,
+                                          syncOnCommit_);
 }
 
 void HostDisk::CommitTogether(const std::vector<OutputFile*>& files) {
@@ -241,7 +296,7 @@ void HostDisk::TidyInterruptedWrites() {
 }
 
 std::unique_ptr<OutputFile> HostDisk::OpenWrite(std::string_view name, WriteMode mode) {
-  const ShortName shortName = ParseShortName(name);
+  const ShortName shortName = Resolve(name);
   auto file = NewOutputFile(DriveFolder(shortName.drive), shortName.name);
   if (mode == WriteMode::Append)
     if (const auto old = FindForReading(shortName)) file->CopyFrom(*old, true);
@@ -249,22 +304,22 @@ std::unique_ptr<OutputFile> HostDisk::OpenWrite(std::string_view name, WriteMode
 }
 
 std::filesystem::path HostDisk::WritePath(std::string_view name) const {
-  const ShortName shortName = ParseShortName(name);
+  const ShortName shortName = Resolve(name);
   const fs::path folder = DriveFolder(shortName.drive);
   return FindFile(folder, shortName.name).value_or(folder / shortName.name);
 }
 
-bool HostDisk::Exists(std::string_view name) { return FindForReading(ParseShortName(name)).has_value(); }
+bool HostDisk::Exists(std::string_view name) { return FindForReading(Resolve(name)).has_value(); }
 
 void HostDisk::Delete(std::string_view name) {
-  const ShortName shortName = ParseShortName(name);
+  const ShortName shortName = Resolve(name);
   const std::optional<fs::path> path = FindFile(DriveFolder(shortName.drive), shortName.name);
   if (!path) throw ErrorNumber{Errors::FileNotFound};
   if (::unlink(path->c_str()) != 0) FailWith(errno);
 }
 
 void HostDisk::Rename(std::string_view from, std::string_view to) {
-  const ShortName oldName = ParseShortName(from), newName = ParseShortName(to);
+  const ShortName oldName = Resolve(from), newName = Resolve(to);
   const std::optional<fs::path> source = FindFile(DriveFolder(oldName.drive), oldName.name);
   if (!source) throw ErrorNumber{Errors::FileNotFound};
   const fs::path folder = DriveFolder(newName.drive);
@@ -286,7 +341,7 @@ std::vector<std::string> HostDisk::List(std::string_view pattern) {
 
 std::string HostDisk::ReadRecord(std::string_view name, int number, std::size_t size) {
   if (number < 1) throw ErrorNumber{Errors::BadRecordNumber};
-  const ShortName shortName = ParseShortName(name);
+  const ShortName shortName = Resolve(name);
   const off_t offset = RecordOffset(number, size);
   std::string record(size, ' ');
   const std::optional<fs::path> path = FindForReading(shortName);
@@ -307,7 +362,7 @@ std::string HostDisk::ReadRecord(std::string_view name, int number, std::size_t 
 
 void HostDisk::WriteRecord(std::string_view name, int number, std::string_view record) {
   if (number < 1) throw ErrorNumber{Errors::BadRecordNumber};
-  const ShortName shortName = ParseShortName(name);
+  const ShortName shortName = Resolve(name);
   const off_t offset = RecordOffset(number, record.size());
   const fs::path folder = DriveFolder(shortName.drive);
   std::optional<fs::path> path = FindFile(folder, shortName.name);

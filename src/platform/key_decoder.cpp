@@ -90,6 +90,15 @@ std::optional<NavigationKey> RxvtArrowFinal(char final) {
   return NavigationFinal(static_cast<char>(final - 'a' + 'A'));
 }
 
+// The keypad in application mode (DECKPAM): ESC O and a final for each digit and operator.
+std::optional<Key> KeypadFinalKey(char final, Modifiers modifiers) {
+  if (final == 'M') return CharacterKeyCode(U'\r', modifiers);
+  if (final == 'X') return CharacterKeyCode(U'=', modifiers);
+  if (final < 'j' || final > 'y') return std::nullopt;
+  constexpr std::string_view Characters = "*+,-./0123456789";
+  return CharacterKeyCode(static_cast<char32_t>(Characters[static_cast<std::size_t>(final - 'j')]), modifiers);
+}
+
 std::optional<Key> SharedFinalKey(char final, Modifiers modifiers) {
   if (auto key = NavigationFinal(final)) return NavigationKeyCode(*key, modifiers);
   if (final >= 'P' && final <= 'S') return FunctionKeyCode(final - 'P' + 1, modifiers);
@@ -194,7 +203,11 @@ void KeyDecoder::DiscardSequenceRest() {
 
 KeyDecoder::Parsed KeyDecoder::ParseTyped(std::string_view bytes) {
   const auto byte = static_cast<uint8_t>(bytes[0]);
-  if (byte == Esc) return ParseEscape(bytes);
+  if (byte == Esc) {
+    Parsed parsed = ParseEscape(bytes);
+    if (parsed.length > 0 && !parsed.event && !inPaste_) parsed.event = Typed(TerminalKey(bytes.substr(0, parsed.length)));
+    return parsed;
+  }
   if (byte >= 0x80) {
     const Utf8Char c = ReadUtf8(bytes);
     if (c.length == 0) return {};
@@ -233,11 +246,18 @@ KeyDecoder::Parsed KeyDecoder::ParseEscape(std::string_view bytes) {
   if (second == 'O') return ParseSs3(bytes, 2, false);
   if (second == 'P') return ParseDcs(bytes);
   if (second == Esc) {
-    // Esc Esc [ ... is Alt with a cursor or function key (rxvt); otherwise the first Esc is
-    // the Esc key and the second starts afresh.
+    // Esc Esc [ ... is Alt with a cursor or function key (rxvt) unless the key's sequence
+    // carries its modifiers itself; otherwise the first Esc is the Esc key and the second
+    // starts afresh.
     if (bytes.size() < 3) return {};
-    if (bytes[2] == '[') return ParseCsi(bytes, 3, true);
-    if (bytes[2] == 'O') return ParseSs3(bytes, 3, true);
+    if (options_.escPrefixedSequences && (bytes[2] == '[' || bytes[2] == 'O')) {
+      const bool csi = bytes[2] == '[';
+      const std::size_t end = bytes.find_first_not_of("0123456789;:<=>?", 3);
+      if (end == std::string_view::npos && bytes.size() < 3 + LongestSequence) return {};
+      const std::string_view parameters = bytes.substr(3, end - 3);
+      const bool ownModifiers = csi ? parameters.find(';') != std::string_view::npos : !parameters.empty();
+      if (!ownModifiers) return csi ? ParseCsi(bytes, 3, true) : ParseSs3(bytes, 3, true);
+    }
     return {1, Typed(Key::Character(KeyChars::Esc))};
   }
   const auto byte = static_cast<uint8_t>(second);
@@ -309,6 +329,7 @@ KeyDecoder::Parsed KeyDecoder::ParseSs3(std::string_view bytes, std::size_t star
   // Old xterms put the modifier parameter between ESC O and the final byte.
   const Modifiers modifiers = Modifiers::FromParameter(At(Numbers(bytes.substr(start, i - start)), 0)).WithAlt(alt);
   std::optional<Key> key = SharedFinalKey(final, modifiers);
+  if (!key) key = KeypadFinalKey(final, modifiers);
   if (auto arrow = RxvtArrowFinal(final)) key = NavigationKeyCode(*arrow, Modifiers{false, alt, true});
   return {i + 1, Typed(key)};
 }
@@ -372,5 +393,11 @@ std::optional<Key> KeyDecoder::TildeKey(int number, Modifiers modifiers) const {
       modifiers.shift = true;
       return FunctionKeyCode(n + 3, modifiers);
     }
+  return std::nullopt;
+}
+
+std::optional<Key> KeyDecoder::TerminalKey(std::string_view sequence) const {
+  for (const auto& [bytes, key] : options_.terminalKeys)
+    if (bytes == sequence) return key;
   return std::nullopt;
 }

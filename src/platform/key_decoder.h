@@ -1,5 +1,5 @@
 // Bytes from the terminal in, PC key codes out. Knows the xterm, rxvt, Linux-console and kitty
-// key sequences, Esc as an Alt prefix, bracketed paste, UTF-8 and the terminal's answers to
+// key sequences, the keypad's application-mode codes, those terminfo gives, Esc as an Alt prefix, bracketed paste, UTF-8 and the terminal's answers to
 // the console's queries. Pure: the caller says what
 // time it is, so the lone-Esc timeout is tested without sleeping. An unfinished sequence is
 // kept until more bytes come or the timeout passes; an unknown one is dropped whole.
@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "frame/key.h"
 #include "platform/pc_keys.h"
@@ -19,6 +21,13 @@ struct KeyDecoderOptions {
   // rxvt and the Linux console send Shift-F1..Shift-F10 as CSI 23~..34~, where xterm's
   // CSI 23~ and 24~ are F11 and F12.
   bool vtShiftedFunctionKeys = false;
+  // The terminal's own key sequences (from terminfo), read where the built-in dialects know
+  // no key for a sequence.
+  std::vector<std::pair<std::string, Key>> terminalKeys{};
+  // rxvt and the Linux console send Alt with a cursor or function key as Esc before the key's
+  // sequence; elsewhere Esc followed by a sequence is the Esc key and then that key, however
+  // quickly the second follows (a multiplexer passes on keys typed apart in one write).
+  bool escPrefixedSequences = false;
 };
 
 struct InputEvent {
@@ -65,6 +74,7 @@ class KeyDecoder {
   Parsed Unfinished(std::size_t gathered, std::size_t parameterLength);
   std::optional<InputEvent> CsiEvent(std::string_view parameters, char final, bool alt);
   std::optional<Key> TildeKey(int number, Modifiers modifiers) const;
+  std::optional<Key> TerminalKey(std::string_view sequence) const;
   void GiveUp();
   void DiscardSequenceRest();
 

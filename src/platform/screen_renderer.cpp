@@ -40,6 +40,10 @@ bool LooksSame(Cell a, Cell b) {
   return a == b;
 }
 
+// Start 1 stop 7 is the full block of the normal shape; the insert shape (7, 1) and the thin
+// shapes show as an underline.
+bool IsBlockShape(const Cursor& cursor) { return cursor.start <= cursor.stop && cursor.stop - cursor.start >= 3; }
+
 std::string Csi(int n, char final) { return "\x1b[" + (n == 1 ? std::string() : std::to_string(n)) + final; }
 
 std::string CursorPosition(int row, int col) {
@@ -54,8 +58,8 @@ void Shortest(std::string& best, std::string candidate) {
 
 }  // namespace
 
-ScreenRenderer::ScreenRenderer(ColourDepth colours, CursorShapes cursorShapes)
-    : colours_(colours), cursorShapes_(cursorShapes) {}
+ScreenRenderer::ScreenRenderer(ColourDepth colours, CursorShapes cursorShapes, bool backgroundErase)
+    : colours_(colours), cursorShapes_(cursorShapes), backgroundErase_(backgroundErase) {}
 
 void ScreenRenderer::UseColours(ColourDepth colours) {
   if (colours == colours_) return;
@@ -69,6 +73,7 @@ void ScreenRenderer::Invalidate() {
   pen_.reset();
   at_.reset();
   look_.reset();
+  drawnCursor_.reset();
 }
 
 std::string ScreenRenderer::Render(const TerminalFrame& frame, TerminalSize size) {
@@ -77,16 +82,17 @@ std::string ScreenRenderer::Render(const TerminalFrame& frame, TerminalSize size
     Invalidate();
     size_ = size;
   }
-  if (size.rows < Screen::Rows || size.cols < Screen::Cols) {
+  if (!ShowsScreen(size)) {
     if (!noticeShown_) ShowSmallNotice(out);
     return out;
   }
   cursorTarget_.reset();
-  if (frame.cursor.visible) cursorTarget_ = Position{frame.cursor.row - 1, frame.cursor.col - 1};
+  const bool drawn = cursorShapes_ == CursorShapes::DrawnInCells;
+  if (CursorShown(frame.cursor) && !drawn) cursorTarget_ = Position{frame.cursor.row - 1, frame.cursor.col - 1};
   saved_.reset();
   if (!shown_) {
     Repaint(frame, out);
-    PlaceCursor(frame.cursor, out);
+    FinishFrame(frame, out);
   } else if (CanStepToCursor(frame)) {
     // Writing the unchanged cells up to the cursor's place (a typed blank) lets the way back
     // be a restore that brings the colours too, but costs their glyphs: whichever is shorter.
@@ -129,11 +135,18 @@ void ScreenRenderer::DrawChanges(const TerminalFrame& frame, std::string& out) {
   if (frame.border != shown_->border) PaintBorder(BorderPen(frame.border), out);
   std::array<const Row*, Screen::Rows> before;
   for (std::size_t r = 0; r < before.size(); ++r) before[r] = &shown_->cells[r];
-  if (const auto band = ShiftedBand(frame)) Scroll(*band, BorderPen(frame.border), before, out);
-  for (int row = 0; row < Screen::Rows; ++row) {
+  // A cursor drawn in the cells would move with the text.
+  if (cursorShapes_ != CursorShapes::DrawnInCells)
+    if (const auto band = ShiftedBand(frame)) Scroll(*band, BorderPen(frame.border), before, out);
+  for (int row = 0; row < ShownRows(size_); ++row) {
     const auto r = static_cast<std::size_t>(row);
     if (!before[r] || frame.cells[r] != *before[r]) DrawRow(row, frame.cells[r], before[r], out);
   }
+  FinishFrame(frame, out);
+}
+
+void ScreenRenderer::FinishFrame(const TerminalFrame& frame, std::string& out) {
+  if (cursorShapes_ == CursorShapes::DrawnInCells) DrawCursorCells(frame, !out.empty(), out);
   PlaceCursor(frame.cursor, out);
 }
 
@@ -142,15 +155,15 @@ void ScreenRenderer::DrawChanges(const TerminalFrame& frame, std::string& out) {
 std::optional<ScreenRenderer::Band> ScreenRenderer::ShiftedBand(const TerminalFrame& frame) const {
   std::optional<Band> best;
   for (const int shift : {1, -1}) {
-    for (int row = 0; row < Screen::Rows;) {
+    for (int row = 0; row < ShownRows(size_);) {
       int end = row;
       auto moved = [&](int r) {
         const int from = r + shift;
-        if (from < 0 || from >= Screen::Rows) return false;
+        if (from < 0 || from >= ShownRows(size_)) return false;
         const auto& now = frame.cells[static_cast<std::size_t>(r)];
         return now == shown_->cells[static_cast<std::size_t>(from)] && now != shown_->cells[static_cast<std::size_t>(r)];
       };
-      while (end < Screen::Rows && moved(end)) ++end;
+      while (end < ShownRows(size_) && moved(end)) ++end;
       if (end - row >= ShortestScrolledBand && (!best || end - row > best->last - best->first)) {
         // The band holds the rows the text moves over: the one it comes from too.
         best = shift > 0 ? Band{row, end, shift} : Band{row - 1, end - 1, shift};
@@ -179,23 +192,20 @@ void ScreenRenderer::Scroll(Band band, Pen border, std::array<const Row*, Screen
   const int emptied = band.shift > 0 ? band.last : band.first;
   for (int row = band.first; row <= band.last; ++row)
     before[static_cast<std::size_t>(row)] = row == emptied ? nullptr : &shown_->cells[static_cast<std::size_t>(row + band.shift)];
-  if (size_.cols > Screen::Cols) {
-    MoveTo({emptied, Screen::Cols}, nullptr, out);
-    SetPen(border, out);
-    out += "\x1b[K";
-  }
+  if (size_.cols > Screen::Cols) EraseToEnd({emptied, Screen::Cols}, border, "\x1b[K", out);
 }
 
 void ScreenRenderer::Repaint(const TerminalFrame& frame, std::string& out) {
   const Pen border = BorderPen(frame.border);
   SetPen(border, out);
-  out += "\x1b[2J";  // the whole terminal in the border colour: the margins are done
+  out += "\x1b[2J";  // the whole terminal in the border colour (where erasing takes it)
   // What the erase leaves behind, so that cells already blank in that colour are skipped; a
   // bright border is a colour no cell can have.
   Row cleared;
   cleared.fill(Cell{' ', static_cast<uint8_t>(border.bg << 4)});
-  const Row* before = border.bg < 8 ? &cleared : nullptr;
-  for (int row = 0; row < Screen::Rows; ++row) DrawRow(row, frame.cells[static_cast<std::size_t>(row)], before, out);
+  const Row* before = border.bg < 8 && backgroundErase_ ? &cleared : nullptr;
+  for (int row = 0; row < ShownRows(size_); ++row) DrawRow(row, frame.cells[static_cast<std::size_t>(row)], before, out);
+  if (!backgroundErase_) PaintBorder(border, out);
 }
 
 void ScreenRenderer::DrawRow(int row, const Row& cells, const Row* before, std::string& out) {
@@ -214,7 +224,7 @@ void ScreenRenderer::DrawRow(int row, const Row& cells, const Row* before, std::
       int end = col, lastChanged = col;
       for (; end < Screen::Cols && LooksSame(cells[static_cast<std::size_t>(end)], cell); ++end)
         if (changed(end)) lastChanged = end;
-      if (lastChanged - col + 1 >= ShortestErasedRun) {
+      if (backgroundErase_ && lastChanged - col + 1 >= ShortestErasedRun) {
         MoveTo({row, col}, &cells, out);
         if (!Fits(cell)) SetPen(PenOf(cell), out);
         out += Csi(lastChanged - col + 1, 'X');
@@ -276,7 +286,7 @@ ScreenRenderer::Pen ScreenRenderer::BorderPen(int border) const {
 
 bool ScreenRenderer::Fits(Cell cell) const {
   if (!pen_) return false;
-  if (IsBlank(cell)) return pen_->bg == cell.Background() && pen_->blink == cell.Blinking();
+  if (IsBlank(cell)) return pen_->bg == cell.Background() && pen_->blink == cell.Blinking() && !pen_->underline;
   return *pen_ == PenOf(cell);
 }
 
@@ -306,12 +316,14 @@ void ScreenRenderer::SetPen(Pen pen, std::string& out) {
     if (newBackground) addNumber(pen.bg < 8 ? 40 + AnsiColour[pen.bg] : 100 + AnsiColour[pen.bg - 8]);
   }
   if (full ? pen.blink : pen.blink != pen_->blink) addNumber(pen.blink ? 5 : 25);
+  if (full ? pen.underline : pen.underline != pen_->underline) addNumber(pen.underline ? 4 : 24);
   out += "\x1b[" + codes + "m";
   pen_ = pen;
 }
 
-void ScreenRenderer::PutCell(int row, int col, Cell cell, std::string& out) {
-  if (!Fits(cell)) SetPen(PenOf(cell), out);
+void ScreenRenderer::PutCell(int row, int col, Cell cell, std::string& out, std::optional<Pen> pen) {
+  if (pen) SetPen(*pen, out);
+  else if (!Fits(cell)) SetPen(PenOf(cell), out);
   out += Glyph(cell.ch);
   // After the last column the cursor stays put on an 80-column terminal, so its place is unknown.
   if (col + 1 < size_.cols) at_ = Position{row, col + 1};
@@ -320,21 +332,63 @@ void ScreenRenderer::PutCell(int row, int col, Cell cell, std::string& out) {
 
 void ScreenRenderer::PaintBorder(Pen pen, std::string& out) {
   if (size_.cols > Screen::Cols) {
-    for (int row = 0; row < Screen::Rows; ++row) {
-      MoveTo({row, Screen::Cols}, nullptr, out);
-      SetPen(pen, out);
-      out += "\x1b[K";
-    }
+    for (int row = 0; row < ShownRows(size_); ++row) EraseToEnd({row, Screen::Cols}, pen, "\x1b[K", out);
   }
   if (size_.rows > Screen::Rows) {
-    MoveTo({Screen::Rows, 0}, nullptr, out);
-    SetPen(pen, out);
-    out += "\x1b[J";
+    if (backgroundErase_) EraseToEnd({Screen::Rows, 0}, pen, "\x1b[J", out);
+    else
+      for (int row = Screen::Rows; row < size_.rows; ++row) EraseToEnd({row, 0}, pen, "", out);
   }
 }
 
+// Where erased cells keep the terminal's own background, blanks are written in their place.
+void ScreenRenderer::EraseToEnd(Position from, Pen pen, std::string_view erase, std::string& out) {
+  MoveTo(from, nullptr, out);
+  SetPen(pen, out);
+  if (backgroundErase_) {
+    out += erase;
+    return;
+  }
+  out.append(static_cast<std::size_t>(size_.cols - from.col), ' ');
+  at_.reset();  // after the last column: see PutCell
+}
+
+bool ScreenRenderer::CursorShown(const Cursor& cursor) const { return cursor.visible && cursor.row <= ShownRows(size_); }
+
+// Drawn again whenever anything was written, which may have covered the cursor's cell.
+void ScreenRenderer::DrawCursorCells(const TerminalFrame& frame, bool rowsChanged, std::string& out) {
+  std::optional<Position> at;
+  if (CursorShown(frame.cursor)) at = Position{frame.cursor.row - 1, frame.cursor.col - 1};
+  const bool block = IsBlockShape(frame.cursor);
+  if (!rowsChanged && at == drawnCursor_ && block == drawnBlock_) return;
+  auto cellAt = [](const TerminalFrame& f, Position p) {
+    return f.cells[static_cast<std::size_t>(p.row)][static_cast<std::size_t>(p.col)];
+  };
+  // The cell the cursor left is written as it is, unless it changed and so has just been.
+  if (drawnCursor_ && drawnCursor_ != at && shown_ && LooksSame(cellAt(frame, *drawnCursor_), cellAt(*shown_, *drawnCursor_))) {
+    MoveTo(*drawnCursor_, nullptr, out);
+    PutCell(drawnCursor_->row, drawnCursor_->col, cellAt(frame, *drawnCursor_), out);
+  }
+  if (at) {
+    const Cell cell = cellAt(frame, *at);
+    Pen pen = PenOf(cell);
+    if (block) pen = Pen{pen.bg, static_cast<uint8_t>(colours_ == ColourDepth::Eight ? pen.fg & 7 : pen.fg), pen.blink};
+    pen.underline = !block;
+    MoveTo(*at, nullptr, out);
+    PutCell(at->row, at->col, cell, out, pen);
+  }
+  drawnCursor_ = at;
+  drawnBlock_ = block;
+}
+
 void ScreenRenderer::PlaceCursor(const Cursor& cursor, std::string& out) {
-  if (cursor.visible) {
+  if (cursorShapes_ == CursorShapes::DrawnInCells) {
+    if (!look_ || look_->visible) out += "\x1b[?25l";  // the cursor is in the cells
+    look_ = CursorLook{false, true};
+    return;
+  }
+  const bool visible = CursorShown(cursor);
+  if (visible) {
     const Position to{cursor.row - 1, cursor.col - 1};
     if (saved_ && saved_->at == to && at_ != to) {
       out += "\x1b" "8";
@@ -345,12 +399,14 @@ void ScreenRenderer::PlaceCursor(const Cursor& cursor, std::string& out) {
     }
   }
   // Only now, after any DECRC: some terminals (kitty) save the cursor's shape with DECSC and
-  // restore it with DECRC. Start 1 stop 7 is the full block of the normal shape; the insert
-  // shape (7, 1) and the thin shapes show as an underline.
-  const CursorLook look{cursor.visible, cursor.start <= cursor.stop && cursor.stop - cursor.start >= 3};
+  // restore it with DECRC.
+  const CursorLook look{visible, IsBlockShape(cursor)};
   if (!look_ || look_->block != look.block) {
-    if (cursorShapes_ == CursorShapes::Decscusr) out += look.block ? "\x1b[1 q" : "\x1b[3 q";
-    else out += look.block ? "\x1b[?6c" : "\x1b[?2c";
+    switch (cursorShapes_) {
+      case CursorShapes::Decscusr: out += look.block ? "\x1b[1 q" : "\x1b[3 q"; break;
+      case CursorShapes::DrawnInCells: break;
+      case CursorShapes::LinuxConsole: out += look.block ? "\x1b[?6c" : "\x1b[?2c"; break;
+    }
   }
   if (!look_ || look_->visible != look.visible) out += look.visible ? "\x1b[?25h" : "\x1b[?25l";
   look_ = look;
@@ -358,7 +414,7 @@ void ScreenRenderer::PlaceCursor(const Cursor& cursor, std::string& out) {
 
 void ScreenRenderer::ShowSmallNotice(std::string& out) {
   Invalidate();
-  std::string notice = "Quillbright needs at least 80x25; this terminal is " + std::to_string(size_.cols) + "x" +
+  std::string notice = "Quillbright needs at least 80x24; this terminal is " + std::to_string(size_.cols) + "x" +
                        std::to_string(size_.rows) + ".";
   if (notice.size() >= static_cast<std::size_t>(size_.cols)) notice.resize(static_cast<std::size_t>(std::max(size_.cols - 1, 0)));
   out += "\x1b[0m\x1b[?25l\x1b[H\x1b[2J" + notice;

@@ -2,23 +2,39 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
 #include <poll.h>
 
+#include "platform/alt_key_notice.h"
+#include "platform/cp437.h"
 #include "platform/emergency_restore.h"
 #include "platform/terminal_frame.h"
 
 namespace {
 
-// The pending prefix is shown on the message row, black on cyan to tell it from messages.
+// The pending prefix (and the Alt-key notice) is shown on the message row, black on cyan to
+// tell it from messages.
 constexpr int PrefixNoticeRow = 22;
 constexpr uint8_t PrefixNoticeColour = 0x30;
+
+// Refuses a terminal that cannot show the editor before anything is sent to it.
+TerminalProfile UsableProfile(TerminalProfile profile) {
+  if (!profile.cursorAddressing) {
+    const char* term = std::getenv("TERM");
+    const std::string what = term && *term ? std::string("this terminal (TERM=") + term + ") cannot place its cursor"
+                                           : "TERM is not set";
+    throw std::runtime_error(what + ", so the editor cannot be shown; run it in a full-screen terminal such as xterm");
+  }
+  return profile;
+}
 
 }  // namespace
 
 TerminalConsole::TerminalConsole()
-    : profile_(ProfileFromEnvironment()),
-      decoder_(KeyDecoderOptions{profile_.escTimeout, profile_.vtShiftedFunctionKeys}),
-      renderer_(profile_.colours, profile_.cursorShapes) {
+    : profile_(UsableProfile(ProfileFromEnvironment())),
+      decoder_(DecoderOptionsFor(profile_)),
+      renderer_(profile_.colours, profile_.cursorShapes, profile_.backgroundErase) {
   Enter(TerminalQueries(profile_));
 }
 
@@ -26,6 +42,13 @@ TerminalConsole::~TerminalConsole() {
   DisarmEmergencyRestore();
   tty_.Write(LeaveModes(profile_, reports_, kittyPushed_));
   tty_.RestoreModes();
+}
+
+void TerminalConsole::ShowTitle(std::string_view title) {
+  std::string utf8 = Cp437ToUtf8(title);
+  if (utf8 == title_) return;
+  title_ = std::move(utf8);
+  if (profile_.title) modeChanges_ += TitleBytes(title_);
 }
 
 void TerminalConsole::UsePalette(Palette palette) {
@@ -68,6 +91,7 @@ void TerminalConsole::Pause(const Screen& screen, std::chrono::milliseconds leng
 
 void TerminalConsole::Flush(const Screen& screen) {
   TerminalFrame frame = FrameOf(screen);
+  if (altNoticeShown_) OverlayRow(frame, PrefixNoticeRow, AltKeyNotice, PrefixNoticeColour);
   if (prefix_.Pending()) OverlayRow(frame, PrefixNoticeRow, prefix_.Notice(), PrefixNoticeColour);
   std::string out = std::move(modeChanges_);
   modeChanges_.clear();
@@ -98,6 +122,13 @@ void TerminalConsole::ReadInput() {
   const auto bytes = tty_.Read();
   if (!bytes) Close(ConsoleClosed::Reason::HangUp);
   inputDrained_ = bytes->size() < Tty::ReadSize;
+  if (!keyCame_) modeChanges_ += OuterAltKeyRequest(profile_);
+  keyCame_ = true;
+  altNoticeShown_ = false;
+  // Pasted letters are what they are.
+  const bool pasted = decoder_.InPaste() || bytes->find("\x1b[200~") != std::string::npos;
+  if (profile_.multiplexer != Multiplexer::None && !altNoticeGiven_ && !pasted && HoldsEightBitAltKey(*bytes))
+    altNoticeGiven_ = altNoticeShown_ = true;
   decoder_.Feed(*bytes, SteadyClock::now());
 }
 
@@ -180,6 +211,8 @@ void TerminalConsole::Enter(const std::string& queries) {
   ArmRestore();
   tty_.EnterRawMode();
   tty_.Write(queries + EnterModes(profile_, push));
+  // After a stop the user's title is pushed again and the session's shown once more.
+  if (profile_.title && !title_.empty()) tty_.Write(TitleBytes(title_));
   size_ = tty_.Size();
   renderer_.Invalidate();
 }

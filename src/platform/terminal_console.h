@@ -33,6 +33,8 @@ class TerminalConsole : public Console {
   void Pause(const Screen& screen, std::chrono::milliseconds length) override;
   void Beep() override { bell_ = true; }
   void UsePalette(Palette palette) override;
+  int ShownRows() const override { return ::ShownRows(size_); }
+  void ShowTitle(std::string_view title) override;
   std::string TakePaste() override { return std::exchange(lastPaste_, std::string()); }
   void Suspend() override;
 
@@ -67,5 +69,9 @@ class TerminalConsole : public Console {
   bool inputDrained_ = false;  // the last read or look found no more input waiting
   TerminalReports reports_;
   bool kittyPushed_ = false;  // the kitty keyboard flags are pushed now
+  std::string title_;  // in UTF-8, as the terminal shows it
+  // Under a multiplexer: the Alt-key notice was given, and is shown until the next input.
+  bool altNoticeGiven_ = false, altNoticeShown_ = false;
+  bool keyCame_ = false;  // any input yet: see OuterAltKeyRequest
   std::optional<ConsoleClosed::Reason> closed_;
 };

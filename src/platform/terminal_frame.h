@@ -10,6 +10,11 @@ struct TerminalSize {
   friend bool operator==(TerminalSize, TerminalSize) = default;
 };
 
+// A terminal of 24 rows shows the screen without its last row; a smaller one shows none of it.
+constexpr int FewestRows = Screen::Rows - 1;
+inline bool ShowsScreen(TerminalSize size) { return size.rows >= FewestRows && size.cols >= Screen::Cols; }
+inline int ShownRows(TerminalSize size) { return size.rows >= Screen::Rows ? Screen::Rows : FewestRows; }
+
 struct TerminalFrame {
   Screen::Page cells{};
   Cursor cursor;

@@ -1,12 +1,14 @@
 // The mode switches sent around a session: into the alternate screen with autowrap off,
-// bracketed paste on and Alt keys sent as an Esc prefix (and the kitty keyboard protocol when
-// the terminal has said it knows it), and back out, leaving the terminal as the shell had it.
+// bracketed paste and the keypad's application mode on, the window title pushed, and Alt
+// keys sent as an Esc prefix (and the kitty keyboard protocol when the terminal has said it
+// knows it), and back out, leaving the terminal as the shell had it.
 // What the terminal reports about itself before the session changes it (its cursor style, its
 // Alt-key modes) is what the way out puts back.
 #pragma once
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/terminal_profile.h"
 
@@ -30,4 +32,10 @@ std::string TerminalQueries(const TerminalProfile& profile);
 void TakeModeReport(TerminalReports& reports, int mode, int state);
 
 std::string EnterModes(const TerminalProfile& profile, bool kittyPush);
+// Under a multiplexer, the Alt-key request for the terminal outside it (part of EnterModes).
+// tmux drops it while it draws a pane afresh, as when it attaches a client to a new session
+// whose first program this is: the console sends it once more when the first key comes.
+std::string OuterAltKeyRequest(const TerminalProfile& profile);
 std::string LeaveModes(const TerminalProfile& profile, const TerminalReports& reports, bool kittyPushed);
+// Sets the window title (where the profile has one); control characters are left out.
+std::string TitleBytes(std::string_view utf8Title);

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdlib>
+#include <optional>
+
+#include "platform/terminfo.h"
 
 namespace {
 
@@ -12,6 +15,24 @@ constexpr std::array<std::string_view, 17> SixteenColourFamilies{
 };
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// The terminal's own entry; for a name the database does not know, xterm's.
+std::optional<TerminfoEntry> EntryFor(std::string_view term) {
+  if (term.empty()) return TerminfoEntry{};
+  if (auto entry = ReadTerminfo(term)) return entry;
+  return ReadTerminfo("xterm");
+}
+
+void TakeTerminfo(TerminalProfile& profile, std::string_view term, const TerminfoEntry& entry) {
+  profile.backgroundErase = entry.backgroundErase;
+  profile.cursorAddressing = entry.cursorAddressing;
+  // xterm-256color says nothing of a title it has.
+  profile.title = entry.statusLine || term.starts_with("xterm");
+  profile.keypadOn = entry.keypadOn;
+  profile.keypadOff = entry.keypadOff;
+  profile.keys = entry.keys;
+  if (entry.colours >= 16) profile.colours = ColourDepth::Sixteen;
+}
 
 std::string_view Environment(const char* name) {
   const char* value = std::getenv(name);
@@ -27,17 +48,29 @@ TerminalProfile ProfileFor(std::string_view term, std::string_view colorTerm, bo
   for (std::string_view family : SixteenColourFamilies) sixteen = sixteen || term.starts_with(family);
   profile.colours = sixteen ? ColourDepth::Sixteen : ColourDepth::Eight;
   const bool linuxConsole = term.starts_with("linux");
-  profile.cursorShapes = linuxConsole ? CursorShapes::LinuxConsole : CursorShapes::Decscusr;
+  profile.cursorShapes = linuxConsole ? CursorShapes::LinuxConsole
+                         : term.starts_with("rxvt") ? CursorShapes::DrawnInCells
+                                                    : CursorShapes::Decscusr;
   profile.trueColour = colorTerm == "truecolor" || colorTerm == "24bit";
   profile.xtermControls = !linuxConsole;
   profile.vtShiftedFunctionKeys = linuxConsole || term.starts_with("rxvt");
+  profile.escPrefixedSequences = profile.vtShiftedFunctionKeys;
   profile.escTimeout = std::chrono::milliseconds(remote ? 200 : 50);
+  // Without a database at all, xterm's facts as the profile has them by default.
+  if (const auto entry = EntryFor(term)) TakeTerminfo(profile, term, *entry);
   return profile;
 }
 
 TerminalProfile ProfileFromEnvironment() {
   const bool remote = !Environment("SSH_CONNECTION").empty() || !Environment("SSH_TTY").empty();
-  return ProfileFor(Environment("TERM"), Environment("COLORTERM"), remote);
+  TerminalProfile profile = ProfileFor(Environment("TERM"), Environment("COLORTERM"), remote);
+  if (!Environment("TMUX").empty()) profile.multiplexer = Multiplexer::Tmux;
+  else if (!Environment("STY").empty()) profile.multiplexer = Multiplexer::Screen;
+  return profile;
+}
+
+KeyDecoderOptions DecoderOptionsFor(const TerminalProfile& profile) {
+  return {profile.escTimeout, profile.vtShiftedFunctionKeys, profile.keys, profile.escPrefixedSequences};
 }
 
 ColourDepth ColoursFor(const TerminalProfile& profile, Palette palette) {

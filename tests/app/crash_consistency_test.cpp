@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -59,7 +60,7 @@ class WriterRun {
     const auto step = [&](const std::string& name) {
       steps.push_back(name);
       for (std::size_t i = 0; written && i < writer_.files.size(); ++i)
-        if (name == "replaced " + writer_.files[i]) (*written)[i] = Read(se.folder / writer_.files[i]);
+        if (name == "replaced " + HostName(writer_.files[i], getpid())) (*written)[i] = Read(se.folder / HostName(writer_.files[i], getpid()));
       if (static_cast<int>(steps.size()) == killAt) raise(SIGKILL);
     };
     se.disk.onStep = step;
@@ -71,9 +72,10 @@ class WriterRun {
     return steps;
   }
 
-  std::vector<Contents> Files() const {
+  // The files as process `pid` names them.
+  std::vector<Contents> Files(long pid = getpid()) const {
     std::vector<Contents> contents;
-    for (const std::string& file : writer_.files) contents.push_back(Read(se.folder / file));
+    for (const std::string& file : writer_.files) contents.push_back(Read(se.folder / HostName(file, pid)));
     return contents;
   }
 
@@ -122,9 +124,9 @@ TEST(CrashConsistency, EveryWriteKilledAtEachOfItsSteps) {
           EXPECT_TRUE(files[i] == old[i] || files[i] == written[i]) << writer.files[i];
         }
       };
-      wholeOldOrNew(run.Files());
+      wholeOldOrNew(run.Files(child));
       run.se.hostDisk.TidyInterruptedWrites();  // what the next start does first
-      const std::vector<Contents> after = run.Files();
+      const std::vector<Contents> after = run.Files(child);
       wholeOldOrNew(after);
       EXPECT_TRUE(!writer.together || after == old || after == written) << "some files old, the others new";
       EXPECT_EQ(LeftOvers(run.se.folder), std::vector<std::string>{});
@@ -152,11 +154,17 @@ TEST(CrashConsistency, TheNextStartCompletesThePairAndTidiesUp) {
   folder.WriteFile(hidden(ended, 7, ".tmp"), "half a file");
   folder.WriteFile("A/" + hidden(ended, 8, ".tmp"), "half a file on drive A:");
   folder.WriteFile(hidden(getpid(), 1, ".tmp"), "a running program's");
+  folder.WriteFile(".qb-" + std::to_string(ended) + "-SAV.AT4.wrk", "a killed copy's clipboard");
+  folder.WriteFile("A/.qb-" + std::to_string(ended) + "-WRKOO.wrk", "a killed reformat's");
+  folder.WriteFile(".qb-" + std::to_string(getpid()) + "-WRK.wrk", "a running merge's");
 
   PtySession program(binary, folder.folder, 100, 30);
   ASSERT_TRUE(program.WaitForOutput("Proudly made in", 10s));
   EXPECT_EQ(folder.ReadFile("NOTE.AT4"), "n\r\n\x1a");
-  EXPECT_EQ(LeftOvers(folder.folder), std::vector<std::string>{hidden(getpid(), 1, ".tmp")});
+  std::vector<std::string> left = LeftOvers(folder.folder);
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{hidden(getpid(), 1, ".tmp"), ".qb-" + std::to_string(getpid()) + "-WRK.wrk",
+                                            ".qb-lock"}));  // the running program's lock
   program.Signal(SIGTERM);
   EXPECT_TRUE(program.Wait(10s));
 }

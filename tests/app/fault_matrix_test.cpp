@@ -4,6 +4,7 @@
 // reports the fault, the document in memory is as it was before the command (or, for the
 // AutoSave, as the typed key made it), and the editor takes keys.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -121,10 +122,10 @@ class FaultMatrix : public testing::TestWithParam<std::size_t> {
     for (const std::string& file : writer.files)
       faults.push_back({"a folder for " + file, Errors::BadFileName,
                         [file](Session& s) {
-                          fs::remove(s.folder / file);
-                          fs::create_directory(s.folder / file);
+                          fs::remove(s.folder / HostName(file, getpid()));
+                          fs::create_directory(s.folder / HostName(file, getpid()));
                         },
-                        [file](Session& s) { fs::remove(s.folder / file); }});
+                        [file](Session& s) { fs::remove(s.folder / HostName(file, getpid())); }});
     return faults;
   }
 };

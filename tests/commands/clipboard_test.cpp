@@ -34,7 +34,7 @@ class Clipboard : public SmallStore {
     for (int i = first; i <= last; ++i) texts.push_back(s.ed.TextLines(i));
     return texts;
   }
-  bool ClipboardLeft() const { return s.FileExists("SAV") || s.FileExists("SAV.AT4"); }
+  bool ClipboardLeft() const { return !s.HiddenFiles().empty(); }
 };
 
 TEST_F(Clipboard, CopyPutsTheBlockBelowTheCursorLine) {

@@ -37,7 +37,7 @@ class Merge : public SmallStore {
     for (int i = first; i <= last; ++i) texts.push_back(s.ed.TextLines(i));
     return texts;
   }
-  bool WorkFilesLeft() const { return s.FileExists("WRK") || s.FileExists("WRK.AT4"); }
+  bool WorkFilesLeft() const { return !s.HiddenFiles().empty(); }
 };
 
 TEST_F(Merge, TheMergedLinesGoBelowTheCursorLineAndTheRestFollows) {

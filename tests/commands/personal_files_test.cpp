@@ -255,11 +255,22 @@ TEST_F(PersonalFiles, AFailedAutoSaveInAPersonalFileIsReportedOnceAndKeepsTheTyp
   EXPECT_EQ(s.ReadFile("PHONE"), "ab\r\n\x1a");
 }
 
-TEST_F(PersonalFiles, NewInsideAPersonalFileIsTheMainDocumentAgainWithTheHighLimit) {
+// AS holds the main document while a personal file is open: New there is refused, and the
+// main document comes back whole with "resume".
+TEST_F(PersonalFiles, NewInsideAPersonalFileIsRefusedAndTheMainDocumentKept) {
+  TypeAtTop(s, "main doc");
   Open("Ctrl-F1");
-  s.Press({"Alt-F6", "y"});
+  s.Press({"Alt-F6"});
+  EXPECT_EQ(s.Text(22, 1, 50), "No new document while a personal file is open: Ctr");
+  s.Press({"y"});  // the key that ends the report, not an answer
+  EXPECT_EQ(s.ed.ResidentName, "DO");
+  s.Type("list");
+  Open("Ctrl-F2");
+  EXPECT_EQ(s.ReadFile("AS"), "main doc\r\n\x1a");
+  EXPECT_EQ(s.ReadFile("DO"), "list\r\n\x1a");
+  Open("Ctrl-F6");
+  EXPECT_EQ(s.ed.TextLines(1), "main doc");
   EXPECT_EQ(s.ed.ResidentName, "AS");
-  EXPECT_EQ(s.ed.AutoSaveLimit, PersonalAutoSaveLimit);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class Reformat : public SmallStore {
     }
     return texts;
   }
-  bool WorkFilesLeft() const { return s.FileExists("WRK") || s.FileExists("WRKO") || s.FileExists("WRKOO"); }
+  bool WorkFilesLeft() const { return !s.HiddenFiles().empty(); }
 };
 
 TEST_F(Reformat, WordsAreFilledBetweenTheMarginsWithOrWithoutJustification) {

@@ -33,3 +33,12 @@ TEST_F(KeyHelp, ARedrawKeepsThePairInTheScreenColour) {
   EXPECT_EQ(s.Colour(24, 12), 3);
   EXPECT_EQ(s.Colour(24, 4), 11);
 }
+
+TEST_F(KeyHelp, OnTwentyFourRowsF9StepsThroughTheSixLinesOnRow23) {
+  s.console.ShowRows(24);
+  s.Press({"PgUp"});
+  for (int record : {43, 44, 45, 46, 47, 48, 43}) {
+    EXPECT_EQ(s.Text(23, 1, MessageLength), ReadMessage(s.ed, record)) << record;
+    s.Press({"F9"});
+  }
+}

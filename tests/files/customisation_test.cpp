@@ -82,9 +82,26 @@ TEST_F(Customisation, LinesOneToSevenAreNeverSettings) {
   EXPECT_EQ(s.ed.Capacity, 400);
 }
 
-// A broken file would start an editor of zeros (black on black, an AutoSave at every key):
-// start-up stops instead and names the line.
-TEST_F(Customisation, AFileEndingEarlyOrALineWithoutANumberStopsStartUp) {
+// A line without a number reads 0, and so does a line after the end: a file that ends after
+// line 20 starts.
+TEST_F(Customisation, MissingOrBlankNumbersReadZero) {
+  for (const char* line : {"abc", "", "  ", "-", "&", "none 12"}) {
+    Read({{11, line}, {15, line}});
+    EXPECT_EQ(s.ed.FlashDelay, 0) << '"' << line << '"';
+  }
+  std::string bytes;
+  for (int n = 1; n <= 20; ++n) bytes += (n == 9 ? "300" : n == 13 || n == 14 ? "3" : "5") + std::string("\r\n");
+  s.WriteFile("CUST.QZ", bytes);  // and no byte 26
+  ReadCustomisation(s.ed);
+  EXPECT_EQ(s.ed.Capacity, 300);
+  EXPECT_EQ(s.ed.MaintLevel, 5);
+  EXPECT_EQ(s.ed.MarkColour, 3);  // line 25 reads 0, black: the colour of new lines instead
+  EXPECT_EQ(s.ed.DemoPause, 0);
+  EXPECT_EQ(s.ed.TabRuler, "");
+}
+
+// Values that leave no usable editor stop start-up, naming the line and why.
+TEST_F(Customisation, UnusableValuesStopStartUpNamingTheLine) {
   const auto failure = [&](auto read) -> std::pair<int, std::string> {
     try {
       read();
@@ -93,17 +110,23 @@ TEST_F(Customisation, AFileEndingEarlyOrALineWithoutANumberStopsStartUp) {
     }
     return {0, ""};
   };
-  std::string bytes;
-  for (int n = 1; n <= 20; ++n) bytes += (n == 14 ? "3" : "5") + std::string("\r\n");
-  s.WriteFile("CUST.QZ", bytes);  // and no byte 26
+  const std::string tooSmall = "CUST.QZ line 9 (at least 24 lines: one page and its reserve)";
+  const std::string blackRows = "CUST.QZ line 13 (colour 0 is black on black: the status rows would be invisible)";
+  const std::string blackLines = "CUST.QZ line 14 (black on black: new lines would be invisible)";
+  const struct {
+    int line;
+    const char* text;
+    std::string where;
+  } cases[] = {{9, "23", tooSmall}, {9, "-1", tooSmall}, {9, "", tooSmall},      {13, "0", blackRows},
+               {13, "", blackRows}, {14, "0", blackLines}, {14, "16", blackLines}, {14, "x", blackLines}};
+  for (const auto& c : cases)
+    EXPECT_EQ(failure([&] { Read({{c.line, c.text}}); }), (std::pair<int, std::string>{Errors::IllegalArgument, c.where}))
+        << "line " << c.line << " \"" << c.text << '"';
+  s.WriteFile("CUST.QZ", "");
   EXPECT_EQ(failure([&] { ReadCustomisation(s.ed); }),
-            (std::pair<int, std::string>{Errors::ReadPastEnd, "CUST.QZ line 25 (the file ends before it)"}));
-  s.WriteFile("CUST.QZ", "\x7f\x45\x4c\x46\x02\x01");
-  EXPECT_EQ(failure([&] { ReadCustomisation(s.ed); }).first, Errors::ReadPastEnd);
-  for (const char* line : {"abc", "", "  ", "-", "&", "none 12"})
-    EXPECT_EQ(failure([&] { Read({{13, line}}); }),
-              (std::pair<int, std::string>{Errors::IllegalArgument, "CUST.QZ line 13 (no number)"}))
-        << '"' << line << '"';
+            (std::pair<int, std::string>{Errors::ReadPastEnd, "CUST.QZ (the file is empty)"}));
+  s.WriteFile("CUST.QZ", "\x7f\x45\x4c\x46\x02\x01");  // one line, and no line 9
+  EXPECT_EQ(failure([&] { ReadCustomisation(s.ed); }), (std::pair<int, std::string>{Errors::IllegalArgument, tooSmall}));
 }
 
 TEST_F(Customisation, ValuesThatWouldBreakTheEditorAreCorrected) {
@@ -112,13 +135,14 @@ TEST_F(Customisation, ValuesThatWouldBreakTheEditorAreCorrected) {
     const char* text;
     int16_t Editor::*setting;
     int value;
-  } cases[] = {{9, "400", &Editor::Capacity, 400},    {9, "23", &Editor::Capacity, 24},
-               {9, "-1", &Editor::Capacity, 24},      {9, "1250", &Editor::Capacity, 1249},
+  } cases[] = {{9, "400", &Editor::Capacity, 400},    {9, "24", &Editor::Capacity, 24},
+               {9, "1250", &Editor::Capacity, 1249},
                {9, "32000", &Editor::Capacity, 1249}, {13, "15", &Editor::ScreenColour, 15},
                {13, "16", &Editor::ScreenColour, 7},  {13, "-1", &Editor::ScreenColour, 7},
-               {13, "0", &Editor::ScreenColour, 0},   {14, "31", &Editor::DefaultColour, 31},
-               {14, "0", &Editor::DefaultColour, 7},  {14, "32", &Editor::DefaultColour, 7},
-               {25, "0", &Editor::MarkColour, 0},     {25, "31", &Editor::MarkColour, 31},
+               {13, "8", &Editor::ScreenColour, 8},   {14, "31", &Editor::DefaultColour, 31},
+               {14, "-1", &Editor::DefaultColour, 7}, {14, "32", &Editor::DefaultColour, 7},
+               {25, "0", &Editor::MarkColour, 6},     {25, "16", &Editor::MarkColour, 6},
+               {25, "31", &Editor::MarkColour, 31},
                {25, "32", &Editor::MarkColour, 6},    {25, "-1", &Editor::MarkColour, 6},
                {12, "0", &Editor::PageStep, 21},      {12, "1", &Editor::PageStep, 1},
                {10, "0", &Editor::PageSize, 60},      {10, "-5", &Editor::PageSize, 60},
@@ -128,7 +152,7 @@ TEST_F(Customisation, ValuesThatWouldBreakTheEditorAreCorrected) {
     Read({{c.line, c.text}});
     EXPECT_EQ(s.ed.*c.setting, c.value) << "line " << c.line << " \"" << c.text << '"';
   }
-  Read({{14, "0"}, {25, "99"}});
+  Read({{14, "32"}, {25, "99"}});
   EXPECT_EQ(s.ed.DefaultColourCode, 107);
   EXPECT_EQ(s.ed.MarkColour, 7);
   EXPECT_EQ(s.ed.LineStore.colours, Uniform(7));
@@ -138,7 +162,7 @@ TEST_F(Customisation, TheFileIsFoundInTheWorkingFolderOrTheDataFolder) {
   EXPECT_NO_THROW(ReadCustomisation(s.ed));  // the shipped one
   EXPECT_FALSE(s.FileExists("CUST.QZ"));
   std::string own;
-  for (int n = 1; n <= 35; ++n) own += (n == 8 ? "123" : "7") + std::string("\r\n");
+  for (int n = 1; n <= 35; ++n) own += (n == 8 ? "123" : n == 9 ? "300" : "7") + std::string("\r\n");
   s.WriteFile("cust.qz", own + "\x1a");
   ReadCustomisation(s.ed);
   EXPECT_EQ(s.ed.AutoSaveLimit, 123);
@@ -158,4 +182,17 @@ TEST(CustomisationExtras, NameValueLinesAfterTheSettingsAreKeptByUpperCaseName) 
   ReadCustomisation(s.ed);
   const std::map<std::string, std::string> expected{{"LPT1", "|lp -o raw"}, {"PALETTE", "PC"}};
   EXPECT_EQ(s.ed.ExtraSettings, expected);
+}
+
+// An older file that ends after line 20 starts an editor whose keys work: the texts of the
+// missing lines (tab ruler, line store, print title) are empty and the numbers 0.
+TEST(ShortCustomisation, StartsAndItsKeysWork) {
+  Session s;
+  std::string bytes;
+  for (int n = 1; n <= 20; ++n) bytes += (n == 9 ? "300" : n == 13 || n == 14 ? "7" : "5") + std::string("\r\n");
+  s.WriteFile("CUST.QZ", bytes + "\x1a");
+  s.Boot();
+  s.Play(R"("ab" Tab "c" Home F1 F2 Shift-F5 Alt-F7 F5 "b" End Alt-F10 "y")");
+  EXPECT_TRUE(s.Ended());
+  EXPECT_NE(s.printers.Stream(1).find('c'), std::string::npos);
 }

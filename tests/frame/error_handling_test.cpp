@@ -60,7 +60,7 @@ TEST_F(ErrorReports, AFullDiskLeavesTheOldFileWhole) {
   s.Type(std::string(60, 'n'));
   s.disk.bytesUntilFull = 10;
   s.Queue({"F8", "y"});
-  s.Type("LETTER\r");
+  s.Type("LETTER\ry");  // y: replace the LETTER that exists
   ExpectReport(s, 61);
   EXPECT_EQ(s.ReadFile("LETTER"), "old\r\n\x1a");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(s.folder), std::filesystem::directory_iterator()), 3);

@@ -118,9 +118,13 @@ INSTANTIATE_TEST_SUITE_P(AltAsEscPrefix, OneKey, testing::Values(
     KeyCase{"\x1bx", Named("Alt-X")}, KeyCase{"\x1bQ", Named("Alt-Q")}, KeyCase{"\x1b" "1", Named("Alt-1")},
     KeyCase{"\x1b" "0", Named("Alt-0")}, KeyCase{"\x1b-", Named("Alt-minus")}, KeyCase{"\x1b=", Named("Alt-equals")},
     KeyCase{"\x1bO", Named("Alt-O")},  // the same bytes as an SS3 start, told apart by the timeout
-    KeyCase{"\x1bP", Named("Alt-P")},  // and as the start of an answer to a query
-    KeyCase{"\x1b\x1b[21~", Named("Alt-F10")}, KeyCase{"\x1b\x1bOP", Named("Alt-F1")},
-    KeyCase{"\x1b\x1b[A", Key::Extended(152)}));
+    KeyCase{"\x1bP", Named("Alt-P")}));  // and as the start of an answer to a query
+
+// The numeric keypad in application mode, whatever the terminal.
+INSTANTIATE_TEST_SUITE_P(ApplicationKeypad, OneKey, testing::Values(
+    KeyCase{"\x1bOp", Key::Character('0')}, KeyCase{"\x1bOy", Key::Character('9')}, KeyCase{"\x1bOM", Named("Enter")},
+    KeyCase{"\x1bOk", Key::Character('+')}, KeyCase{"\x1bOm", Key::Character('-')}, KeyCase{"\x1bOj", Key::Character('*')},
+    KeyCase{"\x1bOo", Key::Character('/')}, KeyCase{"\x1bOn", Key::Character('.')}, KeyCase{"\x1bOX", Key::Character('=')}));
 
 INSTANTIATE_TEST_SUITE_P(Bytes, OneKey, testing::Values(
     KeyCase{"\x7f", Named("Backspace")}, KeyCase{"\x08", Named("Backspace")}, KeyCase{"\r", Named("Enter")},
@@ -163,6 +167,41 @@ TEST(KeyDecoder, RemoteSessionsWaitLonger) {
   decoder.Feed("\x1b", Start);
   EXPECT_EQ(decoder.Next(Start + 150ms), std::nullopt);
   EXPECT_EQ(decoder.Next(Start + 200ms), Typed(Named("Esc")));
+}
+
+// rxvt and the Linux console send Alt with a cursor or function key as Esc before the key;
+// everywhere else, and wherever the key's sequence carries its own modifiers, Esc followed
+// by a sequence is two keys, in one read or byte by byte.
+TEST(KeyDecoder, EscBeforeASequenceIsAltOnlyWhereTheTerminalSendsAltSo) {
+  const KeyDecoderOptions rxvt{.vtShiftedFunctionKeys = true, .escPrefixedSequences = true};
+  const KeyDecoderOptions xterm{};
+  struct Case {
+    std::string bytes;
+    const KeyDecoderOptions& options;
+    std::vector<InputEvent> events;
+  };
+  const Case cases[] = {
+      {"\x1b\x1b[21~", rxvt, {Typed(Named("Alt-F10"))}},
+      {"\x1b\x1bOP", rxvt, {Typed(Named("Alt-F1"))}},
+      {"\x1b\x1b[A", rxvt, {Typed(Key::Extended(152))}},
+      {"\x1b\x1b[21;3~", rxvt, {Typed(Named("Esc")), Typed(Named("Alt-F10"))}},
+      {"\x1b\x1b[21;3~", xterm, {Typed(Named("Esc")), Typed(Named("Alt-F10"))}},
+      {"\x1b\x1b[21~", xterm, {Typed(Named("Esc")), Typed(Named("F10"))}},
+      {"\x1b\x1bOP", xterm, {Typed(Named("Esc")), Typed(Named("F1"))}},
+      {"\x1b\x1b[1;5D", xterm, {Typed(Named("Esc")), Typed(Named("Ctrl-Left"))}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Decode(c.bytes, c.options), c.events) << c.bytes.substr(2);
+    EXPECT_EQ(DecodeByteByByte(c.bytes, c.options), c.events) << c.bytes.substr(2);
+  }
+}
+
+// Keys the built-in dialects do not know come from the terminal's own description.
+TEST(KeyDecoder, TerminalKeysFillInWhereTheDialectsKnowNone) {
+  const KeyDecoderOptions options{.terminalKeys = {{"\x1b[P", Named("F2")}, {"\x1b[G", Named("Del")}}};
+  EXPECT_EQ(Decode("\x1b[G", options), std::vector{Typed(Named("Del"))});
+  EXPECT_EQ(Decode("\x1b[P", options), std::vector{Typed(Named("F1"))});  // the dialects' own meaning stays
+  EXPECT_EQ(Decode("\x1b[G"), std::vector<InputEvent>{});
 }
 
 TEST(KeyDecoder, EscEscIsTwoEscKeys) {

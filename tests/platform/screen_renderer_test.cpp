@@ -293,9 +293,9 @@ TEST(RendererBorder, ExactTerminalHasNoMarginToPaint) {
 TEST(RendererSmallTerminal, ShowsOneNoticeUntilItGrowsThenRedrawsAll) {
   Screen screen;
   ScreenRenderer renderer(ColourDepth::Sixteen, CursorShapes::Decscusr);
-  const TerminalSize small{24, 80};
+  const TerminalSize small{23, 80};
   const std::string notice = renderer.Render(FrameOf(screen), small);
-  EXPECT_NE(notice.find("at least 80x25; this terminal is 80x24."), std::string::npos) << notice;
+  EXPECT_NE(notice.find("at least 80x24; this terminal is 80x23."), std::string::npos) << notice;
   EXPECT_NE(notice.find("\x1b[?25l"), std::string::npos);
   screen.Write("typed meanwhile");
   EXPECT_EQ(renderer.Render(FrameOf(screen), small), "");
@@ -306,6 +306,27 @@ TEST(RendererSmallTerminal, ShowsOneNoticeUntilItGrowsThenRedrawsAll) {
   EXPECT_NE(grown.find("\x1b[?25h"), std::string::npos);
 }
 
+// 24 rows: the last row of the screen (the second key-help row) is left out, and a cursor
+// there is hidden.
+TEST(RendererShortTerminal, ShowsAllButTheLastRow) {
+  Screen screen;
+  screen.Locate(24, 1);
+  screen.Write("status");
+  screen.Locate(25, 1);
+  screen.Write("key help");
+  ScreenRenderer renderer(ColourDepth::Sixteen, CursorShapes::Decscusr);
+  const TerminalSize short24{24, 80};
+  const std::string out = renderer.Render(FrameOf(screen), short24);
+  EXPECT_NE(out.find("status"), std::string::npos) << out;
+  EXPECT_EQ(out.find("key help"), std::string::npos) << out;
+  EXPECT_EQ(out.find("\x1b[25"), std::string::npos) << out;
+  EXPECT_NE(out.find("\x1b[?25l"), std::string::npos) << out;
+  screen.Locate(25, 20);
+  screen.Write("x");
+  screen.Locate(3, 3);
+  EXPECT_EQ(renderer.Render(FrameOf(screen), short24), "\x1b[3;3H\x1b[?25h");
+}
+
 TEST(RendererSmallTerminal, NoticeNeverWrapsOnANarrowTerminal) {
   Screen screen;
   ScreenRenderer renderer(ColourDepth::Sixteen, CursorShapes::Decscusr);
@@ -314,19 +335,43 @@ TEST(RendererSmallTerminal, NoticeNeverWrapsOnANarrowTerminal) {
 }
 
 TEST(RendererCursor, ShapeAndVisibility) {
-  for (CursorShapes shapes : {CursorShapes::Decscusr, CursorShapes::LinuxConsole}) {
+  struct Shapes {
+    CursorShapes shapes;
+    std::string block, underline;
+  };
+  const Shapes cases[] = {{CursorShapes::Decscusr, "\x1b[1 q", "\x1b[3 q"},
+                          {CursorShapes::LinuxConsole, "\x1b[?6c", "\x1b[?2c"}};
+  for (const auto& [shapes, block, underline] : cases) {
     Screen screen;
     ScreenRenderer renderer(ColourDepth::Sixteen, shapes);
-    const bool xterm = shapes == CursorShapes::Decscusr;
-    EXPECT_NE(renderer.Render(FrameOf(screen), Exact).find(xterm ? "\x1b[1 q" : "\x1b[?6c"), std::string::npos);
+    EXPECT_NE(renderer.Render(FrameOf(screen), Exact).find(block), std::string::npos);
     screen.SetCursorShape(CursorShape::Insert);
-    EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), xterm ? "\x1b[3 q" : "\x1b[?2c");
+    EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), underline);
     screen.HideCursor();
     EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\x1b[?25l");
     screen.Locate(9, 3);
     screen.ShowCursor();
     EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\x1b[9;3H\x1b[?25h");
   }
+}
+
+// rxvt-unicode: the cursor is drawn into the cells, the terminal's own hidden.
+TEST(RendererCursor, DrawnInTheCellsWhereTheTerminalsCursorCannotBeSeen) {
+  Screen screen;
+  screen.Write("ab");
+  screen.Locate(1, 1);
+  ScreenRenderer renderer(ColourDepth::Sixteen, CursorShapes::DrawnInCells);
+  const std::string first = renderer.Render(FrameOf(screen), Exact);
+  EXPECT_NE(first.find("\x1b[Hab\r\x1b[30;47ma"), std::string::npos) << first;  // reverse colours
+  EXPECT_NE(first.find("\x1b[?25l"), std::string::npos) << first;
+  EXPECT_EQ(first.find(" q"), std::string::npos) << first;
+  EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "");
+  screen.Locate(1, 2);
+  EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\r\x1b[37;40ma\x1b[30;47mb");
+  screen.SetCursorShape(CursorShape::Insert);  // an underline
+  EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\x1b[D\x1b[37;40;4mb");
+  screen.Write("c");  // typing over the cursor's cell draws the cursor again after it
+  EXPECT_EQ(renderer.Render(FrameOf(screen), Exact), "\x1b[D\x1b[24mc\x1b[4m ");
 }
 
 // kitty's DECRC brings back the shape DECSC saved, so the shape changes only after it.

@@ -45,7 +45,9 @@ class TmuxSession : public testing::Test {
     }
     PrepareWorkingFolder();
     // The shell marks its own screen, and tells after the program how it left the terminal.
+    // The user's own folder is the test's, so the user's settings and answers stay out of it.
     std::ofstream(folder_ / "run.sh") << "ulimit -c 0\n"
+                                      << "export XDG_CONFIG_HOME='" << (folder_ / "config").string() << "'\n"
                                       << "echo SHELL SCREEN\n"
                                       << "'" << Binary.string() << "'\n"
                                       << "echo \"EXIT=$?\"\n"
@@ -137,11 +139,40 @@ TEST_F(TmuxSession, SmallTerminalShowsANoticeAndGrowingBackRedrawsAll) {
   tmux_->Type("Kept");
   ASSERT_TRUE(tmux_->WaitForRow(1, "Kept")) << tmux_->Dump();
   tmux_->Tmux("resize-window -t qb -x 70 -y 20");
-  ASSERT_TRUE(tmux_->WaitForText("needs at least 80x25; this terminal is 70x20.")) << tmux_->Dump();
+  ASSERT_TRUE(tmux_->WaitForText("needs at least 80x24; this terminal is 70x20.")) << tmux_->Dump();
   tmux_->Type("!");  // keys still reach the editor meanwhile
   tmux_->Tmux("resize-window -t qb -x 100 -y 30");
   EXPECT_TRUE(tmux_->WaitForRow(1, "Kept!")) << tmux_->Dump();
   EXPECT_TRUE(tmux_->WaitFor([&] { return Columns(tmux_->Row(24), 12, 5) == "file="; })) << tmux_->Dump();
+}
+
+// 80x24, what tmux leaves of an 80x25 window beside its status line: everything but the
+// second key-help row, F9 stepping through the reminders one line at a time on row 23.
+TEST_F(TmuxSession, TwentyFourRowsShowAllButTheSecondKeyHelpRow) {
+  StartEditing();
+  tmux_->Tmux("resize-window -t qb -x 80 -y 24");
+  tmux_->Keys("PgUp");  // a redraw, as after any command that restarts the screen
+  ASSERT_TRUE(tmux_->WaitForRow(23, "F1 mark start")) << tmux_->Dump();
+  for (const char* line : {"F7 find", "Shift+ F1 files", "Shift+ F7 reformat"}) {
+    tmux_->Keys("F9");
+    ASSERT_TRUE(tmux_->WaitForRow(23, line)) << tmux_->Dump();
+  }
+  EXPECT_EQ(Columns(tmux_->Row(24), 12, 5), "file=") << tmux_->Dump();
+  tmux_->Type("Fits");
+  EXPECT_TRUE(tmux_->WaitForRow(1, "Fits")) << tmux_->Dump();
+}
+
+// Esc and then a key with a sequence, passed on by tmux in one write, are still two keys.
+TEST_F(TmuxSession, EscThenAltF10AreTwoKeys) {
+  StartEditing();
+  tmux_->Type("abc");
+  ASSERT_TRUE(tmux_->WaitForRow(1, "abc")) << tmux_->Dump();
+  tmux_->Keys("Escape M-F10");
+  ASSERT_TRUE(tmux_->WaitForText("Confirm Y/N ?")) << tmux_->Dump();
+  tmux_->Keys("n");
+  ASSERT_TRUE(tmux_->WaitFor([&] { return tmux_->Row(22).find("Confirm") == std::string::npos; })) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitFor([&] { return tmux_->Tmux("display -p -t qb '#{cursor_x},#{cursor_y}'").starts_with("0,0"); }))
+      << tmux_->Tmux("display -p -t qb '#{cursor_x},#{cursor_y}'");
 }
 
 TEST_F(TmuxSession, TerminationKeepsTheTextInANewRescuePair) {
@@ -287,8 +318,12 @@ TEST_F(TmuxPrinting, F5AndAltF5PrintIntoTheWorkingFolderAndToTheCommandOfCustQz)
   tmux_->Keys("c");
   ASSERT_TRUE(tmux_->WaitForText("COLOUR PRINT SET-UP")) << tmux_->Dump();
   tmux_->Keys("2");
+  // The command came with the working folder's CUST.QZ: it runs once allowed, and the answer is kept.
+  ASSERT_TRUE(tmux_->WaitForRow(22, "Run this folder's printer command (Y/N)? cat > PIPED.TXT")) << tmux_->Dump();
+  tmux_->Keys("y");
   EXPECT_TRUE(tmux_->WaitFor([&] { return ReadFile(work_ / "PIPED.TXT").find("printed\r\n") != std::string::npos; }))
       << tmux_->Dump();
+  EXPECT_EQ(ReadFile(folder_ / "config/quillbright/allowed-commands").substr(0, 6), "allow ");
   EXPECT_TRUE(tmux_->WaitForRow(1, "printed")) << tmux_->Dump();
   EXPECT_FALSE(fs::exists(work_ / "LPT2.PRN"));
 }

@@ -1,10 +1,12 @@
 // build/key_check in a real xterm with its default resources (which send Alt with a key as a
 // character with the eighth bit set), keys pressed through the X server: the Alt keys must
 // arrive as Alt keys, and the terminal must be left as it was found, after a normal end and
-// after a crash alike.
+// after a crash alike; and so under tmux in that xterm, with the one line of tmux settings
+// the documentation gives.
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -52,6 +54,7 @@ report before
 report after-end
 bash -c 'echo $$ > second.pid; exec "$KEY_CHECK" --log second.log'
 report after-crash
+read -r -n 1 -t 10
 )";
 
 TEST(XtermKeys, AltKeysArriveInADefaultXtermWhichIsLeftAsItWasFound) {
@@ -69,6 +72,7 @@ TEST(XtermKeys, AltKeysArriveInADefaultXtermWhichIsLeftAsItWasFound) {
   ASSERT_TRUE(WaitFor([&] { return fs::exists(folder / "first.log"); })) << x.Log();
   ASSERT_TRUE(x.Keys({"x"}));
   ASSERT_TRUE(logged("first.log", "x\n")) << ReadFile(folder / "first.log") << x.Log();
+  EXPECT_EQ(x.Title(), "Quillbright key check");
   ASSERT_TRUE(x.Keys({"alt+a", "alt+1", "alt+minus"}));
   EXPECT_TRUE(logged("first.log", "x\nAlt-A\nAlt-1\nAlt-minus\n")) << ReadFile(folder / "first.log");
   ASSERT_TRUE(x.Keys({"alt+F10"}));
@@ -78,6 +82,11 @@ TEST(XtermKeys, AltKeysArriveInADefaultXtermWhichIsLeftAsItWasFound) {
   ASSERT_TRUE(logged("second.log", "y\n")) << ReadFile(folder / "second.log");
   const int pid = std::stoi(ReadFile(folder / "second.pid"));
   ASSERT_EQ(kill(pid, SIGSEGV), 0);
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(folder / "after-crash"); })) << x.Log();
+  // The title stack gives the xterm its own title back, even after a crash.
+  EXPECT_TRUE(WaitFor([&] { const std::string title = x.Title(); return !title.empty() && title != "Quillbright key check"; }))
+      << x.Title();
+  ASSERT_TRUE(x.Keys({"q"}));
   ASSERT_TRUE(x.WaitForEnd()) << x.Log();
 
   const std::string before = ReadFile(folder / "before");
@@ -86,6 +95,31 @@ TEST(XtermKeys, AltKeysArriveInADefaultXtermWhichIsLeftAsItWasFound) {
   EXPECT_NE(before.find("$r2 q"), std::string::npos) << before;
   EXPECT_EQ(ReadFile(folder / "after-end"), before);
   EXPECT_EQ(ReadFile(folder / "after-crash"), before);
+}
+
+// Under tmux the Alt-key request reaches xterm through tmux's pass-through, which
+// `allow-passthrough on` opens; the keys tmux passes on are read as xterm's.
+TEST(XtermKeys, AltAndFunctionKeysArriveUnderTmuxInADefaultXterm) {
+  if (!XtermDriver::Available()) GTEST_SKIP() << "Xvfb, xterm or xdotool is not installed";
+  if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+  if (!fs::exists(KeyCheck)) GTEST_SKIP() << KeyCheck << " is not built";
+  XtermDriver x;
+  const fs::path folder = x.Folder();
+  std::ofstream(folder / "tmux.conf") << "set -g allow-passthrough on\nset -g default-terminal tmux-256color\n";
+  std::ofstream(folder / "run.sh") << "cd '" << folder.string() << "'\nunset TMUX\nexec tmux -S '" << (folder / "tmux.sock").string()
+                                   << "' -f tmux.conf new-session '" << KeyCheck.string() << " --log tmux.log'\n";
+  ASSERT_TRUE(x.Start({"bash", (folder / "run.sh").string()})) << x.Log();
+  const auto logged = [&](const std::string& lines) { return WaitFor([&] { return ReadFile(folder / "tmux.log") == lines; }); };
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(folder / "tmux.log"); })) << x.Log();
+  // The first key makes the program ask once more, once tmux has drawn its new session.
+  ASSERT_TRUE(x.Keys({"x"}));
+  ASSERT_TRUE(logged("x\n")) << ReadFile(folder / "tmux.log") << x.Log();
+  ASSERT_TRUE(x.Keys({"y"}));
+  ASSERT_TRUE(logged("x\ny\n")) << ReadFile(folder / "tmux.log") << x.Log();
+  ASSERT_TRUE(x.Keys({"alt+a", "alt+1", "alt+minus", "alt+equal", "Escape", "alt+F6", "Delete", "ctrl+End", "F9"}));
+  EXPECT_TRUE(logged("x\ny\nAlt-A\nAlt-1\nAlt-minus\nAlt-equals\nEsc\nAlt-F6\nDel\nCtrl-End\nF9\n")) << ReadFile(folder / "tmux.log");
+  ASSERT_TRUE(x.Keys({"alt+F10"}));
+  EXPECT_TRUE(x.WaitForEnd()) << x.Log();
 }
 
 }  // namespace

@@ -130,3 +130,10 @@ void Session::WriteFile(const std::string& name, std::string_view bytes) {
 std::string Session::ReadFile(const std::string& name) const { return ReadHostFile(folder / name); }
 
 bool Session::FileExists(const std::string& name) const { return std::filesystem::exists(folder / name); }
+
+std::vector<std::string> Session::HiddenFiles() const {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().starts_with(".qb-")) names.push_back(entry.path().filename().string());
+  return names;
+}

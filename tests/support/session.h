@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "frame/next.h"
 #include "frame/editor.h"
@@ -67,6 +68,8 @@ class Session {
   void WriteFile(const std::string& name, std::string_view bytes);
   std::string ReadFile(const std::string& name) const;
   bool FileExists(const std::string& name) const;
+  // The program's hidden files (".qb-...") in the working folder: temporaries, journals, work files.
+  std::vector<std::string> HiddenFiles() const;
 
   const std::filesystem::path folder;
   VirtualConsole console;

@@ -38,6 +38,8 @@ class VirtualConsole : public Console {
   // Called on the editor's thread at every pause, with the screen as it is shown then.
   void WhenPaused(std::function<void(const Screen&)> watch);
   Palette ChosenPalette() const { return palette_; }
+  // A terminal that shows only the first `rows` rows of the screen.
+  void ShowRows(int rows) { shownRows_ = rows; }
 
   // The editor thread's own loop while no command runs: the posted work, until Close.
   void Serve();
@@ -49,6 +51,7 @@ class VirtualConsole : public Console {
   void Pause(const Screen& screen, std::chrono::milliseconds) override;
   void Beep() override { ++beeps_; }
   void UsePalette(Palette palette) override { palette_ = palette; }
+  int ShownRows() const override { return shownRows_; }
   std::string TakePaste() override;
   void Suspend() override { ++suspends_; }
   int Suspends() const { return suspends_; }
@@ -71,6 +74,7 @@ class VirtualConsole : public Console {
   bool waiting_ = false, waitingForKey_ = false;
   int beeps_ = 0, pauses_ = 0, suspends_ = 0;
   Palette palette_ = Palette::Terminal;
+  int shownRows_ = Screen::Rows;
 };
 
 class FixedClock : public Clock {

@@ -16,7 +16,7 @@ struct Writer {
   std::map<std::string, std::string> given = {};  // files in the working folder at the start
   std::string_view document = {};                 // keys, as a line of support/key_script.h
   std::string_view write = {};                    // the keys that make it write
-  std::vector<std::string> files = {};            // the host names it writes; a pair's text file first
+  std::vector<std::string> files = {};            // the names it writes (HostName); a pair's text file first
   // The write comes after the keys, as the program keeps the document when its terminal goes.
   void (*afterKeys)(Editor&) = nullptr;
   // Its files do not exist before (it makes new ones, or work files it deletes again).
@@ -34,3 +34,7 @@ const std::vector<Writer>& Writers();
 
 // What a file held before the write: every file a writer replaces starts as this.
 std::string OldContents(const std::string& hostName);
+
+// The host name of a writer's file in the working folder: a work file's (frame/short_name.h)
+// is the one process `pid` gives it.
+std::string HostName(const std::string& file, long pid);

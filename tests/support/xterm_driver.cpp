@@ -108,6 +108,16 @@ bool XtermDriver::Keys(const std::vector<std::string>& keys) {
   return Run(arguments) || Fail("xdotool failed");
 }
 
+std::string XtermDriver::Title() {
+  const fs::path file = folder_ / "title";
+  fs::remove(file);
+  if (!Run({"sh", "-c", "xdotool search --onlyvisible --class xterm getwindowname > '" + file.string() + "'"})) return "";
+  std::ifstream in(file);
+  std::string title;
+  std::getline(in, title);
+  return title;
+}
+
 bool XtermDriver::WaitForEnd(std::chrono::seconds limit) {
   if (xterm_ <= 0 || !Ended(xterm_, limit)) return false;
   xterm_ = -1;

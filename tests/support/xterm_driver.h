@@ -28,6 +28,8 @@ class XtermDriver {
   bool Start(const std::vector<std::string>& command);
   // xdotool key names ("alt+a", "x"), pressed in turn; false when xdotool failed.
   bool Keys(const std::vector<std::string>& keys);
+  // The xterm window's title; "" when it cannot be read.
+  std::string Title();
   // Until the xterm has ended (its command has), or the deadline.
   bool WaitForEnd(std::chrono::seconds limit = std::chrono::seconds(10));
   // What went wrong so far and what the programs said, for a failure message.

@@ -1,0 +1,8 @@
+// The window title of the terminal: the program and the document's name as the status row
+// shows it.
+#pragma once
+#include <string>
+
+struct Editor;
+
+std::string WindowTitle(const Editor& ed);

@@ -1,0 +1,103 @@
+// Two editors in one working folder: the first holds the folder's lock; a second one says so
+// and goes on without AutoSave only when told to, and then never writes AS.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "support/editor_test.h"
+#include "support/pty_session.h"
+#include "support/scripted_editor.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const std::string TheirAs = "their text\r\n\x1a", TheirColours = "k\r\n\x1a";
+
+// An editor started where another (process 4321) holds the folder, its AS already there.
+class SecondEditor : public testing::Test {
+ protected:
+  void Start(char answer) {
+    s.Customise({{8, "5"}});  // an AutoSave every few characters
+    s.WriteFile("AS", TheirAs);
+    s.WriteFile("AS.AT4", TheirColours);
+    s.ed.OtherEditor = 4321;
+    s.ed.AutoSaveAllowed = false;
+    s.Boot(Key::Character(static_cast<uint8_t>(answer)));
+  }
+  void ExpectTheirAsWhole() {
+    EXPECT_EQ(s.ReadFile("AS"), TheirAs);
+    EXPECT_EQ(s.ReadFile("AS.AT4"), TheirColours);
+  }
+  Session s;
+};
+
+TEST_F(SecondEditor, AnyKeyButYesEndsItBeforeAnythingIsWritten) {
+  Start('n');
+  EXPECT_TRUE(s.Ended());
+  EXPECT_EQ(s.ed.FarewellNote, "ended at the start: another Quillbright (process 4321) works in this folder");
+  ExpectTheirAsWhole();
+}
+
+TEST_F(SecondEditor, WithoutAutoSaveNothingWritesAs) {
+  Start('y');
+  ASSERT_FALSE(s.Ended());
+  s.Type("typed far past the AutoSave limit");
+  EXPECT_EQ(s.ed.TextLines(1), "typed far past the AutoSave limit");
+  ExpectTheirAsWhole();
+  // A personal file would park the document in AS: refused, and said why.
+  s.Press({"Ctrl-F1", "y"});
+  EXPECT_EQ(s.Text(22, 1, 36), "AutoSave is off here, so personal fi");
+  s.Press({"Enter"});
+  EXPECT_EQ(s.ed.ResidentName, "AS");
+  EXPECT_FALSE(s.FileExists("DO"));
+  // Nor does "resume" write or take the other editor's AS.
+  s.Press({"Ctrl-F6", "y"});
+  EXPECT_EQ(s.Text(22, 1, 36), "AutoSave is off here, so personal fi");
+  s.Press({"Enter"});
+  EXPECT_EQ(s.ed.TextLines(1), "typed far past the AutoSave limit");
+  // F8 under the offered name AS asks: AS is the other editor's.
+  s.Queue({"F8", "y"});
+  s.Type("\r");
+  EXPECT_NE(s.Row(22).find("AS exists: replace? Y/N"), std::string::npos) << s.Row(22);
+  s.Type("n");
+  ExpectTheirAsWhole();
+  // The end keeps the typing as a rescue pair of its own (main writes it), never in AS.
+  s.Press({"Alt-F10", "y"});
+  EXPECT_TRUE(s.Ended());
+  EXPECT_TRUE(s.ed.RescueAtEnd);
+  EXPECT_EQ(s.ed.FarewellNote, "");
+  ExpectTheirAsWhole();
+}
+
+// The real program, twice in one folder: the second asks, ends on N and says why; once the
+// first is killed (-9), its lock is gone and a third starts as the only one.
+TEST(FolderLock, ASecondProgramAsksAndTheLockGoesWithAKilledFirst) {
+  const fs::path binary = fs::path(QUILLBRIGHT_BINARY_DIR) / "quillbright";
+  if (!fs::exists(binary)) GTEST_SKIP() << binary << " is not built";
+  ScriptedEditor folder;  // only for its fresh folder
+  std::optional<PtySession> first(std::in_place, binary, folder.folder, 80, 25);
+  ASSERT_TRUE(first->WaitForOutput("Proudly made in", 10s));
+  {
+    PtySession second(binary, folder.folder, 80, 25);
+    ASSERT_TRUE(second.WaitForOutput("Go on without AutoSave? Y/N", 10s));
+    second.Type("n");
+    ASSERT_TRUE(second.Wait(10s));
+    EXPECT_NE(second.Output().find("another Quillbright (process "), std::string::npos);
+  }
+  first->Signal(SIGKILL);
+  ASSERT_TRUE(first->Wait(10s));
+  first.reset();
+  PtySession third(binary, folder.folder, 80, 25);
+  ASSERT_TRUE(third.WaitForOutput("Proudly made in", 10s));
+  third.Type("\r");  // had it asked, this would end it
+  EXPECT_TRUE(third.WaitForOutput("file=AS", 10s));
+  EXPECT_EQ(third.Output().find("Go on without AutoSave"), std::string::npos);
+  third.Signal(SIGTERM);
+  EXPECT_TRUE(third.Wait(10s));
+}
+
+}  // namespace
