@@ -111,13 +111,18 @@ TEST_F(TypingOnTheTerminal, BlankInsertedMidLineShiftsTheRestAndComesBack) {
   EXPECT_EQ(Draw(), "\x1b[4D cdef\x1b[24;9H\x1b[97m4\x1b[5;4H");
 }
 
+// 21 lines of text from line `first` on, a letter each, the cursor on the last.
+void WriteTextPage(Screen& screen, int first) {
+  for (int row = 1; row <= 21; ++row) {
+    screen.Locate(row, 1);
+    screen.Write(std::string(79, static_cast<char>('a' + (first + row) % 26)));
+  }
+  screen.Locate(21, 1);
+}
+
 TEST_F(Renderer, PageMovedOnALineIsScrolledAndOnlyTheNewLineDrawn) {
   auto page = [&](int first) {
-    for (int row = 1; row <= 21; ++row) {
-      screen.Locate(row, 1);
-      screen.Write(std::string(79, static_cast<char>('a' + (first + row) % 26)));
-    }
-    screen.Locate(21, 1);
+    WriteTextPage(screen, first);
     return Draw();
   };
   page(0);
@@ -280,6 +285,25 @@ TEST(RendererBorder, LargerTerminalHasItsMarginsPaintedInTheBorderColour) {
   EXPECT_NE(out.find("\r\n\x1b[J"), std::string::npos) << out;  // below the screen
   screen.SetColour(std::nullopt, std::nullopt, 12);
   EXPECT_NE(renderer.Render(FrameOf(screen), large).find("\x1b[101m"), std::string::npos);
+}
+
+TEST(RendererScroll, EmptiedRowGetsItsMarginBackAndACursorInTheCellsIsNeverScrolled) {
+  struct Case {
+    TerminalSize size;
+    CursorShapes shapes;
+    bool scrolled;
+    std::size_t marginsErased;
+  };
+  for (const Case& c : {Case{{30, 100}, CursorShapes::Decscusr, true, 1}, Case{{25, 80}, CursorShapes::DrawnInCells, false, 0}}) {
+    Screen screen;
+    ScreenRenderer renderer(ColourDepth::Sixteen, c.shapes);
+    WriteTextPage(screen, 0);
+    renderer.Render(FrameOf(screen), c.size);
+    WriteTextPage(screen, 1);
+    const std::string out = renderer.Render(FrameOf(screen), c.size);
+    EXPECT_EQ(out.find("\x1b[1;21r") != std::string::npos, c.scrolled) << out;
+    EXPECT_EQ(Count(out, "\x1b[K"), c.marginsErased) << out;
+  }
 }
 
 TEST(RendererBorder, ExactTerminalHasNoMarginToPaint) {
