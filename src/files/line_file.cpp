@@ -15,12 +15,12 @@ constexpr auto EndsLine = [](char c) { return c == CarriageReturn || c == LineFe
 
 LineReader::LineReader(Disk& disk, std::string_view name) : LineReader(disk.OpenRead(name)) {}
 
-LineReader::LineReader(std::unique_ptr<InputFile> file) : file_(std::move(file)), buffer_(ChunkSize) {}
+LineReader::LineReader(std::unique_ptr<InputFile> file) : file_(std::move(file)), buffer_(std::make_unique_for_overwrite<char[]>(ChunkSize)) {}
 
 bool LineReader::Available() {
   if (position_ < end_) return true;
   position_ = 0;
-  end_ = file_->Read(buffer_.data(), buffer_.size());
+  end_ = file_->Read(buffer_.get(), ChunkSize);
   return end_ > 0;
 }
 
@@ -30,10 +30,10 @@ std::string LineReader::ReadLine() {
   if (Ended()) throw ErrorNumber{Errors::ReadPastEnd};
   std::string line;
   while (Available()) {
-    const char* const begin = buffer_.data() + position_;
+    const char* const begin = buffer_.get() + position_;
     const char* const stop = std::find_if(begin, begin + (end_ - position_), EndsLine);
     line.append(begin, std::min(static_cast<std::size_t>(stop - begin), MaxLineBytes - line.size()));
-    position_ = static_cast<std::size_t>(stop - buffer_.data());
+    position_ = static_cast<std::size_t>(stop - buffer_.get());
     if (position_ == end_) continue;
     const char end = buffer_[position_];
     if (end == EndOfFile) break;  // left in place: the file has ended

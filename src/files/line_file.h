@@ -29,7 +29,8 @@ class LineReader {
   bool Available();
 
   std::unique_ptr<InputFile> file_;
-  std::vector<char> buffer_;
+  // Left unset: a small file touches only the pages it is read into.
+  std::unique_ptr<char[]> buffer_;
   std::size_t position_ = 0, end_ = 0;
 };
 

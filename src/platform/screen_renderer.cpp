@@ -20,6 +20,8 @@ const std::array<std::string, 16> PcShades = [] {
 constexpr int ShortestErasedRun = 8;
 // Unchanged cells up to this many are written again rather than jumped over.
 constexpr int LongestRewrite = 4;
+// Rows shown again a line higher or lower are scrolled there when at least this many move.
+constexpr int ShortestScrolledBand = 3;
 
 const std::string& Glyph(uint8_t code) {
   static const std::array<std::string, 256> glyphs = [] {
@@ -90,18 +92,107 @@ std::string ScreenRenderer::Render(const TerminalFrame& frame, TerminalSize size
   saved_.reset();
   if (!shown_) {
     Repaint(frame, out);
-  } else {
-    if (frame.border != shown_->border) PaintBorder(BorderPen(frame.border), out);
-    for (int row = 0; row < ShownRows(size_); ++row) {
-      const auto r = static_cast<std::size_t>(row);
-      if (frame.cells[r] != shown_->cells[r]) DrawRow(row, frame.cells[r], &shown_->cells[r], out);
+    FinishFrame(frame, out);
+  } else if (CanStepToCursor(frame)) {
+    // Writing the unchanged cells up to the cursor's place (a typed blank) lets the way back
+    // be a restore that brings the colours too, but costs their glyphs: whichever is shorter.
+    ScreenRenderer skipping = *this;
+    std::string skipped = out;
+    skipping.DrawChanges(frame, skipped);
+    StepToCursor(frame, out);
+    DrawChanges(frame, out);
+    if (skipped.size() < out.size()) {
+      *this = std::move(skipping);
+      out = std::move(skipped);
     }
+  } else {
+    DrawChanges(frame, out);
   }
-  if (drawn) DrawCursorCells(frame, !out.empty(), out);
-  PlaceCursor(frame.cursor, out);
   shown_ = frame;
   noticeShown_ = false;
   return out;
+}
+
+bool ScreenRenderer::CanStepToCursor(const TerminalFrame& frame) const {
+  if (!at_ || !cursorTarget_ || at_->row != cursorTarget_->row) return false;
+  const int from = at_->col, to = cursorTarget_->col;
+  if (to <= from || to - from > LongestRewrite) return false;
+  const auto r = static_cast<std::size_t>(at_->row);
+  for (int col = from; col < to; ++col) {
+    const auto c = static_cast<std::size_t>(col);
+    if (!LooksSame(frame.cells[r][c], shown_->cells[r][c]) || !Fits(frame.cells[r][c])) return false;
+  }
+  return true;
+}
+
+void ScreenRenderer::StepToCursor(const TerminalFrame& frame, std::string& out) {
+  const auto& cells = frame.cells[static_cast<std::size_t>(at_->row)];
+  for (int col = at_->col; col < cursorTarget_->col; ++col) out += Glyph(cells[static_cast<std::size_t>(col)].ch);
+  at_ = cursorTarget_;
+}
+
+void ScreenRenderer::DrawChanges(const TerminalFrame& frame, std::string& out) {
+  if (frame.border != shown_->border) PaintBorder(BorderPen(frame.border), out);
+  std::array<const Row*, Screen::Rows> before;
+  for (std::size_t r = 0; r < before.size(); ++r) before[r] = &shown_->cells[r];
+  // A cursor drawn in the cells would move with the text.
+  if (cursorShapes_ != CursorShapes::DrawnInCells)
+    if (const auto band = ShiftedBand(frame)) Scroll(*band, BorderPen(frame.border), before, out);
+  for (int row = 0; row < ShownRows(size_); ++row) {
+    const auto r = static_cast<std::size_t>(row);
+    if (!before[r] || frame.cells[r] != *before[r]) DrawRow(row, frame.cells[r], before[r], out);
+  }
+  FinishFrame(frame, out);
+}
+
+void ScreenRenderer::FinishFrame(const TerminalFrame& frame, std::string& out) {
+  if (cursorShapes_ == CursorShapes::DrawnInCells) DrawCursorCells(frame, !out.empty(), out);
+  PlaceCursor(frame.cursor, out);
+}
+
+// The longest run of rows that show what the row below (or above) showed before: the page
+// moved on (or back) by a line.
+std::optional<ScreenRenderer::Band> ScreenRenderer::ShiftedBand(const TerminalFrame& frame) const {
+  std::optional<Band> best;
+  for (const int shift : {1, -1}) {
+    for (int row = 0; row < ShownRows(size_);) {
+      int end = row;
+      auto moved = [&](int r) {
+        const int from = r + shift;
+        if (from < 0 || from >= ShownRows(size_)) return false;
+        const auto& now = frame.cells[static_cast<std::size_t>(r)];
+        return now == shown_->cells[static_cast<std::size_t>(from)] && now != shown_->cells[static_cast<std::size_t>(r)];
+      };
+      while (end < ShownRows(size_) && moved(end)) ++end;
+      if (end - row >= ShortestScrolledBand && (!best || end - row > best->last - best->first)) {
+        // The band holds the rows the text moves over: the one it comes from too.
+        best = shift > 0 ? Band{row, end, shift} : Band{row - 1, end - 1, shift};
+      }
+      row = std::max(end, row + 1);
+    }
+  }
+  return best;
+}
+
+// Scrolls rows first..last (from 0) by one line inside a scrolling region: the text comes in
+// at one end of it, and the row the scroll empties is drawn in full afterwards, since terminals
+// differ in the colour they erase it with.
+void ScreenRenderer::Scroll(Band band, Pen border, std::array<const Row*, Screen::Rows>& before, std::string& out) {
+  out += "\x1b[" + std::to_string(band.first + 1) + ";" + std::to_string(band.last + 1) + "r";
+  at_.reset();  // setting the region moves the cursor, so it is placed afresh
+  if (band.shift > 0) {
+    MoveTo({band.last, 0}, nullptr, out);
+    out += "\n";
+  } else {
+    MoveTo({band.first, 0}, nullptr, out);
+    out += "\x1bM";
+  }
+  out += "\x1b[r";
+  at_.reset();
+  const int emptied = band.shift > 0 ? band.last : band.first;
+  for (int row = band.first; row <= band.last; ++row)
+    before[static_cast<std::size_t>(row)] = row == emptied ? nullptr : &shown_->cells[static_cast<std::size_t>(row + band.shift)];
+  if (size_.cols > Screen::Cols) EraseToEnd({emptied, Screen::Cols}, border, "\x1b[K", out);
 }
 
 void ScreenRenderer::Repaint(const TerminalFrame& frame, std::string& out) {

@@ -4,6 +4,7 @@
 // painted in the border colour, one of 24 rows shows all but the last row, a smaller one gets
 // a one-line notice instead. Pure: it only remembers what it has sent.
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 
@@ -38,11 +39,20 @@ class ScreenRenderer {
     friend bool operator==(CursorLook, CursorLook) = default;
   };
   using Row = Screen::Page::value_type;
+  struct Band {
+    int first, last, shift;  // rows from 0; shift 1: the text moves up a line, -1: down
+  };
 
   Pen PenOf(Cell cell) const;
   Pen BorderPen(int border) const;
   bool Fits(Cell cell) const;  // the current pen shows this cell as it should
   void Repaint(const TerminalFrame& frame, std::string& out);
+  void DrawChanges(const TerminalFrame& frame, std::string& out);  // and the cursor
+  void FinishFrame(const TerminalFrame& frame, std::string& out);  // the cursor
+  bool CanStepToCursor(const TerminalFrame& frame) const;
+  void StepToCursor(const TerminalFrame& frame, std::string& out);
+  std::optional<Band> ShiftedBand(const TerminalFrame& frame) const;
+  void Scroll(Band band, Pen border, std::array<const Row*, Screen::Rows>& before, std::string& out);
   void DrawRow(int row, const Row& cells, const Row* before, std::string& out);  // before: nothing known
   void MoveTo(Position to, const Row* cells, std::string& out);
   void SetPen(Pen pen, std::string& out);

@@ -79,9 +79,14 @@ Input TerminalConsole::WaitInput(const Screen& screen) { return WaitFor(screen, 
 Input TerminalConsole::WaitFor(const Screen& screen, bool withMouse) {
   if (closed_) Close(*closed_);
   while (true) {
-    // Keys typed ahead are taken before drawing: a paste is drawn once, at its end.
-    Gather(SteadyClock::duration::zero());
+    // Keys typed ahead are taken before drawing: a paste is drawn once, at its end. Once a
+    // read has taken all there was, the look for more is left to the wait after the drawing,
+    // so that a key typed alone costs one wait, one read and one write.
     if (auto input = NextInput(withMouse)) return *input;
+    if (!inputDrained_) {
+      Gather(SteadyClock::duration::zero());
+      if (auto input = NextInput(withMouse)) return *input;
+    }
     Flush(screen);
     Gather(std::nullopt);
     if (auto input = NextInput(withMouse)) return *input;
@@ -119,6 +124,7 @@ void TerminalConsole::Gather(std::optional<SteadyClock::duration> timeout) {
   const int milliseconds = timeout ? static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*timeout).count()) : -1;
   pollfd fds[2] = {{tty_.InputFd(), POLLIN, 0}, {signals_.WakeFd(), POLLIN, 0}};
   const int ready = poll(fds, 2, milliseconds);
+  if (ready == 0 && milliseconds == 0) inputDrained_ = true;
   if (ready < 0 && errno != EINTR) Close(ConsoleClosed::Reason::HangUp);
   // A handler always writes to the pipe, so the flags need looking at only when it is readable.
   if (ready < 0 || fds[1].revents != 0) HandleSignals();
@@ -129,6 +135,7 @@ void TerminalConsole::Gather(std::optional<SteadyClock::duration> timeout) {
 void TerminalConsole::ReadInput() {
   const auto bytes = tty_.Read();
   if (!bytes) Close(ConsoleClosed::Reason::HangUp);
+  inputDrained_ = bytes->size() < Tty::ReadSize;
   if (!keyCame_) modeChanges_ += OuterAltKeyRequest(profile_);
   keyCame_ = true;
   altNoticeShown_ = false;

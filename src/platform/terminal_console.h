@@ -71,6 +71,7 @@ class TerminalConsole : public Console {
   std::string lastPaste_;           // that of the Paste key taken last
   std::string modeChanges_;  // sent ahead of the next flush's cells
   bool bell_ = false;
+  bool inputDrained_ = false;  // the last read or look found no more input waiting
   TerminalReports reports_;
   bool kittyPushed_ = false;  // the kitty keyboard flags are pushed now
   bool mouse_ = false;        // the terminal reports the mouse (from UseMouse on)

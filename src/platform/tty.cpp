@@ -27,7 +27,7 @@ void Tty::RestoreModes() { tcsetattr(STDIN_FILENO, TCSADRAIN, &original_); }
 int Tty::InputFd() const { return STDIN_FILENO; }
 
 std::optional<std::string> Tty::Read() {
-  char buffer[4096];
+  char buffer[ReadSize];
   const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
   if (n > 0) return std::string(buffer, static_cast<std::size_t>(n));
   if (n < 0 && (errno == EINTR || errno == EAGAIN)) return std::string();

@@ -26,6 +26,7 @@ class Tty {
   // What is waiting (call after poll() said so): "" when nothing was read, nothing when the
   // terminal is gone (end of file or an I/O error).
   std::optional<std::string> Read();
+  static constexpr std::size_t ReadSize = 4096;  // the most one Read takes
   // All the bytes in one write() where the terminal takes them; false when it is gone.
   bool Write(std::string_view bytes);
   // 25x80 when the terminal does not say.

@@ -4,14 +4,16 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -155,39 +157,78 @@ class PdfFile {
 
 class SheetPainter {
  public:
-  SheetPainter() : regular_(CAIRO_FONT_WEIGHT_NORMAL), bold_(CAIRO_FONT_WEIGHT_BOLD), line_(MeasureLine(regular_)) {}
+  SheetPainter() : regular_(CAIRO_FONT_WEIGHT_NORMAL), line_(MeasureLine(regular_)) {}
 
   void Paint(cairo_t* cairo, const PrintedSheet& sheet) {
-    // Glyphs of one weight, cell width and ink go to cairo in one call.
-    std::map<std::tuple<bool, double, Ink>, std::vector<cairo_glyph_t>> runs;
-    std::map<Ink, std::vector<const PrintedGlyph*>> underlined;
+    // Glyphs of one weight, cell width and ink go to cairo in one call; a sheet has few such
+    // runs, and the next glyph is nearly always of the run of the one before.
+    std::vector<Run> runs;
+    std::map<Ink, std::vector<Rule>> rules;
+    std::size_t last = 0;
     for (const PrintedGlyph& glyph : sheet.glyphs) {
-      const bool bold = glyph.strikes > 1;
-      Typeface& face = bold ? bold_ : regular_;
-      runs[{bold, glyph.Width(), glyph.ink}].push_back({face.GlyphOf(glyph.code), glyph.x, glyph.y + line_.baseline});
-      if (glyph.underlined) underlined[glyph.ink].push_back(&glyph);
+      const RunKey key{glyph.strikes > 1, glyph.Width(), glyph.ink};
+      if (last >= runs.size() || runs[last].key != key) {
+        last = static_cast<std::size_t>(std::find_if(runs.begin(), runs.end(), [&](const Run& run) { return run.key == key; }) - runs.begin());
+        if (last == runs.size()) runs.push_back({key, {}});
+      }
+      Typeface& face = key.bold ? Bold() : regular_;
+      runs[last].glyphs.push_back({face.GlyphOf(glyph.code), glyph.x, glyph.y + line_.baseline});
+      if (glyph.underlined) AddRule(rules[glyph.ink], glyph);
     }
-    for (const auto& [key, glyphs] : runs) {
-      const auto& [bold, width, ink] = key;
-      SetInk(cairo, ink);
-      cairo_set_scaled_font(cairo, (bold ? bold_ : regular_).ForCell(width, line_.emHeight));
-      cairo_show_glyphs(cairo, glyphs.data(), static_cast<int>(glyphs.size()));
+    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.key < b.key; });
+    for (const Run& run : runs) {
+      SetInk(cairo, run.key.ink);
+      cairo_set_scaled_font(cairo, (run.key.bold ? Bold() : regular_).ForCell(run.key.width, line_.emHeight));
+      cairo_show_glyphs(cairo, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
     }
-    for (const auto& [ink, glyphs] : underlined) {
+    for (const auto& [ink, inkRules] : rules) {
       SetInk(cairo, ink);
-      for (const PrintedGlyph* glyph : glyphs)
-        cairo_rectangle(cairo, glyph->x, glyph->y + line_.baseline + line_.ruleTop, glyph->Width(), line_.ruleHeight);
+      for (const Rule& rule : inkRules)
+        cairo_rectangle(cairo, rule.x, rule.y + line_.baseline + line_.ruleTop, rule.width, line_.ruleHeight);
       cairo_fill(cairo);
     }
   }
 
  private:
+  struct RunKey {
+    bool bold;
+    double width;
+    Ink ink;
+    friend auto operator<=>(const RunKey&, const RunKey&) = default;
+  };
+  struct Run {
+    RunKey key;
+    std::vector<cairo_glyph_t> glyphs;
+  };
+  struct Rule {
+    double x, y, width;
+  };
+
+  // The rules under the cells of an underlined word make one rule.
+  static void AddRule(std::vector<Rule>& rules, const PrintedGlyph& glyph) {
+    if (!rules.empty()) {
+      Rule& before = rules.back();
+      if (before.y == glyph.y && std::abs(before.x + before.width - glyph.x) < 1e-9) {
+        before.width = glyph.x + glyph.Width() - before.x;
+        return;
+      }
+    }
+    rules.push_back({glyph.x, glyph.y, glyph.Width()});
+  }
+
+  // Loaded with the first bold character: many streams have none.
+  Typeface& Bold() {
+    if (!bold_) bold_.emplace(CAIRO_FONT_WEIGHT_BOLD);
+    return *bold_;
+  }
+
   static void SetInk(cairo_t* cairo, Ink ink) {
     const RibbonColour colour = RibbonColourOf(ink);
     cairo_set_source_rgb(cairo, colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0);
   }
 
-  Typeface regular_, bold_;
+  Typeface regular_;
+  std::optional<Typeface> bold_;
   LineGeometry line_;
 };
 
