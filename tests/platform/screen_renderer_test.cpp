@@ -464,8 +464,12 @@ TEST(RendererOnATerminal, EveryFrameLeavesTheTerminalShowingTheScreen) {
         AppendUtf8(glyph, Cp437ToUnicode(cell.ch));
         ASSERT_EQ(shown.bg, 40 + AnsiColour[cell.Background()]) << "step " << step << " row " << row << " col " << col;
         ASSERT_EQ(shown.blink, cell.Blinking()) << "step " << step << " row " << row << " col " << col;
-        if (!blank) ASSERT_EQ(shown.glyph + std::to_string(shown.fg), glyph + std::to_string(fg)) << "step " << step << " row " << row << " col " << col;
-        if (blank) ASSERT_EQ(shown.glyph, " ") << "step " << step << " row " << row << " col " << col;
+        if (!blank) {
+          ASSERT_EQ(shown.glyph + std::to_string(shown.fg), glyph + std::to_string(fg)) << "step " << step << " row " << row << " col " << col;
+        }
+        if (blank) {
+          ASSERT_EQ(shown.glyph, " ") << "step " << step << " row " << row << " col " << col;
+        }
       }
     ASSERT_EQ(terminal.Row() * 100 + terminal.Col(), (screen.ScreenRow() - 1) * 100 + screen.ScreenCol() - 1) << "step " << step;
   }
