@@ -27,7 +27,7 @@ class YesConsole : public Console {
 class Store {
  public:
   Store() : disk_(folder_.path, folder_.path, false), ed(console_, disk_, clock_, printers_) {
-    ed.Capacity = MaxCapacity;
+    SizeStore(ed, MaxCapacity);
     ClearDocument(ed);
   }
 
@@ -55,7 +55,7 @@ class Store {
   YesConsole console_;
   FixedClock clock_;
   MemoryPrinters printers_;
-  LineSlots text_, colours_;
+  LineSlots text_{MaxCapacity}, colours_{MaxCapacity};
 
  public:
   Editor ed;

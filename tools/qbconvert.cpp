@@ -153,7 +153,7 @@ std::string Converted(const Options& options) {
   const auto [folder, name] = SplitName(options.names[0]);
   HostEditor host(folder, DataFolder());
   Editor& ed = host.ed;
-  ed.Capacity = MaxCapacity;
+  SizeStore(ed, MaxCapacity);
   try {
     LoadNamedDocument(ed, name);
   } catch (const ErrorNumber& error) {

@@ -14,9 +14,6 @@
 
 namespace {
 
-// The text memory that FreeMemory counts down from: every slot's text and colours at full length.
-constexpr int TextMemory = SlotCount * 2 * (MaxLineLength + 1);
-
 std::string NumberField(int number) {
   char field[8];
   std::snprintf(field, sizeof field, "%4d ", number);
@@ -66,10 +63,12 @@ void PaintText(Editor& ed, int row, std::string_view text, const std::string& co
 }
 
 int FreeMemory(const Editor& ed) {
+  // The text memory counted down from: every slot's text and colours at full length.
+  const int textMemory = (ed.Capacity + 1) * 2 * (MaxLineLength + 1);
   int used = 0;
   for (int n = 1; n <= ed.Capacity; ++n)
     used += static_cast<int>(ed.TextLines(n).size() + ed.ColourLines(n).size());
-  return used < TextMemory ? TextMemory - used : 0;
+  return used < textMemory ? textMemory - used : 0;
 }
 
 void PaintPage(Editor& ed) {

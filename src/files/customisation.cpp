@@ -98,7 +98,7 @@ void ReadCustomisation(Editor& ed) {
   // Every slot reached lies in the store: a page with its reserve must fit.
   if (lines.Number(9) < MinCapacity)
     Unusable(9, "at least " + std::to_string(MinCapacity) + " lines: one page and its reserve");
-  ed.Capacity = std::min<int16_t>(lines.Number(9), MaxCapacity);
+  const int capacity = std::min<int>(lines.Number(9), MaxCapacity);
   ed.PageSize = lines.Number(10);
   if (ed.PageSize < 1) ed.PageSize = 60;                   // a printed page holds at least one line
   ed.FlashDelay = std::max<int16_t>(lines.Number(11), 0);  // a pause is never negative
@@ -126,6 +126,7 @@ void ReadCustomisation(Editor& ed) {
   if (!Within(ed.MarkColour, 0, 31) || Invisible(ed.MarkColour)) ed.MarkColour = ed.DefaultColour;
   ed.DemoPause = std::max<int16_t>(lines.Number(34), 0);                // a pause is never negative
   ReadExtraSettings(ed, lines);
+  SizeStore(ed, capacity);  // last: the settings are read from the slots
 }
 
 Palette PaletteSetting(const Editor& ed) {

@@ -1,12 +1,13 @@
-// The document as two parallel sets of 1250 line slots: the text of each line and its colour
+// The document as two parallel sets of line slots: the text of each line and its colour
 // string. Slot 0 is never used; slots 1 to Capacity hold the document.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
-constexpr int SlotCount = 1250;
-constexpr int MaxCapacity = SlotCount - 1;
+// The largest store line 9 of CUST.QZ may ask for: every line number, with the room a
+// command counts past the end, stays within the 16 bits the editor's state holds.
+constexpr int MaxCapacity = 32000;
 constexpr char VacantMark = static_cast<char>(176);  // the text of a vacant slot
 inline const std::string BlankLine = " ";           // the text of a blank line
 inline bool IsVacant(const std::string& text) { return text.size() == 1 && text[0] == VacantMark; }
@@ -21,16 +22,20 @@ constexpr char NewTextColour = 7;
 // ever lost to the repair of lines that cannot be shown.
 constexpr bool IsUniform(int firstColourByte) { return firstColourByte >= UniformBase; }
 
-// One set of slots; a slot number outside 0..1249 raises error 9.
+// One set of slots, 0 to the store's capacity; a slot number outside them raises error 9.
 class LineSlots {
  public:
-  LineSlots() : slots_(SlotCount) {}
+  explicit LineSlots(int capacity) : slots_(static_cast<std::size_t>(capacity) + 1) {}
+  // The last slot there is.
+  int Last() const { return static_cast<int>(slots_.size()) - 1; }
+  // Slots 0 to capacity, the lines kept as far as they reach.
+  void Resize(int capacity) { slots_.resize(static_cast<std::size_t>(capacity) + 1); }
   std::string& operator()(int n) { return slots_[Index(n)]; }
   const std::string& operator()(int n) const { return slots_[Index(n)]; }
 
  private:
-  static std::size_t Index(int n) {
-    if (n < 0 || n >= SlotCount) OutsideTheStore();
+  std::size_t Index(int n) const {
+    if (n < 0 || static_cast<std::size_t>(n) >= slots_.size()) OutsideTheStore();
     return static_cast<std::size_t>(n);
   }
   [[noreturn]] static void OutsideTheStore();

@@ -34,9 +34,12 @@ TEST_F(DocumentStore, SpreadUniformColour) {
 }
 
 TEST(LineSlots, ASlotOutsideTheStoreIsError9) {
-  LineSlots slots;
-  EXPECT_NO_THROW(slots(1249));
-  for (int n : {-1, 1250}) EXPECT_EQ(ErrorOf([&] { slots(n); }), 9) << n;
+  for (int capacity : {24, 1249, MaxCapacity}) {
+    LineSlots slots(capacity);
+    EXPECT_NO_THROW(slots(0));
+    EXPECT_NO_THROW(slots(capacity));
+    for (int n : {-1, capacity + 1}) EXPECT_EQ(ErrorOf([&] { slots(n); }), 9) << capacity << " " << n;
+  }
 }
 
 TEST(PersonalName, OnlyAWholeNameOfTheListCounts) {

@@ -43,7 +43,7 @@ std::string CheckStore(const Editor& ed, const OutsideSlots& outside, bool longL
     if (ed.CurrentLine < 1 || ed.CurrentLine > ed.Capacity) return "";
     return CheckLine(ed, ed.CurrentLine, longLinesAllowed);
   }
-  for (int n = 0; n < SlotCount; n = n == 0 ? ed.Capacity + 1 : n + 1) {
+  for (int n = 0; n <= ed.TextLines.Last(); n = n == 0 ? ed.Capacity + 1 : n + 1) {
     const std::size_t at = n == 0 ? 0 : static_cast<std::size_t>(n - ed.Capacity);
     if (ed.TextLines(n) != outside.texts[at] || ed.ColourLines(n) != outside.colours[at])
       return "store: " + Slot(n) + ", outside the document, changed";
@@ -97,7 +97,7 @@ std::string CheckStatus(const Editor& ed, Next cameFrom) {
 OutsideSlots::OutsideSlots(const Editor& ed) : capacity(ed.Capacity) {
   texts.push_back(ed.TextLines(0));
   colours.push_back(ed.ColourLines(0));
-  for (int n = ed.Capacity + 1; n < SlotCount; ++n) {
+  for (int n = ed.Capacity + 1; n <= ed.TextLines.Last(); ++n) {
     texts.push_back(ed.TextLines(n));
     colours.push_back(ed.ColourLines(n));
   }

@@ -47,7 +47,7 @@ TEST(SoakChecks, EachBrokenRuleIsNamed) {
       {"colours", [](Editor& ed) { ed.TextLines(3) = "abc", ed.ColourLines(3) = "\x01\x02"; }},
       {"paint", [](Editor& ed) { ed.TextLines(3) = "ab", ed.ColourLines(3) = "\x01\x40"; }},
       {"length", [](Editor& ed) { ed.TextLines(3) = std::string(81, 'x'); }},
-      {"store", [](Editor& ed) { ed.TextLines(ed.Capacity + 1) = "beyond"; }},
+      {"store", [](Editor& ed) { ed.TextLines(0) = "slot 0"; }},
       {"view", [](Editor& ed) { ed.TopOffset = static_cast<int16_t>(ed.Capacity); }},
       {"cursor", [](Editor& ed) { ed.screen.Locate(23, 5); }},
       {"status", [](Editor& ed) { ed.screen.Locate(4, 9); }},
