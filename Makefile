@@ -2,8 +2,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
-# On Debian and Ubuntu, whatever the build and the tests need is installed first, as root or
-# through sudo (tools/install-prerequisites); PREREQUISITES=skip leaves that out.
+# On Debian and Ubuntu, whatever a target needs is installed first, as root or through sudo
+# (tools/install-prerequisites): the build tools for the programs (run, install, deb), the
+# test tools as well for the tests (build, test, soak). PREREQUISITES=skip leaves that out.
 PREREQUISITES ?= install
 # `make soak`: the random-key soak, long, in a Release build of its own (no sanitizers).
 SOAK_BUILD ?= build-release
@@ -11,12 +12,22 @@ KEYS ?= 10000000
 SOAK_JOBS ?= 1
 SEED ?=
 
-.PHONY: prerequisites build run test soak install deb clean data
+.PHONY: prerequisites run-prerequisites programs build run test soak install deb clean data
 
 prerequisites:
 ifneq ($(PREREQUISITES),skip)
 	@if command -v dpkg-query >/dev/null 2>&1; then tools/install-prerequisites; fi
 endif
+
+run-prerequisites:
+ifneq ($(PREREQUISITES),skip)
+	@if command -v dpkg-query >/dev/null 2>&1; then tools/install-prerequisites --run; fi
+endif
+
+# Only what install and deb put in place: the programs, nothing of the tests.
+programs: run-prerequisites
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target programs
 
 build: prerequisites
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -24,7 +35,7 @@ build: prerequisites
 
 # The editor works in ./work, so documents and the AutoSave pair stay out of the source tree.
 # Only the program itself, so the editor comes up at once.
-run: prerequisites
+run: run-prerequisites
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target quillbright
 	mkdir -p work
@@ -40,11 +51,11 @@ soak: prerequisites
 	$(SOAK_BUILD)/soak --keys $(KEYS) --jobs $(SOAK_JOBS) $(if $(SEED),--seed $(SEED))
 
 # The programs, the shipped data and the manual pages under $(PREFIX), below $(DESTDIR) if set.
-install: build
+install: programs
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # A Debian package of the same (build/quillbright_VERSION_ARCH.deb), installed under /usr.
-deb: build
+deb: programs
 	cd $(BUILD) && cpack -G DEB
 
 # The shipped data, made again from its readable sources in tools/ (commit the result).

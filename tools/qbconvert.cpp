@@ -18,6 +18,7 @@
 #include "convert/html_writer.h"
 #include "convert/plain_text.h"
 #include "convert/png_writer.h"
+#include "convert/ansi_import.h"
 #include "convert/text_import.h"
 #include "editor/key_help.h"
 #include "editor/page_display.h"
@@ -39,7 +40,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* Usage =
     "usage: qbconvert NAME --to html|ansi|text|png [-o FILE] [--force]\n"
-    "       qbconvert FILE --from text --to pair NAME [--force]\n"
+    "       qbconvert FILE --from text|ansi --to pair NAME [--force]\n"
     "       qbconvert --help | --version\n";
 
 constexpr const char* Help =
@@ -55,14 +56,20 @@ constexpr const char* Help =
     "  -o FILE      write to FILE instead of standard output\n"
     "  --from text --to pair NAME\n"
     "               a UTF-8 text file as the pair NAME in the default colour: lines longer\n"
-    "               than 80 characters are wrapped at a blank, characters without a glyph\n"
-    "               in code page 437 become \"?\"; both are counted on standard error\n"
+    "               than 80 characters are wrapped at a blank, typographic quotes, dashes\n"
+    "               and ellipses become ' \" - ..., other characters without a glyph in\n"
+    "               code page 437 become \"?\"; each is counted on standard error\n"
+    "  --from ansi --to pair NAME\n"
+    "               ANSI art (code page 437 or UTF-8) as the pair NAME: the 16 colours,\n"
+    "               bright and blink, cursor-forward, CR and LF on 80 columns; background\n"
+    "               colours and other sequences are counted on standard error\n"
     "  --force      replace files that exist (otherwise nothing is overwritten)\n"
     "\n"
     "NAME is a short name (up to 8 characters, a dot and 3 more), optionally after a folder.\n"
     "A document is read as the editor loads it: at most 1246 lines of 80 characters.\n"
     "The data folder (for the key reminders of the picture) is QUILLBRIGHT_DATA, else\n"
-    "../share/quillbright beside this program.\n";
+    "../share/quillbright beside this program. With SOURCE_DATE_EPOCH set, the picture's\n"
+    "status row shows that moment (UTC) rather than the time of the conversion.\n";
 
 // The whole text file of an import is read at once, up to this size.
 constexpr std::uintmax_t MaxImportBytes = 16 * 1024 * 1024;
@@ -101,8 +108,8 @@ Options Parse(const std::vector<std::string_view>& args) {
   }
   if (options.to.empty()) BadUsage("--to is missing");
   const bool import = options.to == "pair";
-  if (options.from != (import ? "text" : "pair"))
-    BadUsage(import ? "--to pair needs --from text" : "--from " + options.from + " converts only --to pair");
+  if (import ? options.from != "text" && options.from != "ansi" : options.from != "pair")
+    BadUsage(import ? "--to pair needs --from text or --from ansi" : "--from " + options.from + " converts only --to pair");
   if (!import && options.to != "html" && options.to != "ansi" && options.to != "text" && options.to != "png")
     BadUsage("unknown format " + options.to + " (html, ansi, text, png or pair)");
   if (options.names.size() != (import ? 2u : 1u)) BadUsage(import ? "give the text FILE and the pair NAME" : "give one NAME");
@@ -121,7 +128,7 @@ std::pair<fs::path, std::string> SplitName(const std::string& argument) {
 struct HostEditor {
   HostEditor(const fs::path& folder, const fs::path& data) : disk(folder, data), ed(console, disk, clock, printers) {}
   HeadlessConsole console;
-  SystemClock clock;
+  SystemClock clock{SourceDateEpoch()};  // the time on the picture's status row
   NoPrinters printers;
   HostDisk disk;
   Editor ed;
@@ -190,24 +197,46 @@ std::string ReadTextFile(const fs::path& path) {
   return text;
 }
 
-void Import(const Options& options) {
-  const ImportedText imported = ImportText(ReadTextFile(options.names[0]));
+// The pair NAME of an import, written only over nothing unless forced.
+void WritePair(const Options& options, const std::vector<std::string>& lines, const std::vector<std::string>& colours) {
   const auto [folder, name] = SplitName(options.names[1]);
   HostEditor host(folder, fs::path());
   try {
     if (!options.force && (host.disk.Exists(name) || host.disk.Exists(ColourFileName(name))))
       throw Stop{"qbconvert: " + name + " or " + ColourFileName(name) + " exists in " + folder.string() +
                      "; --force replaces them\n", 1};
-    WriteImportedPair(host.disk, name, imported.lines, host.ed.DefaultColourCode);
+    if (colours.empty())
+      WriteImportedPair(host.disk, name, lines, host.ed.DefaultColourCode);
+    else
+      WriteImportedPair(host.disk, name, lines, colours);
   } catch (const ErrorNumber& error) {
     throw Failure(options.names[1], error.number);
   }
+  const std::size_t loadable = static_cast<std::size_t>(MaxCapacity - 3);
+  if (lines.size() > loadable)
+    std::fprintf(stderr, "qbconvert: warning: %zu lines; the editor loads the first %zu\n", lines.size(), loadable);
+}
+
+void ImportAnsiArt(const Options& options) {
+  const ImportedAnsi imported = ImportAnsi(ReadTextFile(options.names[0]));
+  WritePair(options, imported.lines, imported.colours);
+  if (imported.backgrounds > 0 || imported.pastTheEdge > 0 || imported.otherSequences > 0)
+    std::fprintf(stderr,
+                 "qbconvert: warning: not kept: the background colour of %d characters, %d columns past column 80, "
+                 "%d other escape sequences\n",
+                 imported.backgrounds, imported.pastTheEdge, imported.otherSequences);
+}
+
+void Import(const Options& options) {
+  if (options.from == "ansi") return ImportAnsiArt(options);
+  const ImportedText imported = ImportText(ReadTextFile(options.names[0]));
+  WritePair(options, imported.lines, {});
   if (imported.wrappedLines > 0 || imported.replacedCharacters > 0)
     std::fprintf(stderr, "qbconvert: warning: %d lines longer than 80 characters wrapped, %d characters without a code page 437 glyph made \"?\"\n",
                  imported.wrappedLines, imported.replacedCharacters);
-  const std::size_t loadable = static_cast<std::size_t>(MaxCapacity - 3);
-  if (imported.lines.size() > loadable)
-    std::fprintf(stderr, "qbconvert: warning: %zu lines; the editor loads the first %zu\n", imported.lines.size(), loadable);
+  if (imported.plainPunctuation > 0)
+    std::fprintf(stderr, "qbconvert: warning: %d typographic quotes, dashes and ellipses given their plain ASCII forms\n",
+                 imported.plainPunctuation);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// qbprint FILE|- OUT.pdf: what the colour dot-matrix printer would print from a printer stream
-// (LPT1.PRN, or a job piped from the editor), as a vector PDF to look at or print on paper.
+// qbprint FILE|- OUT.pdf|-: what the colour dot-matrix printer would print from a printer
+// stream (LPT1.PRN, or a job piped from the editor), as a vector PDF to look at or print on
+// paper; "-" as OUT writes it to standard output, for `lp` and the like.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -7,18 +8,23 @@
 #include <string>
 #include <string_view>
 
+#include "frame/version.h"
 #include "preview/pdf_renderer.h"
 #include "preview/printer_stream.h"
 
 namespace {
 
-constexpr const char* Usage = "usage: qbprint FILE|- OUT.pdf   (qbprint --help says more)\n";
+constexpr const char* Usage =
+    "usage: qbprint FILE|- OUT.pdf|-   (qbprint --help says more)\n"
+    "       qbprint --help | --version\n";
 
-constexpr const char* Help = R"(usage: qbprint FILE|- OUT.pdf
+constexpr const char* Help = R"(usage: qbprint FILE|- OUT.pdf|-
+       qbprint --help | --version
 
 Renders a Quillbright printer stream (what the colour print and the plain listing send to
 LPT1:, LPT2: or LPT3:, kept in LPT1.PRN .. LPT3.PRN) as the colour dot-matrix printer would
-print it, into a vector PDF. FILE "-" reads standard input. Each run writes OUT.pdf anew.
+print it, into a vector PDF. FILE "-" reads standard input, OUT "-" writes the PDF to
+standard output. Each run writes OUT.pdf anew.
 
 The printer, as the preview draws it:
   paper     continuous US Letter sheets, 66 lines of 1/6 inch (6 lines per inch); the head
@@ -42,7 +48,8 @@ Exit status: 0 done (warnings or not), 1 FILE cannot be read or OUT.pdf cannot b
 2 wrong usage.
 
 To preview every print job of the editor, put a line "LPT1=|qbprint - out.pdf" after line 35
-of CUST.QZ: each job is then piped to qbprint and out.pdf shows the latest.
+of CUST.QZ: each job is then piped to qbprint and out.pdf shows the latest. To print every
+job on the system's printer instead, the line "LPT1=|qbprint - - | lp" hands each PDF to lp.
 )";
 
 bool ReadAll(std::FILE* file, std::string& bytes) {
@@ -87,9 +94,14 @@ int main(int argc, char** argv) {
     std::fputs(Help, stdout);
     return 0;
   }
-  // Only the input may be "-"; any other argument beginning with "-" is an option it lacks.
+  if (argc == 2 && (std::string_view(argv[1]) == "--version" || std::string_view(argv[1]) == "-V")) {
+    std::fputs("qbprint (Quillbright) " QUILLBRIGHT_VERSION "\nFree software under the MIT licence: no warranty.\n", stdout);
+    return 0;
+  }
+  // "-" stands for standard input or output; any other argument beginning with "-" is an
+  // option it lacks.
   const auto isOption = [](std::string_view argument) { return argument.size() > 1 && argument[0] == '-'; };
-  if (argc != 3 || isOption(argv[1]) || isOption(argv[2]) || argv[2] == std::string_view("-") || argv[2][0] == '\0') {
+  if (argc != 3 || isOption(argv[1]) || isOption(argv[2]) || argv[2][0] == '\0') {
     std::fputs(Usage, stderr);
     return 2;
   }

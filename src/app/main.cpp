@@ -1,6 +1,7 @@
-// Quillbright: the program on a real terminal, the working folder as drive C: and the
-// installed data folder behind it, the printers as files (or commands) of the working folder;
-// the command line names a document to open.
+// Quillbright: the program on a real terminal, the working folder as drive C: and the user's
+// own folder and the installed data folder behind it, the printers as files (or commands) of
+// the working folder;
+// the command line names a document to open, and by its path the folder to work in.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "platform/host_disk.h"
 #include "platform/host_printers.h"
 #include "platform/hunspell_dictionaries.h"
+#include "platform/personal_folder.h"
 #include "platform/system_clock.h"
 #include "platform/terminal_console.h"
 
@@ -52,29 +54,40 @@ std::string DemonstrationReport(Editor& ed, int16_t number) {
          "\nIt needs the document demo (and its colours, demo.at4); delete the file !DSKTYPE to edit instead.\n";
 }
 
-Farewell Run(TerminalConsole& console, const std::optional<std::string>& name) {
-  HostDisk disk(std::filesystem::current_path(), DataFolder());
-  disk.TidyInterruptedWrites();
-  const FolderLock lock(disk.WorkingFolder());
+Farewell Run(TerminalConsole& console, const CommandLine& line, const std::filesystem::path& data,
+             const std::optional<std::string>& name) {
+  HostDisk disk(std::filesystem::current_path(), data);
+  const std::filesystem::path personal = PersonalFolder();
+  disk.UsePersonalFolder(personal);
+  // A look at a document (-R) leaves the folder as it is: no tidy-up, no lock, no AutoSave.
+  std::optional<FolderLock> lock;
+  if (!line.readOnly) {
+    disk.TidyInterruptedWrites();
+    lock.emplace(disk.WorkingFolder());
+  }
   SystemClock clock;
   HostPrinters printers(disk);
   Editor ed(console, disk, clock, printers);
-  ed.OtherEditor = lock.HeldBy();
-  ed.FolderReadOnly = lock.ReadOnly();
-  ed.AutoSaveAllowed = !ed.OtherEditor && !ed.FolderReadOnly;
+  ed.ReadOnly = line.readOnly;
+  if (lock) {
+    ed.OtherEditor = lock->HeldBy();
+    ed.FolderReadOnly = lock->ReadOnly();
+  }
+  ed.AutoSaveAllowed = !ed.OtherEditor && !ed.FolderUntouched();
   HunspellDictionaries dictionaries;
   ed.dictionaries = &dictionaries;
   printers.ReadDestinationsFrom(ed.ExtraSettings);
   std::optional<Next> entry;
   try {
     entry = StartUp(ed);
+    printers.TrustSettings(personal);  // now that the settings are read
   } catch (const ErrorNumber& error) {
     return {StartUpReport(ed, error), 1};
   } catch (const ConsoleClosed&) {
     return {};
   }
   try {
-    if (name && *entry != Next::EndOfProgram) entry = OpenNamedDocument(ed, *name);
+    if (name && *entry != Next::EndOfProgram) entry = OpenNamedDocument(ed, *name, line.startLine);
     RunEditLoop(ed, *entry);
   } catch (const ConsoleClosed&) {
     return {RescueReport(ed, disk), 0};
@@ -103,10 +116,28 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Edit:
       break;
   }
+  // Found before the working folder changes, so that a relative QUILLBRIGHT_DATA still holds.
+  std::filesystem::path data = DataFolder();
+  if (!data.empty()) data = std::filesystem::absolute(data);
+  std::optional<std::string> name;
+  if (line.path) {
+    const DocumentPlace place = PlaceOfDocument(*line.path);
+    if (!place.refusal.empty()) {
+      std::fputs(("quillbright: " + place.refusal + "\n").c_str(), stderr);
+      return 2;
+    }
+    std::error_code fault;
+    std::filesystem::current_path(place.folder, fault);
+    if (fault) {
+      std::fputs(("quillbright: cannot work in " + place.folder.string() + ": " + fault.message() + "\n").c_str(), stderr);
+      return 2;
+    }
+    name = place.name;
+  }
   Farewell farewell;
   try {
     TerminalConsole console;
-    farewell = Run(console, line.name);
+    farewell = Run(console, line, data, name);
   } catch (const std::exception& failure) {
     farewell = {std::string("Quillbright: ") + failure.what() + "\n", 1};
   }

@@ -39,14 +39,14 @@ Next MoveView(Editor& ed, int topOffset) {
 // A marker file whose first line reads 1 selects the demonstration and is kept; any other
 // is removed.
 bool DemonstrationSelected(Editor& ed) {
-  // A folder that cannot be written is not tested: only a marker already there counts.
-  if (ed.FolderReadOnly && !ed.disk.Exists(DemonstrationMarker)) return false;
-  if (!ed.FolderReadOnly) EnsureFileExists(ed.disk, DemonstrationMarker);
+  // A folder not to be written (read-only, or -R) is not tested: only a marker there counts.
+  if (ed.FolderUntouched() && !ed.disk.Exists(DemonstrationMarker)) return false;
+  if (!ed.FolderUntouched()) EnsureFileExists(ed.disk, DemonstrationMarker);
   {
     LineReader marker(ed.disk, DemonstrationMarker);
     if (!marker.Ended() && NumberValue(marker.ReadLine()) == 1) return true;
   }
-  if (!ed.FolderReadOnly) ed.disk.Delete(DemonstrationMarker);
+  if (!ed.FolderUntouched()) ed.disk.Delete(DemonstrationMarker);
   return false;
 }
 

@@ -88,6 +88,7 @@ void RedrawScreen(Editor& ed) {
     ed.screen.Write("file=" + ed.CurrentName + ScreenNumber(FreeMemory(ed)));
     ed.screen.Locate(StatusRow, 50);
     ed.screen.Write(std::string(Editor::ProgramTitle) + ed.ModeLabel);
+    if (ed.FolderUntouched()) ed.screen.Write(" read-only");
     try {
       PaintPage(ed);
       ShowKeptNotice(ed);

@@ -94,6 +94,7 @@ bool ReplaceOfOtherAccepted(Editor& ed, const std::string& previousName) {
 }  // namespace
 
 Next SaveDocument(Editor& ed) {
+  if (ed.ReadOnly) throw ErrorNumber{Errors::WriteProtected};
   if (IsPersonalName(ed.CurrentName)) return RefusePersonalName(ed);
   if (!Confirm(ed, "Save")) return Next::WaitForKeys;
   ShowMessage(ed, SavePromptRecord);

@@ -84,6 +84,12 @@ struct Editor {
   bool FolderReadOnly = false;
   // Alt-F10 left typing unsaved that AS could not take: the program keeps it as a rescue pair.
   bool RescueAtEnd = false;
+  // -R: the document is only looked at and printed. AutoSaveAllowed is off with it, and F8 is
+  // refused as on a write-protected disk (error 70), as it is in a read-only folder.
+  bool ReadOnly = false;
+  // Nothing is to be written into the working folder: it is read-only, or -R asked for a look.
+  // Row 24 says "read-only".
+  bool FolderUntouched() const { return FolderReadOnly || ReadOnly; }
 
   // Document names.
   std::string CurrentName = AutoSaveName;

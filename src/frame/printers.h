@@ -5,6 +5,8 @@
 // paper); no code above this interface looks at the host's errors.
 #pragma once
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 class PrinterChannel {
@@ -24,4 +26,11 @@ class Printers {
   virtual ~Printers() = default;
   // A channel on printer 1 to 3.
   virtual std::unique_ptr<PrinterChannel> Open(int printer) = 0;
+
+  // A command that printer 1 to 3 would hand its jobs to, from settings the user has not yet
+  // said may run commands; nothing when there is no such question. Until the answer is yes,
+  // Open keeps such a printer's jobs in its own file instead.
+  virtual std::optional<std::string> CommandToAllow(int /*printer*/) { return std::nullopt; }
+  // The user's answer to that question, kept for those settings.
+  virtual void AllowCommands(bool /*allowed*/) {}
 };

@@ -23,6 +23,9 @@ constexpr std::size_t CopyChunk = 64 * 1024;
 const std::array<std::string_view, 8> ShippedNames = {"CUST.QZ", "EMSG",     "FRONT", "FRONT.AT4",
                                                       "BACK",    "BACK.AT4", "DEMO",  "DEMO.AT4"};
 
+// The one shipped file a user keeps a copy of their own of.
+constexpr std::string_view PersonalSettingsName = "CUST.QZ";
+
 enum class EntryKind { File, Folder, Other };
 
 EntryKind KindOf(int folderFd, const dirent& entry) {
@@ -207,7 +210,10 @@ std::optional<fs::path> HostDisk::FindShipped(const ShortName& name) const {
   // Nothing ever writes to the data folder: each name is looked up there once.
   if (const auto known = shipped_.find(name.name); known != shipped_.end()) return known->second;
   std::error_code missing;
-  std::optional<fs::path> found = fs::is_directory(data_, missing) ? FindFile(data_, name.name) : std::nullopt;
+  std::optional<fs::path> found;
+  if (name.name == PersonalSettingsName && !personal_.empty() && fs::is_directory(personal_, missing))
+    found = FindFile(personal_, name.name);
+  if (!found && fs::is_directory(data_, missing)) found = FindFile(data_, name.name);
   return shipped_.emplace(name.name, std::move(found)).first->second;
 }
 

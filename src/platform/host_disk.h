@@ -2,8 +2,8 @@
 // working folder; A, B and D are its subfolders of those names, when they exist. Short names
 // are matched against host names without regard to case, and new files get upper-case names.
 // The shipped files (CUST.QZ, emsg, FRONT, BACK, demo and their colour files) are read from
-// the installed data folder while the working folder has none of its own; nothing is ever
-// written there. Every host failure is turned into the system's error number here.
+// the installed data folder while the working folder has none of its own (CUST.QZ from the
+// user's own folder first); nothing is ever written there. Every host failure is turned into the system's error number here.
 #pragma once
 #include <filesystem>
 #include <functional>
@@ -48,6 +48,12 @@ class HostDisk : public Disk {
   // The host file that a short name writes to: an existing one of that name in any case on
   // its drive, else a new upper-case name there. Raises 64 and 71 as OpenWrite does.
   std::filesystem::path WritePath(std::string_view name) const;
+  // The host file that a short name reads from, if any: its drive's own or a shipped one.
+  std::optional<std::filesystem::path> ReadPath(std::string_view name) const { return FindForReading(ParseShortName(name)); }
+
+  // The user's own folder (platform/personal_folder.h): CUST.QZ is read from there when the
+  // working folder has none, before the data folder's.
+  void UsePersonalFolder(std::filesystem::path folder) { personal_ = std::move(folder); }
 
  private:
   std::unique_ptr<class HostOutputFile> NewOutputFile(const std::filesystem::path& folder, const std::string& name);
@@ -66,7 +72,7 @@ class HostDisk : public Disk {
   // The host file a short name reads from: the drive's own, else a shipped one.
   std::optional<std::filesystem::path> FindForReading(const ShortName& name) const;
 
-  std::filesystem::path working_, data_;
+  std::filesystem::path working_, data_, personal_;
   mutable std::map<std::string, std::optional<std::filesystem::path>> shipped_;
   bool syncOnCommit_;
   unsigned temporaryCount_ = 0;

@@ -239,12 +239,37 @@ class CommandChannel : public PrinterChannel {
 HostPrinters::HostPrinters(HostDisk& disk, milliseconds commandTimeLimit)
     : disk_(disk), commandTimeLimit_(commandTimeLimit) {}
 
+std::string HostPrinters::Destination(int printer) const {
+  if (!settings_) return "";
+  const auto setting = settings_->find("LPT" + std::to_string(printer));
+  return setting != settings_->end() ? setting->second : "";
+}
+
+std::optional<std::string> HostPrinters::CommandOf(const std::string& destination) {
+  if (!destination.starts_with('|')) return std::nullopt;
+  const std::size_t start = destination.find_first_not_of(' ', 1);
+  if (start == std::string::npos) return std::nullopt;  // "LPTn=|" alone names no command
+  return destination.substr(start);
+}
+
+void HostPrinters::TrustSettings(const fs::path& personalFolder) {
+  const std::optional<fs::path> settings = disk_.ReadPath("CUST.QZ");
+  if (!settings) return;
+  std::error_code unknown;
+  const fs::path folder = settings->parent_path();
+  const bool own = !personalFolder.empty() && fs::equivalent(folder, personalFolder, unknown);
+  if (!own && fs::equivalent(folder, disk_.WorkingFolder(), unknown)) trust_ = CommandTrust(*settings, personalFolder);
+}
+
+std::optional<std::string> HostPrinters::CommandToAllow(int printer) {
+  if (printer < 1 || printer > Count || !trust_.Undecided()) return std::nullopt;
+  return CommandOf(Destination(printer));
+}
+
 std::unique_ptr<PrinterChannel> HostPrinters::Open(int printer) {
   if (printer < 1 || printer > Count) throw ErrorNumber{Errors::DeviceUnavailable};
   const std::string device = "LPT" + std::to_string(printer);
-  std::string destination;
-  if (settings_)
-    if (const auto setting = settings_->find(device); setting != settings_->end()) destination = setting->second;
+  std::string destination = Destination(printer);
   // A drive that is not there is a printer that does not answer; a bad name stays error 64.
   auto hostPath = [&](const std::string& name) {
     try {
@@ -255,11 +280,9 @@ std::unique_ptr<PrinterChannel> HostPrinters::Open(int printer) {
     }
   };
   const std::string ownFile = device + ".PRN";
-  if (destination.starts_with('|')) {
-    const std::size_t start = destination.find_first_not_of(' ', 1);
-    if (start != std::string::npos)
-      return std::make_unique<CommandChannel>(destination.substr(start), hostPath(ownFile), commandTimeLimit_);
-    destination.clear();  // "LPTn=|" alone names no command
-  }
+  if (const std::optional<std::string> command = CommandOf(destination); command && trust_.CommandsRun())
+    return std::make_unique<CommandChannel>(*command, hostPath(ownFile), commandTimeLimit_);
+  if (destination.starts_with('|')) destination.clear();  // no command, or one not allowed
+
   return std::make_unique<FileChannel>(hostPath(destination.empty() ? ownFile : destination), commandTimeLimit_);
 }

@@ -7,6 +7,7 @@
 #include "frame/checked_int.h"
 #include "frame/editor.h"
 #include "frame/printers.h"
+#include "print/printer_consent.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr std::size_t ListingWidth = 132;
 
 class ListingChannel {
  public:
-  explicit ListingChannel(Editor& ed) : channel_(ed.printers.Open(1)) {}
+  explicit ListingChannel(Editor& ed) : channel_(OpenPrinter(ed, 1)) {}
 
   // The text and CR LF.
   void SendLine(std::string_view text) {

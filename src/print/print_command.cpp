@@ -7,6 +7,7 @@
 #include "frame/printers.h"
 #include "print/plain_listing.h"
 #include "print/print_job.h"
+#include "print/printer_consent.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ Next PrintCommand(Editor& ed) {
 }
 
 Next FormFeed(Editor& ed) {
-  const auto printer = ed.printers.Open(1);
+  const auto printer = OpenPrinter(ed, 1);
   printer->Send("\f\r\n");
   printer->Close();
   return Next::WaitForKeys;

@@ -13,6 +13,7 @@
 #include "frame/pc_colour.h"
 #include "print/page_layout.h"
 #include "print/print_keywords.h"
+#include "print/printer_consent.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void ColourPrintJob::StartCopyPass() {
   CloseChannels();
   pass = PassState{};
   const int first = option_ <= 3 ? option_ : 1;
-  for (int printer = first; printer < first + PrinterCount(option_); ++printer) channels_.push_back(ed.printers.Open(printer));
+  for (int printer = first; printer < first + PrinterCount(option_); ++printer) channels_.push_back(OpenPrinter(ed, printer));
   SendToPrinters(PrinterCodes::Reset);
   ed.screen.HideCursor();
   ed.screen.SetColour(JobColour, PcColour::Black, RedBorder);

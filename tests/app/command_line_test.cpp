@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "frame/message_file.h"
 #include "support/session.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -17,17 +18,28 @@ TEST(CommandLine, TellsWhatTheArgumentsAskFor) {
   struct Case {
     std::vector<std::string_view> args;
     Action action;
-    std::optional<std::string> name;
+    std::optional<std::string> path;
     std::string mistake;
+    int startLine = 1;
+    bool readOnly = false;
   };
   const Case cases[] = {
       {{}, Action::Edit, std::nullopt, ""},
       {{"LETTER.TXT"}, Action::Edit, "LETTER.TXT", ""},
+      {{"~/letters/LETTER.TXT"}, Action::Edit, "~/letters/LETTER.TXT", ""},
       {{"--", "-ODD"}, Action::Edit, "-ODD", ""},
       {{"-"}, Action::Edit, "-", ""},
+      {{"+12", "NOTE"}, Action::Edit, "NOTE", "", 12},
+      {{"NOTE", "-R", "+3"}, Action::Edit, "NOTE", "", 3, true},
+      {{"--read-only"}, Action::Edit, std::nullopt, "", 1, true},
+      {{"--", "+2"}, Action::Edit, "+2", ""},
+      {{"+0", "NOTE"}, Action::Mistake, std::nullopt, "+N needs a line number from 1: +0"},
+      {{"+"}, Action::Mistake, std::nullopt, "+N needs a line number from 1: +"},
+      {{"+4x"}, Action::Mistake, std::nullopt, "+N needs a line number from 1: +4x"},
       {{"--help"}, Action::Help, std::nullopt, ""},
       {{"LETTER", "-h"}, Action::Help, "LETTER", ""},
       {{"--version", "--bogus"}, Action::Version, std::nullopt, ""},
+      {{"-V"}, Action::Version, std::nullopt, ""},
       {{"--bogus", "--help"}, Action::Mistake, std::nullopt, "unknown option --bogus"},
       {{"-x"}, Action::Mistake, std::nullopt, "unknown option -x"},
       {{"ONE", "TWO"}, Action::Mistake, "ONE", "one document at a time: ONE and TWO"},
@@ -35,15 +47,47 @@ TEST(CommandLine, TellsWhatTheArgumentsAskFor) {
   for (const Case& c : cases) {
     const CommandLine line = ParseCommandLine(c.args);
     EXPECT_EQ(line.action, c.action) << testing::PrintToString(c.args);
-    EXPECT_EQ(line.name, c.name) << testing::PrintToString(c.args);
+    EXPECT_EQ(line.path, c.path) << testing::PrintToString(c.args);
     EXPECT_EQ(line.mistake, c.mistake) << testing::PrintToString(c.args);
+    EXPECT_EQ(line.startLine, c.startLine) << testing::PrintToString(c.args);
+    EXPECT_EQ(line.readOnly, c.readOnly) << testing::PrintToString(c.args);
+  }
+}
+
+TEST(PlaceOfDocument, TheFolderOfThePathAndTheShortNameInIt) {
+  const TemporaryFolder folder;
+  std::filesystem::create_directory(folder / "letters");
+  const std::string letters = (folder / "letters").string();
+  struct Case {
+    std::string path;
+    std::string folder;  // empty when refused
+    std::optional<std::string> name;
+    std::string refusalStart;
+  };
+  const Case cases[] = {
+      {"LETTER.TXT", ".", "LETTER.TXT", ""},
+      {letters + "/letter.txt", letters, "letter.txt", ""},
+      {letters + "/NEW", letters, "NEW", ""},  // need not exist
+      {letters, letters, std::nullopt, ""},    // a folder: a new document there
+      {letters + "/", letters + "/", std::nullopt, ""},
+      {letters + "/Letter to Ann.txt", "", std::nullopt, "'Letter to Ann.txt' is not a short name: 1 to 8"},
+      {"LONGERNAME.TXT", "", std::nullopt, "'LONGERNAME.TXT' is not a short name"},
+      {"C:NOTE", "", std::nullopt, "'C:NOTE' is not a short name"},
+      {letters + "/none/NOTE", "", std::nullopt, "there is no folder " + letters + "/none"},
+  };
+  for (const Case& c : cases) {
+    const DocumentPlace place = PlaceOfDocument(c.path);
+    EXPECT_EQ(place.folder.string(), c.folder) << c.path;
+    EXPECT_EQ(place.name, c.name) << c.path;
+    EXPECT_EQ(place.refusal.substr(0, c.refusalStart.size()), c.refusalStart) << c.path;
+    EXPECT_EQ(place.refusal.empty(), c.refusalStart.empty()) << c.path;
   }
 }
 
 // Start-up and its first key, then the document `name` as main opens it.
-void StartOn(Session& s, const std::string& name) {
+void StartOn(Session& s, const std::string& name, int startLine = 1) {
   s.Call([&] { StartUp(s.ed); }, {"Enter"});
-  s.Call([&] { RunEditLoop(s.ed, OpenNamedDocument(s.ed, name)); });
+  s.Call([&] { RunEditLoop(s.ed, OpenNamedDocument(s.ed, name, startLine)); });
 }
 
 TEST(OpenNamedDocument, OpensThePairAfterTheStartUpScreen) {
@@ -61,7 +105,7 @@ TEST(OpenNamedDocument, OpensThePairAfterTheStartUpScreen) {
 }
 
 TEST(OpenNamedDocument, ANameThatCannotBeOpenedIsReportedAndTheEditorStarts) {
-  for (const auto& [name, error] : {std::pair<std::string, int>{"MISSING", 53}, {"../../etc/passwd", 64}, {"E:X", 64}}) {
+  for (const auto& [name, error] : {std::pair<std::string, int>{"../../etc/passwd", 64}, {"E:X", 64}, {"NOTE.AT4", 64}}) {
     Session s;
     StartOn(s, name);
     EXPECT_EQ(s.Text(22, 1, 40), ReadMessage(s.ed, error).substr(0, 40)) << name;
@@ -72,6 +116,49 @@ TEST(OpenNamedDocument, ANameThatCannotBeOpenedIsReportedAndTheEditorStarts) {
     EXPECT_EQ(s.ed.TextLines(1), " ") << name;
     EXPECT_FALSE(s.FileExists("passwd")) << name;
   }
+}
+
+TEST(OpenNamedDocument, ANameWithoutAFileStartsANewDocumentThatF8SavesUnderIt) {
+  Session s;
+  StartOn(s, "NEW.TXT");
+  EXPECT_EQ(s.Text(22, 1, 40), std::string(40, ' '));
+  EXPECT_EQ(s.Text(24, 12, 13), "file=NEW.TXT ");
+  EXPECT_FALSE(s.FileExists("NEW.TXT"));
+  s.Type("fresh");
+  s.Press({"F8", "Y", "Enter"});
+  EXPECT_EQ(s.ReadFile("NEW.TXT").substr(0, 5), "fresh");
+}
+
+TEST(OpenNamedDocument, StartsWithLineNAtTheTopOfThePage) {
+  Session s;
+  std::string text;
+  for (int n = 1; n <= 40; ++n) text += "line " + std::to_string(n) + "\r\n";
+  s.WriteFile("LONG.TXT", text + "\x1a");
+  StartOn(s, "LONG.TXT", 30);
+  EXPECT_EQ(s.Text(1, 1, 7), "line 30");
+  EXPECT_EQ(s.ed.CurrentLine, 30);
+}
+
+// -R (as main sets it): typing never leads to an AutoSave, F8 gets the write-protected
+// report, row 24 says it; what was typed is kept as a rescue pair at the end, not in AS.
+TEST(OpenNamedDocument, ReadOnlyWritesNothing) {
+  Session s;
+  s.Customise({{8, "3"}});
+  s.WriteFile("LETTER.TXT", "Dear Ann,\r\n\x1a");
+  s.ed.ReadOnly = true;
+  s.ed.AutoSaveAllowed = false;
+  StartOn(s, "LETTER.TXT");
+  EXPECT_EQ(s.Text(24, 70, 11), "L read-only");
+  s.Type("Hello there");
+  EXPECT_FALSE(s.FileExists("AS"));
+  s.Press({"F8"});
+  EXPECT_EQ(s.Text(22, 1, 40), ReadMessage(s.ed, 70).substr(0, 40));
+  s.Press({"x"});
+  s.Press({"Alt-F10", "Y"});
+  EXPECT_TRUE(s.ed.RescueAtEnd);
+  EXPECT_FALSE(s.FileExists("AS"));
+  EXPECT_FALSE(s.FileExists("!DSKTYPE"));
+  EXPECT_EQ(s.ReadFile("LETTER.TXT"), "Dear Ann,\r\n\x1a");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The program as `cmake --install` lays it out, in a temporary DESTDIR under a prefix of its
-// own: the files in bin/, share/quillbright/ and share/man/man1/, no path of this build in
-// the programs, and the installed editor started in an empty folder under tmux, on the
-// installed data.
+// own: the files in bin/, share/quillbright/, share/man/man1/ and the rest of share/, no path
+// of this build in the programs, and the installed editor started under tmux in an empty
+// folder on the installed data, and from another folder on a document by its path.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -56,7 +56,10 @@ CommandRun* InstalledLayout::install_ = nullptr;
 
 TEST_F(InstalledLayout, PutsEachFileInItsPlace) {
   for (const char* path : {"bin/quillbright", "share/quillbright/CUST.QZ", "share/quillbright/emsg",
-                           "share/man/man1/quillbright.1", "share/man/man1/qbconvert.1"})
+                           "share/man/man1/quillbright.1.gz", "share/man/man1/qbconvert.1.gz", "share/man/man1/qbprint.1.gz",
+                           "share/doc/quillbright/copyright", "share/doc/quillbright/changelog.gz",
+                           "share/bash-completion/completions/quillbright", "share/bash-completion/completions/qbprint",
+                           "share/bash-completion/completions/qbconvert", "share/applications/quillbright.desktop"})
     EXPECT_TRUE(fs::is_regular_file(Installed(path))) << path;
   for (const char* program : {"quillbright", "qbconvert", "qbprint"}) {
     if (!fs::exists(fs::path(QUILLBRIGHT_BINARY_DIR) / program)) continue;  // the tools that need cairo
@@ -96,6 +99,22 @@ TEST_F(InstalledLayout, StartsInAnEmptyFolderOnTheInstalledData) {
   EXPECT_TRUE(tmux.WaitForRow(1, "typed")) << tmux.Dump();
   EXPECT_TRUE(fs::exists(work / "AS"));  // what it writes goes to the working folder
   EXPECT_FALSE(fs::exists(Installed("share/quillbright/AS")));
+}
+
+TEST_F(InstalledLayout, OpensADocumentByItsPathFromAnotherFolder) {
+  if (!TmuxDriver::Available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxDriver tmux;
+  const fs::path letters = tmux.Folder() / "letters", elsewhere = tmux.Folder() / "elsewhere";
+  fs::create_directory(letters);
+  fs::create_directory(elsewhere);
+  std::ofstream(letters / "letter.txt", std::ios::binary) << "Dear Ann,\r\n\x1a";
+  tmux.Start("env -u QUILLBRIGHT_DATA " + Installed("bin/quillbright").string() + " " + (letters / "letter.txt").string(), elsewhere);
+  ASSERT_TRUE(tmux.WaitForText("Zelkor")) << tmux.Dump();
+  tmux.Keys("Space");
+  ASSERT_TRUE(tmux.WaitForRow(1, "Dear Ann,")) << tmux.Dump();
+  EXPECT_NE(tmux.Row(24).find("file=letter.txt"), std::string::npos) << tmux.Dump();
+  EXPECT_TRUE(fs::exists(letters / "AS"));  // the folder of the document is the working folder
+  EXPECT_TRUE(fs::is_empty(elsewhere));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <memory>
 #include <random>
 #include <sstream>
 
@@ -70,6 +71,77 @@ TEST_F(HostPrintersTest, ADestinationNamesAnotherFileByItsShortName) {
   settings["LPT1"] = "";
   EXPECT_EQ(Print(1, "default"), 0);
   EXPECT_EQ(Get("LPT1.PRN"), "default");
+}
+
+// A CUST.QZ that came with the working folder runs its commands only after the user's yes;
+// the answer is kept by the file's content in the user's own folder, so a changed file asks
+// again, and a no is kept too.
+TEST_F(HostPrintersTest, TheWorkingFoldersCommandsWaitForTheUsersAnswer) {
+  const fs::path personal = work / "personal";
+  std::ofstream(work / "CUST.QZ") << "the folder's settings";
+  settings["LPT1"] = "| cat >> " + Quoted("PIPED");
+  const auto session = [&] {
+    auto next = std::make_unique<HostPrinters>(disk);
+    next->ReadDestinationsFrom(settings);
+    next->TrustSettings(personal);
+    return next;
+  };
+  printers.TrustSettings(personal);
+  EXPECT_EQ(printers.CommandToAllow(1), "cat >> " + Quoted("PIPED"));
+  EXPECT_EQ(printers.CommandToAllow(2), std::nullopt);  // a printer without a command asks nothing
+  EXPECT_EQ(Print(1, "kept "), 0);                       // unanswered: the job stays in LPT1.PRN
+  EXPECT_FALSE(fs::exists(work / "PIPED"));
+  printers.AllowCommands(true);
+  EXPECT_EQ(printers.CommandToAllow(1), std::nullopt);
+  EXPECT_EQ(Print(1, "piped"), 0);
+  EXPECT_EQ(Get("PIPED"), "piped");
+  EXPECT_EQ(session()->CommandToAllow(1), std::nullopt);  // the next session knows the answer
+
+  std::ofstream(work / "CUST.QZ") << "the folder's settings, changed";
+  auto changed = session();
+  EXPECT_TRUE(changed->CommandToAllow(1).has_value());
+  changed->AllowCommands(false);
+  auto refused = session();
+  EXPECT_EQ(refused->CommandToAllow(1), std::nullopt);
+  ErrorOf([&] {
+    auto channel = refused->Open(1);
+    channel->Send("refused");
+    channel->Close();
+  });
+  EXPECT_EQ(Get("PIPED"), "piped");
+  EXPECT_EQ(Get("LPT1.PRN"), "kept refused");
+  const std::string answers = Get("personal/allowed-commands");
+  EXPECT_EQ(answers.substr(0, 6), "allow ") << answers;
+  EXPECT_NE(answers.find("\nrefuse "), std::string::npos) << answers;
+}
+
+// The user's own CUST.QZ (and the shipped one) runs its commands as written; the working
+// folder's own comes before it, the user's before the data folder's.
+TEST_F(HostPrintersTest, TheUsersOwnSettingsRunTheirCommandsAtOnce) {
+  const fs::path personal = work / "personal", data = work / "data", elsewhere = work / "elsewhere";
+  for (const fs::path& folder : {personal, data, elsewhere}) fs::create_directory(folder);
+  std::ofstream(data / "CUST.QZ") << "shipped";
+  HostDisk away(elsewhere, data);
+  away.UsePersonalFolder(personal);
+  EXPECT_EQ(away.ReadPath("CUST.QZ"), data / "CUST.QZ");
+  std::ofstream(personal / "cust.qz") << "mine";
+  HostDisk again(elsewhere, data);
+  again.UsePersonalFolder(personal);
+  EXPECT_EQ(again.ReadPath("CUST.QZ"), personal / "cust.qz");
+  HostPrinters own(again);
+  settings["LPT1"] = "| cat >> " + Quoted("PIPED");
+  own.ReadDestinationsFrom(settings);
+  own.TrustSettings(personal);
+  EXPECT_EQ(own.CommandToAllow(1), std::nullopt);
+  EXPECT_EQ(ErrorOf([&] {
+              auto channel = own.Open(1);
+              channel->Send("mine");
+              channel->Close();
+            }),
+            0);
+  EXPECT_EQ(Get("PIPED"), "mine");
+  std::ofstream(elsewhere / "CUST.QZ") << "the folder's";
+  EXPECT_EQ(again.ReadPath("CUST.QZ"), elsewhere / "CUST.QZ");
 }
 
 TEST_F(HostPrintersTest, ACommandTakesEachJobOnItsInput) {

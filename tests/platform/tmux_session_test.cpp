@@ -45,7 +45,9 @@ class TmuxSession : public testing::Test {
     }
     PrepareWorkingFolder();
     // The shell marks its own screen, and tells after the program how it left the terminal.
+    // The user's own folder is the test's, so the user's settings and answers stay out of it.
     std::ofstream(folder_ / "run.sh") << "ulimit -c 0\n"
+                                      << "export XDG_CONFIG_HOME='" << (folder_ / "config").string() << "'\n"
                                       << "echo SHELL SCREEN\n"
                                       << "'" << Binary.string() << "'\n"
                                       << "echo \"EXIT=$?\"\n"
@@ -316,8 +318,12 @@ TEST_F(TmuxPrinting, F5AndAltF5PrintIntoTheWorkingFolderAndToTheCommandOfCustQz)
   tmux_->Keys("c");
   ASSERT_TRUE(tmux_->WaitForText("COLOUR PRINT SET-UP")) << tmux_->Dump();
   tmux_->Keys("2");
+  // The command came with the working folder's CUST.QZ: it runs once allowed, and the answer is kept.
+  ASSERT_TRUE(tmux_->WaitForRow(22, "Run this folder's printer command (Y/N)? cat > PIPED.TXT")) << tmux_->Dump();
+  tmux_->Keys("y");
   EXPECT_TRUE(tmux_->WaitFor([&] { return ReadFile(work_ / "PIPED.TXT").find("printed\r\n") != std::string::npos; }))
       << tmux_->Dump();
+  EXPECT_EQ(ReadFile(folder_ / "config/quillbright/allowed-commands").substr(0, 6), "allow ");
   EXPECT_TRUE(tmux_->WaitForRow(1, "printed")) << tmux_->Dump();
   EXPECT_FALSE(fs::exists(work_ / "LPT2.PRN"));
 }

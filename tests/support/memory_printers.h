@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frame/error_number.h"
 #include "frame/printers.h"
@@ -27,6 +28,12 @@ class MemoryPrinters : public Printers {
   // raises `faultNumber`.
   std::array<std::optional<std::size_t>, Count> bytesUntilFault{};
   int16_t faultNumber = Errors::OutOfPaper;
+
+  // A command that waits for the user's answer until one is given, and the answers given.
+  std::optional<std::string> commandToAllow;
+  std::vector<bool> answers;
+  std::optional<std::string> CommandToAllow(int) override { return answers.empty() ? commandToAllow : std::nullopt; }
+  void AllowCommands(bool allowed) override { answers.push_back(allowed); }
 
  private:
   friend class MemoryChannel;

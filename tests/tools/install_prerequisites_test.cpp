@@ -20,17 +20,24 @@ namespace fs = std::filesystem;
 const fs::path Script = fs::path(QUILLBRIGHT_SOURCE_DIR) / "tools/install-prerequisites";
 const std::string Required[] = {"cmake",        "g++",           "make",          "pkg-config", "libgtest-dev",
                                 "libgmock-dev", "libbenchmark-dev", "tmux",       "libcairo2-dev",
-                                "fonts-dejavu-core", "poppler-utils", "xvfb",     "xterm",      "xdotool"};
+                                "fonts-dejavu-core", "poppler-utils", "xvfb",     "xterm",      "xdotool", "nettle-dev", "chromium", "libhunspell-dev", "hunspell-en-us"};
 
 // The script's packages, one a line, without those named.
-std::string PackagesExcept(const std::string& names = "") {
-  std::string command = "/bin/sh " + Quoted(Script.string()) + " --list | tr ' ' '\\n'";
+std::string PackagesExcept(const std::string& names = "", const std::string& need = "") {
+  std::string command = "/bin/sh " + Quoted(Script.string()) + " " + need + " --list | tr ' ' '\\n'";
   for (std::size_t at = 0; at < names.size();) {
     const std::size_t end = std::min(names.find(' ', at), names.size());
     command += " | grep -v -x " + Quoted(names.substr(at, end - at));
     at = end + 1;
   }
   return RunCommand(command).out;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
 }
 
 class InstallPrerequisites : public testing::Test {
@@ -57,9 +64,9 @@ class InstallPrerequisites : public testing::Test {
   }
   void Installed(const std::string& packages) { std::ofstream(folder_ / "installed") << packages; }
 
-  CommandRun Run(int uid) {
+  CommandRun Run(int uid, const std::string& need = "") {
     return RunCommand("unset DEBIAN_FRONTEND; FAKE_UID=" + std::to_string(uid) + " PATH=" + Quoted(bin_.string()) + " /bin/sh " +
-                      Quoted(Script.string()));
+                      Quoted(Script.string()) + " " + need);
   }
   std::string Log() {
     std::ifstream in(folder_ / "log");
@@ -104,8 +111,37 @@ TEST_F(InstallPrerequisites, NamesThePackagesWhenItCannotInstall) {
   const CommandRun run = Run(1000);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(Log(), "");
-  EXPECT_NE(run.err.find("apt-get install g++ make pkg-config libncurses-dev ncurses-term libgtest-dev"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("apt-get install g++ make pkg-config libncurses-dev nettle-dev"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("xdotool"), std::string::npos) << run.err;
+}
+
+// make run needs only what builds and runs the programs; CI adds its own tools to the tests'.
+TEST_F(InstallPrerequisites, EachNeedAsksForItsOwnPackages) {
+  struct Case {
+    std::string need, present, absent;
+  };
+  const Case cases[] = {
+      {"--run", "cmake g++ make pkg-config nettle-dev libcairo2-dev fonts-dejavu-core", "libgtest-dev tmux xvfb lintian clang"},
+      {"", "cmake libcairo2-dev libgtest-dev tmux xvfb poppler-utils", "lintian clang"},
+      {"--ci", "cmake libgtest-dev xterm lintian clang", ""},
+  };
+  for (const Case& c : cases) {
+    const std::string list = "\n" + PackagesExcept("", c.need);
+    for (const std::string& package : Words(c.present)) EXPECT_NE(list.find("\n" + package + "\n"), std::string::npos) << c.need << " " << package;
+    for (const std::string& package : Words(c.absent)) EXPECT_EQ(list.find("\n" + package + "\n"), std::string::npos) << c.need << " " << package;
+  }
+}
+
+// Without root and sudo, a machine with the build tools runs the editor: the test tools it
+// lacks are not asked for.
+TEST_F(InstallPrerequisites, RunNeedsNoRightsWhereTheBuildToolsAreThere) {
+  Installed(PackagesExcept("", "--run"));
+  const CommandRun run = Run(1000, "--run");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Log(), "");
+  const CommandRun tests = Run(1000);
+  EXPECT_EQ(tests.status, 1);
+  EXPECT_NE(tests.err.find("missing: libgtest-dev"), std::string::npos) << tests.err;
 }
 
 }  // namespace

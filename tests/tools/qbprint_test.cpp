@@ -7,9 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "frame/version.h"
+#include "platform/host_disk.h"
+#include "platform/host_printers.h"
 
 namespace fs = std::filesystem;
 
@@ -66,7 +71,10 @@ TEST_F(QbprintTest, AnswersEveryCommandLine) {
       {"JOB.PRN", 2, "usage:"},
       {"JOB.PRN a.pdf b.pdf", 2, "usage:"},
       {"--colour JOB.PRN a.pdf", 2, "usage:"},
-      {"JOB.PRN -", 2, "usage:"},
+      {"JOB.PRN --force", 2, "usage:"},
+      {"JOB.PRN - > d.pdf", 0, "skipped 3 bytes"},
+      {"- - < JOB.PRN > e.pdf", 0, "skipped 3 bytes"},
+      {"JOB.PRN - > /dev/full", 1, "qbprint: cannot write standard output: No space left on device"},
       {"MISSING.PRN a.pdf", 1, "qbprint: cannot read MISSING.PRN: No such file or directory"},
       {". a.pdf", 1, "qbprint: cannot read .: Is a directory"},
       {"JOB.PRN nowhere/a.pdf", 1, "qbprint: cannot write nowhere/a.pdf: No such file or directory"},
@@ -80,7 +88,7 @@ TEST_F(QbprintTest, AnswersEveryCommandLine) {
     EXPECT_NE(stderr_.find(command.says), std::string::npos) << command.arguments << ": " << stderr_;
   }
   EXPECT_EQ(ReadFile(folder_ / "a.pdf").substr(0, 5), "%PDF-");
-  EXPECT_EQ(ReadFile(folder_ / "b.pdf"), ReadFile(folder_ / "a.pdf"));
+  for (const char* same : {"b.pdf", "d.pdf", "e.pdf"}) EXPECT_EQ(ReadFile(folder_ / same), ReadFile(folder_ / "a.pdf")) << same;
   EXPECT_FALSE(fs::exists(folder_ / "nowhere"));
 }
 
@@ -90,8 +98,33 @@ TEST_F(QbprintTest, HelpSaysWhatItDoes) {
   for (const char* says : {"usage: qbprint FILE|- OUT.pdf", "US Letter", "6 lines per inch", "CR", "LF", "FF",
                            "ESC \"W\" 1", "ESC \"y\" red", "ESC \"m\" green", "ESC \"c\" blue", "ESC \"b\" black",
                            "drawn bold", "rule under it", "DejaVu Sans Mono", "counted in a warning",
-                           "Exit status", "LPT1=|qbprint - out.pdf"})
+                           "Exit status", "LPT1=|qbprint - out.pdf", "LPT1=|qbprint - - | lp"})
     EXPECT_NE(help.find(says), std::string::npos) << says;
+  ASSERT_EQ(Qbprint("--version > version.txt"), 0);
+  EXPECT_TRUE(ReadFile(folder_ / "version.txt").starts_with("qbprint (Quillbright) " QUILLBRIGHT_VERSION "\n"));
+}
+
+// The printer line "LPT1=|qbprint - - | lp" as the editor runs it: lp (a stand-in on PATH that
+// keeps what it is given) gets the job's PDF.
+TEST_F(QbprintTest, PrintsThroughLpWithTheEditorsPrinterCommand) {
+  fs::create_directory(folder_ / "bin");
+  const fs::path kept = folder_ / "kept.pdf";
+  std::ofstream(folder_ / "bin/lp") << "#!/bin/sh\ncat > '" << kept.string() << "'\n";
+  fs::permissions(folder_ / "bin/lp", fs::perms::owner_all);
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", ((folder_ / "bin").string() + ":" + QUILLBRIGHT_BINARY_DIR + ":" + path).c_str(), 1);
+  HostDisk disk(folder_, {});
+  HostPrinters printers(disk);
+  const std::map<std::string, std::string> settings{{"LPT1", "|qbprint - - | lp"}};
+  printers.ReadDestinationsFrom(settings);
+  {
+    const auto channel = printers.Open(1);
+    channel->Send("\x1byRed ink\r\n\f");
+    channel->Close();
+  }
+  setenv("PATH", path.c_str(), 1);
+  EXPECT_EQ(ReadFile(kept).substr(0, 5), "%PDF-");
+  EXPECT_FALSE(fs::exists(folder_ / "LPT1.PRN"));  // nothing failed, so nothing was kept there
 }
 
 // A PPM image as pdftoppm writes it; pixel colours by position.

@@ -27,11 +27,14 @@ std::string HexColour(const Rgb& colour) {
   return hex;
 }
 
+// Rows a whole number of pixels apart and a little lower than the font's box-drawing glyphs
+// (DejaVu Sans Mono's span 1.164 em), so the glyphs of one row meet those of the next, as on
+// the editor's screen: a taller line leaves a seam between the rows of a frame.
 std::string StyleSheet() {
   std::string css =
       "body { margin: 0; background: #000000; }\n"
       "pre { margin: 0; padding: 1em; background: #000000; color: " + HexColour(PcPalette[7]) + ";\n"
-      "      font-family: \"DejaVu Sans Mono\", monospace; line-height: 1.2; }\n";
+      "      font-family: \"DejaVu Sans Mono\", monospace; font-size: 16px; line-height: 18px; }\n";
   for (std::size_t c = 0; c < PcPalette.size(); ++c) css += ".c" + std::to_string(c) + " { color: " + HexColour(PcPalette[c]) + "; }\n";
   css +=
       ".blink { animation: blink 1s step-end infinite; }\n"

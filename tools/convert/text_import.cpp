@@ -6,6 +6,9 @@
 #include "frame/document_store.h"
 #include "platform/cp437.h"
 
+#include <optional>
+#include <string_view>
+
 namespace {
 
 constexpr char Replacement = '?';
@@ -13,6 +16,17 @@ constexpr std::size_t TabWidth = 8;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
+// Typographic punctuation that code page 437 lacks, in the plain forms a typewriter gives it.
+std::optional<std::string_view> PlainForm(char32_t c) {
+  switch (c) {
+    case U'\u2018': case U'\u2019': case U'\u201A': case U'\u201B': case U'\u2032': return "'";
+    case U'\u201C': case U'\u201D': case U'\u201E': case U'\u201F': case U'\u2033': return "\"";
+    case U'\u2010': case U'\u2011': case U'\u2012': case U'\u2013': case U'\u2014': case U'\u2015': case U'\u2212': return "-";
+    case U'\u2026': return "...";
+    default: return std::nullopt;
+  }
+}
 
 // The glyphs of codes 10, 13 and 26 (◙ ♪ →) would end the line or the file they stand in.
 bool FitsALine(uint8_t code) { return code != 10 && code != 13 && code != 26; }
@@ -37,6 +51,9 @@ ImportedText ImportText(std::string_view utf8) {
       line.append(TabWidth - line.size() % TabWidth, ' ');
     } else if (const auto code = c && !IsControl(*c) ? UnicodeToCp437(*c) : std::nullopt; code && FitsALine(*code)) {
       line += static_cast<char>(*code);
+    } else if (const auto plain = c ? PlainForm(*c) : std::nullopt) {
+      line += *plain;
+      ++imported.plainPunctuation;
     } else {
       line += Replacement;
       ++imported.replacedCharacters;
@@ -47,6 +64,11 @@ ImportedText ImportText(std::string_view utf8) {
 }
 
 void WriteImportedPair(Disk& disk, std::string_view name, const std::vector<std::string>& lines, int colourCode) {
+  WriteImportedPair(disk, name, lines, std::vector<std::string>(lines.size(), UniformColour(colourCode)));
+}
+
+void WriteImportedPair(Disk& disk, std::string_view name, const std::vector<std::string>& lines,
+                       const std::vector<std::string>& colours) {
   CheckPairName(name);
   LineWriter text(disk, name, WriteMode::Create);
   for (const std::string& line : lines) text.WriteLine(line);
@@ -56,8 +78,7 @@ void WriteImportedPair(Disk& disk, std::string_view name, const std::vector<std:
     text.Close();
     return;
   }
-  const std::string colour = EncodeColourLine(UniformColour(colourCode));
-  LineWriter colours(disk, ColourFileName(name), WriteMode::Create);
-  for (std::size_t i = 0; i < lines.size(); ++i) colours.WriteLine(colour);
-  CloseTogether(text, colours);
+  LineWriter colourFile(disk, ColourFileName(name), WriteMode::Create);
+  for (const std::string& colour : colours) colourFile.WriteLine(EncodeColourLine(colour));
+  CloseTogether(text, colourFile);
 }

@@ -11,15 +11,20 @@ struct ImportedText {
   std::vector<std::string> lines;  // code page 437; an empty line is the editor's blank line
   int wrappedLines = 0;            // lines of the text longer than 80 characters
   int replacedCharacters = 0;      // characters without a code page 437 glyph, and bytes that are not UTF-8
+  int plainPunctuation = 0;        // typographic quotes, dashes and ellipses given their ASCII forms
 };
 
 // LF, CR LF and CR end a line; a tab moves to the next multiple of 8 columns. A line longer
 // than 80 characters is broken after the last word that fits, or at column 80 when no blank
-// is there. Control characters, characters code page 437 lacks, and the three glyphs whose
-// codes end a line or a file (◙ ♪ →, codes 10, 13, 26) become "?".
+// is there. Typographic quotes, dashes and the ellipsis become ' " - and "...". Control
+// characters, other characters code page 437 lacks, and the three glyphs whose codes end a
+// line or a file (◙ ♪ →, codes 10, 13, 26) become "?".
 ImportedText ImportText(std::string_view utf8);
 
 // Writes the text file `name` and its colour file, each line in the uniform colour `colourCode`,
 // as the editor writes a pair: both replace their old files as one change. Error 64 for a name
 // the editor would refuse (its own colour file, the message file).
 void WriteImportedPair(Disk& disk, std::string_view name, const std::vector<std::string>& lines, int colourCode);
+// The same with the colours of each line (`colours[i]` as a colour line of the store holds them).
+void WriteImportedPair(Disk& disk, std::string_view name, const std::vector<std::string>& lines,
+                       const std::vector<std::string>& colours);

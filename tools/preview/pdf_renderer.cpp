@@ -109,14 +109,15 @@ LineGeometry MeasureLine(Typeface& regular) {
 
 class PdfFile {
  public:
-  explicit PdfFile(const std::string& path) : path_(path), file_(std::fopen(path.c_str(), "wb")) {
+  explicit PdfFile(const std::string& path)
+      : path_(path == "-" ? "standard output" : path), file_(path == "-" ? stdout : std::fopen(path.c_str(), "wb")) {
     if (!file_) throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
     struct stat status;
-    regular_ = ::fstat(::fileno(file_), &status) == 0 && S_ISREG(status.st_mode);
+    regular_ = file_ != stdout && ::fstat(::fileno(file_), &status) == 0 && S_ISREG(status.st_mode);
   }
   ~PdfFile() {
     if (file_) {
-      std::fclose(file_);
+      if (file_ != stdout) std::fclose(file_);
       RemovePart();
     }
   }
@@ -131,7 +132,7 @@ class PdfFile {
   // Closes the file; throws, and removes it, when any of it failed to reach the disk.
   void Close(cairo_status_t drawing) {
     std::FILE* file = std::exchange(file_, nullptr);
-    const bool closed = std::fclose(file) == 0;
+    const bool closed = (file == stdout ? std::fflush(file) : std::fclose(file)) == 0;
     if (drawing == CAIRO_STATUS_SUCCESS && closed && error_ == 0) return;
     const int error = error_ != 0 ? error_ : errno;
     RemovePart();

@@ -18,7 +18,8 @@ RibbonColour RibbonColourOf(Ink ink);
 std::optional<std::string> FontStandIn();
 
 // One page for each sheet, or one blank page when there is none. Throws std::runtime_error
-// saying why when the file cannot be written, and then leaves no file behind.
+// saying why when the file cannot be written, and then leaves no file behind. The path "-"
+// is standard output.
 void WritePreviewPdf(const PrintedStream& printed, const std::string& path);
 
 // Frees what cairo and fontconfig keep for the whole run, once nothing drawn is left, so that

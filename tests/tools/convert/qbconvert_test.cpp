@@ -84,6 +84,16 @@ TEST_F(Qbconvert, DrawsTheFirstPageAsTheEditorShowsIt) {
   ExpectColour(CellMiddle(image.get(), 12, 40), 0);  // below the document
 }
 
+// With SOURCE_DATE_EPOCH the status row's time is that moment, so the picture is the same on
+// every run.
+TEST_F(Qbconvert, DrawsTheSamePictureAtTheSameSourceDate) {
+  const std::string draw = "SOURCE_DATE_EPOCH=1703462400 " + Data + Quoted(Binary.string()) + " " +
+                           Quoted((Golden / "SAMPLE").string()) + " --to png -o ";
+  ASSERT_EQ(RunCommand(draw + In("one.png")).status, 0);
+  ASSERT_EQ(RunCommand("sleep 1.1 && " + draw + In("two.png")).status, 0);
+  EXPECT_TRUE(ReadHostFile(folder_ / "one.png") == ReadHostFile(folder_ / "two.png"));
+}
+
 TEST_F(Qbconvert, ImportsATextFileAsAPairWithItsCounts) {
   const std::string import = Quoted((Golden / "import.txt").string()) + " --from text --to pair " + In("IMPORT");
   const CommandRun run = Convert(import);

@@ -16,7 +16,7 @@ struct ImportCase {
   const char* what;
   std::string utf8;
   std::vector<std::string> lines;
-  int wrapped, replaced;
+  int wrapped, replaced, plain = 0;
 };
 
 const std::string Eighty(80, 'x');
@@ -41,12 +41,17 @@ TEST(TextImport, TurnsTextIntoPageLines) {
       {"controls and bytes that are not UTF-8 become ?", "a\x07" "b\x1A" "c\xFF\n", {"a?b?c?"}, 0, 3},
       {"glyphs whose codes end a line or the file become ?", "a\xE2\x97\x99" "b\xE2\x99\xAA" "c\xE2\x86\x92" "d\n",
        {"a?b?c?d"}, 0, 3},
+      {"typographic quotes, dashes and the ellipsis become ASCII",
+       "\xE2\x80\x9CYes\xE2\x80\x9D \xE2\x80\x98no\xE2\x80\x99 1\xE2\x80\x93" "2 a\xE2\x80\x94" "b wait\xE2\x80\xA6\n",
+       {"\"Yes\" 'no' 1-2 a-b wait..."}, 0, 0, 7},
+      {"an ellipsis counts its three columns", std::string(78, 'x') + "\xE2\x80\xA6\n", {std::string(78, 'x') + "..", "."}, 1, 0, 1},
   };
   for (const ImportCase& c : cases) {
     const ImportedText imported = ImportText(c.utf8);
     EXPECT_EQ(imported.lines, c.lines) << c.what;
     EXPECT_EQ(imported.wrappedLines, c.wrapped) << c.what;
     EXPECT_EQ(imported.replacedCharacters, c.replaced) << c.what;
+    EXPECT_EQ(imported.plainPunctuation, c.plain) << c.what;
   }
 }
 

@@ -1,0 +1,8 @@
+// The user's own folder of Quillbright's files: their settings (CUST.QZ), read in every working
+// folder that has none of its own, and the answers about printer commands they were asked.
+#pragma once
+#include <filesystem>
+
+// $XDG_CONFIG_HOME/quillbright when that is an absolute path, else ~/.config/quillbright;
+// nothing (an empty path) without a home folder. It need not exist.
+std::filesystem::path PersonalFolder();

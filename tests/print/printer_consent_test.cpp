@@ -1,0 +1,41 @@
+// The question before the first job through a printer command the user has not allowed yet:
+// the command on the message row, Y and N kept, any other key keeps nothing.
+#include "print/printer_consent.h"
+
+#include "print/print_session.h"
+
+namespace {
+
+TEST(PrinterConsent, AsksOnceWithTheCommandAndKeepsYesOrNo) {
+  struct Case {
+    std::string key;
+    std::vector<bool> kept;
+  };
+  for (const Case& c : {Case{"Y", {true}}, Case{"n", {false}}, Case{"Esc", {}}}) {
+    PrintDesk desk;
+    Session& s = desk.s;
+    desk.Document({{"a"}});
+    s.printers.commandToAllow = "qbprint - - | lp";
+    s.Press({"F5", "B"});
+    const std::string question = "Run this folder's printer command (Y/N)? qbprint - - | lp";
+    EXPECT_EQ(s.Text(22, 1, static_cast<int>(question.size())), question) << c.key;
+    s.Press({c.key});
+    EXPECT_EQ(s.printers.answers, c.kept) << c.key;
+    EXPECT_EQ(desk.Stream(), "a\r\n") << c.key;  // the job itself goes on either way
+  }
+}
+
+TEST(PrinterConsent, ALongCommandIsCutToTheRow) {
+  PrintDesk desk;
+  Session& s = desk.s;
+  s.printers.commandToAllow = "lp " + std::string(100, 'o');
+  s.Press({"Alt-F5"});
+  const std::string row = s.Row(22);
+  EXPECT_EQ(row.substr(41, 6), "lp ooo");
+  EXPECT_EQ(row.substr(76, 3), "...");
+  s.Press({"y"});
+  EXPECT_EQ(s.printers.answers, std::vector<bool>{true});
+  EXPECT_EQ(desk.Stream(), "\f\r\n");
+}
+
+}  // namespace
