@@ -14,10 +14,12 @@
 
 namespace {
 
+// A number right-aligned in four places and a space; a fifth digit takes the space, so the
+// column's field never moves.
 std::string NumberField(int number) {
   char field[8];
   std::snprintf(field, sizeof field, "%4d ", number);
-  return field;
+  return number > 9999 ? std::string(field, 5) : field;
 }
 
 // The colours of a per-character line past column 80, which the row does not show: a line

@@ -62,10 +62,11 @@ std::string CheckView(const Editor& ed) {
   return "";
 }
 
-// A number right-aligned in four places and a space, as row 24 shows the line and column.
+// A number right-aligned in four places and a space, as row 24 shows the line and column; a
+// fifth digit takes the space.
 std::string Field(int number) {
   std::string digits = std::to_string(number);
-  return std::string(digits.size() < 4 ? 4 - digits.size() : 0, ' ') + digits + " ";
+  return (std::string(digits.size() < 4 ? 4 - digits.size() : 0, ' ') + digits + " ").substr(0, 5);
 }
 
 std::string RowText(const Editor& ed, int row, int col, int length) {
