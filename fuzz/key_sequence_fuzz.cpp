@@ -1,9 +1,9 @@
 // Bytes from a terminal: the input is cut into reads, each after a pause, and goes through
 // the key decoder with those time stamps and then through the Ctrl-] prefix scheme, as the
-// terminal console takes them; the keys that come out drive an editor. Besides not crashing,
-// the decoder must give up every unfinished sequence once its deadline has passed, and must
-// decode the stream the same whether it comes in one read or one byte at a time; the prefix
-// notice must fit the message row.
+// terminal console takes them; the keys and mouse reports that come out drive an editor.
+// Besides not crashing, the decoder must give up every unfinished sequence once its deadline
+// has passed, and must decode the stream the same whether it comes in one read or one byte at
+// a time; the prefix notice must fit the message row.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <chrono>
@@ -51,8 +51,9 @@ std::vector<InputEvent> DecodeAtOnce(const std::string& stream, KeyDecoderOption
   return events;
 }
 
-// The keys the editor gets from the reads, through the decoder and the prefix scheme.
-std::vector<Key> DecodeReads(const std::vector<Read>& reads, KeyDecoderOptions options) {
+// The keys and mouse reports the editor gets from the reads, through the decoder and the
+// prefix scheme.
+std::vector<Input> DecodeReads(const std::vector<Read>& reads, KeyDecoderOptions options) {
   KeyDecoder decoder(options);
   PrefixKeys prefix;
   Time now{};
@@ -64,9 +65,10 @@ std::vector<Key> DecodeReads(const std::vector<Read>& reads, KeyDecoderOptions o
     Drain(decoder, now, events);
   }
   Drain(decoder, now + options.escTimeout, events);
-  std::vector<Key> keys;
+  std::vector<Input> keys;
   for (const InputEvent& event : events) {
     if (event.kind == InputEvent::Kind::PastedKey) keys.push_back(event.key);
+    if (event.kind == InputEvent::Kind::Mouse) keys.push_back(event.mouse);
     if (event.kind != InputEvent::Kind::Key) continue;
     const PrefixKeys::Outcome outcome = prefix.Take(event.key);
     Require(!(outcome.beep && outcome.key), "a refused prefix code still gives a key");
@@ -92,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   Require(DecodeAtOnce(stream, options, false) == DecodeAtOnce(stream, options, true),
           "a stream cut into bytes decodes differently");
-  std::vector<Key> keys = DecodeReads(reads, options);
+  std::vector<Input> keys = DecodeReads(reads, options);
   if (keys.size() > MostKeys) keys.resize(MostKeys);
 
   Scratch().Empty();

@@ -1,7 +1,8 @@
 // key_check: which keys does this terminal deliver? Run in the terminal to be tried, it shows
 // the name of every key it receives, as the editor gets it (the same terminal back end, the
 // Ctrl-] codes included), with its PC code, the command the editor's key table gives it and
-// how many keys have come so far. Alt-F10 ends it.
+// how many keys have come so far, and every mouse report (a click, a drag, the wheel) with its
+// cell. Alt-F10 ends it.
 // With --log FILE it also writes each key's name to FILE, a line each, as it comes; the file
 // is made once the terminal is set up, so that a script can wait for it before pressing keys.
 #include <algorithm>
@@ -14,12 +15,13 @@
 
 #include "app/key_table.h"
 #include "frame/key_names.h"
+#include "frame/mouse_names.h"
 #include "frame/screen.h"
 #include "platform/terminal_console.h"
 
 namespace {
 
-constexpr int KeyRow = 3, CodeRow = 4, CountRow = 5, CommandRow = 6;
+constexpr int KeyRow = 3, CodeRow = 4, CountRow = 5, CommandRow = 6, MouseRow = 8;
 constexpr int FieldWidth = 40;  // wider than any line below, so a shorter one covers a longer
 constexpr Key Quit = Key::Extended(ScanCodes::AltF1 + 9);
 
@@ -52,8 +54,17 @@ void Run(TerminalConsole& console, const char* logName) {
   screen.HideCursor();
   screen.Write("Quillbright key check: each key as the editor gets it. Alt-F10 ends.");
   Show(screen, KeyRow, "key: (none yet)");
+  Show(screen, MouseRow, "mouse: (none yet)");
+  console.UseMouse(true);
   for (int count = 1;; ++count) {
-    const Key key = console.WaitKey(screen);
+    const Input input = console.WaitInput(screen);
+    if (const MouseEvent* mouse = std::get_if<MouseEvent>(&input)) {
+      Show(screen, MouseRow, "mouse: " + MouseName(*mouse));
+      if (log.is_open()) log << MouseName(*mouse) << std::endl;
+      --count;
+      continue;
+    }
+    const Key key = std::get<Key>(input);
     if (key == Quit) return;
     Show(screen, KeyRow, "key: " + KeyName(key));
     Show(screen, CodeRow, "code: " + CodeOf(key));

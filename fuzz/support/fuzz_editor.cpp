@@ -61,7 +61,7 @@ KeyScript& KeyScript::Type(std::string_view text) {
 
 FuzzEditors::FuzzEditors() : disk_(Scratch().Path(), ShippedDataFolder(), false) {}
 
-void FuzzEditors::Run(std::vector<Key> script) {
+void FuzzEditors::Run(std::vector<Input> script) {
   console_.Load(std::move(script));
   printers_.Clear();
   Editor ed(console_, disk_, clock_, printers_);
@@ -82,7 +82,7 @@ void FuzzEditors::RunBooted(std::vector<Key> script) {
     booted_.emplace(console_, disk_, clock_, printers_);
     if (StartUp(*booted_) != Next::Restart) throw std::logic_error("start-up no longer hands over with a restart");
   }
-  console_.Load(std::move(script));
+  console_.Load(std::vector<Input>(script.begin(), script.end()));
   printers_.Clear();
   Editor ed = *booted_;
   try {

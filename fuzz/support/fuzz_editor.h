@@ -52,7 +52,9 @@ class FuzzEditors {
 
   // Start-up and the edit loop on a new editor, until the script runs out or the program
   // ends. A numbered error in start-up ends the run, as it ends the program.
-  void Run(std::vector<Key> script);
+  void Run(std::vector<Key> script) { Run(std::vector<Input>(script.begin(), script.end())); }
+  // Keys and mouse reports.
+  void Run(std::vector<Input> script);
   // The edit loop from the restart that start-up hands over with, on a copy of an editor
   // that went through start-up (closed by Enter) once for the process: the same run as
   // Run's without reading the customisation and message files for every input.

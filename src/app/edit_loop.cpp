@@ -9,6 +9,7 @@
 #include "frame/error_number.h"
 #include "frame/line_input.h"
 #include "frame/pc_colour.h"
+#include "frame/undo_journal.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ Next Step(Editor& ed, Next next) {
       return Next::WaitForKeys;
     case Next::WaitForKeys:
       ed.console.ShowTitle(WindowTitle(ed));
-      ed.LastKey = NextKey(ed);
+      if (const std::optional<Key> key = NextKeyOrMouse(ed)) ed.LastKey = *key;
       return Next::Dispatch;
     case Next::Dispatch:
       return DispatchKey(ed);
@@ -41,9 +42,17 @@ Next Step(Editor& ed, Next next) {
 
 }  // namespace
 
+void OpenKeyStep(Editor& ed) { OpenStep(ed, ed.LastKey && TypesIntoText(*ed.LastKey)); }
+
 void RunEditLoop(Editor& ed, Next entry, const KeyWaitWatch& watch) {
   Next next = entry, previous = entry;
   while (next != Next::EndOfProgram) {
+    // Each key's work is one step of the undo journal, from its dispatch to the next wait.
+    if (next == Next::WaitForKeys) {
+      CloseStep(ed);
+      RefreshUnsavedMark(ed);
+    }
+    if (next == Next::Dispatch) OpenKeyStep(ed);
     if (watch && next == Next::WaitForKeys) watch(previous);
     const bool restarting = next == Next::Restart;
     previous = next;
@@ -56,4 +65,5 @@ void RunEditLoop(Editor& ed, Next entry, const KeyWaitWatch& watch) {
       next = restarting ? Next::Home : Next::Restart;
     }
   }
+  CloseStep(ed);
 }

@@ -15,3 +15,5 @@ using KeyWaitWatch = std::function<void(Next cameFrom)>;
 // Runs from `entry` until a command ends the program. ConsoleClosed and
 // DemonstrationUnavailable pass through.
 void RunEditLoop(Editor& ed, Next entry, const KeyWaitWatch& watch = {});
+// Opens the undo step of the key in LastKey, as the loop does before DispatchKey.
+void OpenKeyStep(Editor& ed);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/key_table.h"
+#include "commands/mouse_input.h"
 #include "editor/typing.h"
 #include "frame/document_store.h"
 #include "frame/editor.h"
@@ -17,18 +18,22 @@ const KeyCommand* CommandOf(Key key) {
 
 }  // namespace
 
+bool TypesIntoText(Key key) { return !key.IsExtended() && CommandOf(key) == nullptr; }
+
 Next DispatchKey(Editor& ed) {
-  if (!ed.LastKey) return Next::WaitForKeys;
+  if (!ed.LastKey && !ed.LastMouse) return Next::WaitForKeys;
   ed.CursorRow = static_cast<int16_t>(ed.screen.ScreenRow());
   ed.CursorCol = static_cast<int16_t>(ed.screen.ScreenCol());
   ed.CurrentLine = static_cast<int16_t>(ed.TopOffset + ed.CursorRow);
+  if (ed.LastMouse) return MouseInput(ed);
   // Keys on the reserve lines at the end of the store are refused before the line is read.
   if (ed.CurrentLine > ed.Capacity - 3) {
     ed.Beep();
     return Next::Home;
   }
-  ed.LineLength = static_cast<int16_t>(ed.TextLines(ed.CurrentLine).size());
-  ed.LineColourCode = static_cast<int16_t>(FirstColourByte(ed.ColourLines(ed.CurrentLine)));
+  const Editor& view = ed;  // reading only: the command itself writes what it changes
+  ed.LineLength = static_cast<int16_t>(view.TextLines(ed.CurrentLine).size());
+  ed.LineColourCode = static_cast<int16_t>(FirstColourByte(view.ColourLines(ed.CurrentLine)));
   if (ed.LastKey->IsExtended()) ed.ScanCode = ed.LastKey->Scan;
   return DispatchTableKey(ed);
 }

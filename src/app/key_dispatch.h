@@ -1,5 +1,6 @@
 // Handing a key to its command through the key table.
 #pragma once
+#include "frame/key.h"
 #include "frame/next.h"
 
 struct Editor;
@@ -9,3 +10,5 @@ struct Editor;
 Next DispatchKey(Editor& ed);
 // The key in LastKey, with CursorRow, CursorCol and CurrentLine already taken from the screen.
 Next DispatchTableKey(Editor& ed);
+// A character key without a row of the key table: it is typed into the text.
+bool TypesIntoText(Key key);

@@ -22,6 +22,7 @@
 #include "commands/reformat.h"
 #include "commands/sort_block.h"
 #include "commands/spell_check.h"
+#include "commands/undo_redo.h"
 #include "editor/cursor_keys.h"
 #include "editor/key_help.h"
 #include "editor/line_operations.h"
@@ -125,6 +126,8 @@ const auto Table = std::to_array<KeyCommand>({
     {{Ext(Scan::AltM)}, MoveBlockColumns, "move block columns"},
     {{Ext(Scan::AltB)}, SplitLine, "split the line"},
     {{Ext(Scan::AltU)}, RestoreDeletedLine, "restore the deleted line"},
+    {{Ext(Scan::AltZ)}, UndoKey, "undo the last change"},
+    {{Ext(Scan::AltY)}, RedoKey, "redo the change undone"},
     {{Ext(Scan::AltG)}, AppendMarkedLine, "join the marked lines"},
     {{Ext(Scan::AltP)}, PaintBlockColumns, "colour the block column"},
     {{Ext(Scan::AltO)}, CompactColourStrings, "compact the colours"},

@@ -33,6 +33,7 @@ std::string RescueReport(Editor& ed, HostDisk& disk) {
     try {
       const RescuedDocument kept = WriteRescuePair(ed);
       disk.MoveWorkingFolder(working);
+      if (!kept.unsaved) return "Quillbright: nothing was unsaved, so no rescue pair was written\n";
       if (kept.name.empty()) return "";
       const std::string where = folder == working ? "" : " in " + folder.string();
       if (!kept.colours)

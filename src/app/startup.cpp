@@ -103,6 +103,7 @@ Next StartUp(Editor& ed) {
   ShowBanner(ed);
   InFile("CUST.QZ", [&] { ReadCustomisation(ed); });
   ed.console.UsePalette(PaletteSetting(ed));  // before anything is shown
+  ed.console.UseMouse(MouseSetting(ed));
   InFile("emsg", [&] {
     ReadFixedTexts(ed);
     ShowStartText(ed);

@@ -5,16 +5,12 @@
 #include "editor/line_operations.h"
 #include "frame/editor.h"
 
-namespace {
-
 Next CursorTo(Editor& ed, int row, int col) {
   ed.CursorRow = static_cast<int16_t>(std::clamp(row, 1, LastEditRow));
   ed.CursorCol = static_cast<int16_t>(std::clamp(col, 1, MaxLineLength));
   ed.screen.Locate(ed.CursorRow, ed.CursorCol);
   return Next::StatusRefresh;
 }
-
-}  // namespace
 
 Next CursorUp(Editor& ed) { return CursorTo(ed, ed.CursorRow - 1, ed.CursorCol); }
 Next CursorDown(Editor& ed) { return CursorTo(ed, ed.CursorRow + 1, ed.CursorCol); }

@@ -5,6 +5,8 @@
 
 struct Editor;
 
+// The cursor to a page cell, held within rows 1..21 and columns 1..80 (a mouse click).
+Next CursorTo(Editor& ed, int row, int col);
 Next CursorUp(Editor& ed);
 Next CursorDown(Editor& ed);
 Next CursorLeft(Editor& ed);

@@ -11,6 +11,7 @@
 #include "frame/error_number.h"
 #include "frame/message_ops.h"
 #include "frame/pc_colour.h"
+#include "frame/undo_journal.h"
 
 namespace {
 
@@ -34,13 +35,14 @@ void CheckColoursPastTheRow(std::string_view text, const std::string& colours) {
 void PaintLine(Editor& ed, int row) {
   const int n = ed.TopOffset + row;
   ed.CurrentLine = static_cast<int16_t>(n);
-  std::string& text = ed.TextLines(n);
+  const Editor& view = ed;  // a slot is written (and kept for undo) only when it was vacant
+  const std::string& text = view.TextLines(n);
   ed.LineLength = static_cast<int16_t>(text.size());
-  if (IsVacant(text)) text = BlankLine;
+  if (IsVacant(text)) ed.TextLines(n) = BlankLine;
   // A merged line may be longer than 80: the row shows its first 80 characters, and what is
   // past them never spills into the rows below or the message and status rows.
-  CheckColoursPastTheRow(text, ed.ColourLines(n));
-  PaintText(ed, row, std::string_view(text).substr(0, MaxLineLength), ed.ColourLines(n));
+  CheckColoursPastTheRow(text, view.ColourLines(n));
+  PaintText(ed, row, std::string_view(text).substr(0, MaxLineLength), view.ColourLines(n));
 }
 
 void ShowKeptNotice(Editor& ed) {
@@ -48,6 +50,18 @@ void ShowKeptNotice(Editor& ed) {
   ClearMessageRow(ed);
   ed.screen.Write(std::exchange(ed.KeptNotice, std::string()));
   ed.screen.SetColour(ed.ScreenColour, PcColour::Black);
+}
+
+constexpr int FileFieldColumn = 12;
+const std::string FileFieldHead = "file=";
+constexpr char UnsavedMark = '*';
+
+// "file=NAME" on row 24, with the mark of unsaved work right after the name, then the free
+// memory; `trailer` blanks what a longer field left.
+void ShowFileField(Editor& ed, std::string_view trailer = "") {
+  ed.screen.Locate(StatusRow, FileFieldColumn);
+  ed.screen.Write(FileFieldHead + ed.CurrentName + (HasUnsavedWork(ed) ? std::string(1, UnsavedMark) : "") +
+                  ScreenNumber(FreeMemory(ed)) + std::string(trailer));
 }
 
 }  // namespace
@@ -86,8 +100,7 @@ void RedrawScreen(Editor& ed) {
     ed.screen.ClearScreen();
     --ed.KeyHelpSet;
     ShowKeyHelp(ed);
-    ed.screen.Locate(StatusRow, 12);
-    ed.screen.Write("file=" + ed.CurrentName + ScreenNumber(FreeMemory(ed)));
+    ShowFileField(ed);
     ed.screen.Locate(StatusRow, 50);
     ed.screen.Write(std::string(Editor::ProgramTitle) + ed.ModeLabel);
     if (ed.FolderUntouched()) ed.screen.Write(" read-only");
@@ -115,6 +128,28 @@ void RefreshStatus(Editor& ed) {
   ed.screen.Write(ed.clock.TimeText());
   ed.screen.Locate(ed.CursorRow, ed.CursorCol);
   ed.screen.ShowCursor();
+}
+
+std::optional<bool> UnsavedMarkShown(const Editor& ed) {
+  int col = FileFieldColumn;
+  for (const char c : FileFieldHead)
+    if (ed.screen.At(StatusRow, col++).ch != static_cast<uint8_t>(c)) return std::nullopt;
+  for (; col <= Screen::Cols; ++col) {
+    const uint8_t ch = ed.screen.At(StatusRow, col).ch;
+    if (ch == ' ' || ch == UnsavedMark) return ch == UnsavedMark;
+  }
+  return std::nullopt;
+}
+
+void RefreshUnsavedMark(Editor& ed) {
+  const std::optional<bool> shown = UnsavedMarkShown(ed);
+  if (!shown || *shown == HasUnsavedWork(ed)) return;
+  const int row = ed.screen.ScreenRow(), col = ed.screen.ScreenCol();
+  const int foreground = ed.screen.Foreground(), background = ed.screen.Background();
+  ed.screen.SetColour(ed.ScreenColour, PcColour::Black);
+  ShowFileField(ed, " ");
+  ed.screen.SetColour(foreground, background);
+  ed.screen.Locate(row, col);
 }
 
 Next GoHome(Editor& ed) {

@@ -2,6 +2,7 @@
 // lines that cannot be shown), the page paint, the status row, and the two ways back into
 // the edit loop that redraw (restart) or only home the cursor.
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,11 @@ void PaintText(Editor& ed, int row, std::string_view text, const std::string& co
 Next RepaintPage(Editor& ed);
 // Row 24: line number, column and time; the cursor goes back where it was.
 void RefreshStatus(Editor& ed);
+// The mark of unsaved work that row 24 shows right after the document's name ("file=LETTER*"),
+// when row 24 shows the status; none when it shows something else.
+std::optional<bool> UnsavedMarkShown(const Editor& ed);
+// The mark made right again where it is wrong; the cursor and the colours stay.
+void RefreshUnsavedMark(Editor& ed);
 Next GoHome(Editor& ed);
 Next ReturnToEditing(Editor& ed);
 

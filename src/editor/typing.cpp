@@ -54,7 +54,8 @@ Next TakeBackInsertion(Editor& ed, int column) {
   return Next::Home;
 }
 
-Next SplitLongLine(Editor& ed, Key pending) {
+// `pending` is the key that ended the insertion; nothing when a mouse report in LastMouse did.
+Next SplitLongLine(Editor& ed, std::optional<Key> pending) {
   const int16_t topBefore = ed.TopOffset;
   if (!OpenLineBelowInner(ed)) return TakeBackInsertion(ed, ed.CursorCol - 1);
   // On the last page row the insertion moved the page on; the split keeps it, so the cursor
@@ -68,7 +69,7 @@ Next SplitLongLine(Editor& ed, Key pending) {
   current.resize(static_cast<std::size_t>(ed.CursorCol - 1));
   RedrawScreen(ed);
   ed.screen.Locate(ed.CursorRow, ed.CursorCol);
-  ed.LastKey = pending;
+  if (pending) ed.LastKey = *pending;
   return Next::Dispatch;
 }
 
@@ -200,7 +201,8 @@ Next InsertMode(Editor& ed) {
   if (ed.CursorCol > MaxLineLength - 1) return Next::WaitForKeys;
   ed.screen.SetCursorShape(CursorShape::Insert);
   for (;;) {
-    const Key ik = NextKey(ed);
+    // A mouse report ends the insertion as a key that is not text does.
+    const std::optional<Key> ik = NextKeyOrMouse(ed);
     std::string& text = ed.TextLines(ed.CurrentLine);
     std::string& colours = ed.ColourLines(ed.CurrentLine);
     ed.LineLength = static_cast<int16_t>(text.size());
@@ -218,8 +220,8 @@ Next InsertMode(Editor& ed) {
       colours.assign(static_cast<std::size_t>(ed.LineLength), colours[0]);
     }
     if (ed.LineLength > MaxLineLength) return SplitLongLine(ed, ik);
-    if (ik.IsExtended() || ik.Char < 32 || ik.Char > 126) {
-      ed.LastKey = ik;
+    if (!ik || ik->IsExtended() || ik->Char < 32 || ik->Char > 126) {
+      if (ik) ed.LastKey = *ik;
       ClearInsertMark(ed);
       if (!perCharacter && FirstColourByte(colours) == c + UniformBase) colours.resize(1);
       ed.screen.Locate(ed.CursorRow, ed.CursorCol);
@@ -227,7 +229,7 @@ Next InsertMode(Editor& ed) {
       return Next::Dispatch;
     }
     const auto at = static_cast<std::size_t>(ed.CursorCol - 1);
-    text.insert(at, 1, static_cast<char>(ik.Char));
+    text.insert(at, 1, static_cast<char>(ik->Char));
     if (perCharacter) colours.insert(at, 1, colours[at]);
     if (ed.CursorCol == MaxLineLength) return EndInsertInLastColumn(ed, perCharacter);
     const int oldLength = ed.LineLength;

@@ -1,5 +1,8 @@
 #include "editor/window_title.h"
 
 #include "frame/editor.h"
+#include "frame/undo_journal.h"
 
-std::string WindowTitle(const Editor& ed) { return "Quillbright - " + ed.CurrentName; }
+std::string WindowTitle(const Editor& ed) {
+  return "Quillbright - " + ed.CurrentName + (HasUnsavedWork(ed) ? "*" : "");
+}

@@ -1,5 +1,5 @@
 // The window title of the terminal: the program and the document's name as the status row
-// shows it.
+// shows it, with the mark of unsaved work.
 #pragma once
 #include <string>
 

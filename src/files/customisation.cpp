@@ -133,3 +133,8 @@ Palette PaletteSetting(const Editor& ed) {
   const auto setting = ed.ExtraSettings.find("PALETTE");
   return setting != ed.ExtraSettings.end() && UpperCase(setting->second) == "PC" ? Palette::Pc : Palette::Terminal;
 }
+
+bool MouseSetting(const Editor& ed) {
+  const auto setting = ed.ExtraSettings.find("MOUSE");
+  return setting == ed.ExtraSettings.end() || UpperCase(setting->second) != "OFF";
+}

@@ -15,3 +15,6 @@ void ReadCustomisation(Editor& ed);
 
 // The PALETTE line after the numbered settings: "PC" (in any case) asks for the PC's shades.
 Palette PaletteSetting(const Editor& ed);
+// The MOUSE line after the numbered settings: "OFF" (in any case) leaves the mouse to the
+// terminal; otherwise the editor takes its reports.
+bool MouseSetting(const Editor& ed);

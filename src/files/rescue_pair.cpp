@@ -21,6 +21,7 @@ std::string RescueName(int number) {
 }  // namespace
 
 RescuedDocument WriteRescuePair(Editor& ed) {
+  if (!HasUnsavedWork(ed)) return {.name = "", .colours = false, .unsaved = false};
   FindLastLine(ed);
   if (ed.LastLine == 0) return {};  // nothing typed or loaded: nothing to keep
   for (int number = 1; number <= RescueNames; ++number) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "frame/key.h"
+#include "frame/mouse.h"
 #include "frame/screen.h"
 
 // How the sixteen colours look: in the terminal's own palette (its theme), or in the PC's own
@@ -23,10 +24,13 @@ struct ConsoleClosed {
 class Console {
  public:
   virtual ~Console() = default;
-  // Returns at once: the next key, or nothing when none is waiting.
+  // Returns at once: the next key, or nothing when none is waiting (mouse reports dropped).
   virtual std::optional<Key> PollKey(const Screen& screen) = 0;
-  // Blocks until a key comes; never spins.
+  // Blocks until a key comes; never spins. Mouse reports that come meanwhile are dropped.
   virtual Key WaitKey(const Screen& screen) = 0;
+  // WaitKey for the edit loop, which also takes mouse reports; a console without a mouse
+  // gives keys only.
+  virtual Input WaitInput(const Screen& screen) { return WaitKey(screen); }
   // Shows the screen and lets about `length` pass (keys pressed meanwhile wait in order).
   virtual void Pause(const Screen& screen, std::chrono::milliseconds length) = 0;
   virtual void Beep() = 0;
@@ -39,6 +43,8 @@ class Console {
   virtual void Suspend() {}
   // From the next drawing on; a console that cannot choose its colours keeps them.
   virtual void UsePalette(Palette) {}
+  // Whether the terminal reports the mouse to the editor or keeps it for itself.
+  virtual void UseMouse(bool) {}
   // The rows of the screen the terminal shows: all of them, or all but the last (the second
   // key-help row) on a terminal one row short.
   virtual int ShownRows() const { return Screen::Rows; }

@@ -22,16 +22,42 @@ constexpr char NewTextColour = 7;
 // ever lost to the repair of lines that cannot be shown.
 constexpr bool IsUniform(int firstColourByte) { return firstColourByte >= UniformBase; }
 
+// One slot's contents as they stood before a step changed them.
+struct SlotChange {
+  int16_t slot;
+  std::string contents;
+};
+
 // One set of slots, 0 to the store's capacity; a slot number outside them raises error 9.
+// Writing access is the one door through which the store changes: while a step is recorded,
+// the first writing access to a slot keeps its old contents (a stamp per slot makes the test
+// one comparison). Reads that change nothing use the const access and cost nothing more.
 class LineSlots {
  public:
-  explicit LineSlots(int capacity) : slots_(static_cast<std::size_t>(capacity) + 1) {}
+  explicit LineSlots(int capacity) { Resize(capacity); }
   // The last slot there is.
   int Last() const { return static_cast<int>(slots_.size()) - 1; }
   // Slots 0 to capacity, the lines kept as far as they reach.
-  void Resize(int capacity) { slots_.resize(static_cast<std::size_t>(capacity) + 1); }
-  std::string& operator()(int n) { return slots_[Index(n)]; }
+  void Resize(int capacity) {
+    slots_.resize(static_cast<std::size_t>(capacity) + 1);
+    stamps_.resize(slots_.size());
+  }
+  std::string& operator()(int n) {
+    const std::size_t i = Index(n);
+    if (stamps_[i] != epoch_) Touch(i);
+    return slots_[i];
+  }
   const std::string& operator()(int n) const { return slots_[Index(n)]; }
+
+  // From here on the old contents of each slot written to are kept.
+  void StartRecording();
+  // The slots whose contents changed since StartRecording, with their old contents; the
+  // recording ends.
+  std::vector<SlotChange> StopRecording();
+  // The slots written to so far in the recording, changed or not.
+  const std::vector<SlotChange>& Recorded() const { return touched_; }
+  // Exchanges a slot's contents with `contents`, unrecorded: undo and redo.
+  void Exchange(int n, std::string& contents) { slots_[Index(n)].swap(contents); }
 
  private:
   std::size_t Index(int n) const {
@@ -39,14 +65,22 @@ class LineSlots {
     return static_cast<std::size_t>(n);
   }
   [[noreturn]] static void OutsideTheStore();
+  void Touch(std::size_t i);
 
   std::vector<std::string> slots_;
+  // A slot whose stamp is the current epoch has been seen in this recording (or, between
+  // recordings, needs no look).
+  std::vector<uint64_t> stamps_;
+  uint64_t epoch_ = 0;
+  bool recording_ = false;
+  std::vector<SlotChange> touched_;
 };
 
 // A line held outside the store (the line store, the deleted line).
 struct StoredLine {
   std::string text;
   std::string colours;
+  friend bool operator==(const StoredLine&, const StoredLine&) = default;
 };
 
 // The first byte of a colour string as a number 0..255; an empty string raises error 5.

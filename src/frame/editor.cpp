@@ -18,16 +18,19 @@ void ClearDocument(Editor& ed) {
     ed.TextLines(n) = vacant;
     ed.ColourLines(n) = colour;
   }
+  // Every caller puts in the store what is on disk (a load, a personal file) or nothing (New).
+  NoteDocumentSaved(ed);
 }
 
 void FindLastLine(Editor& ed) {
+  const LineSlots& text = ed.TextLines;  // reading only: no slot is kept for undo
   int slot = ed.Capacity - 1;
-  while (slot >= 1 && IsVacant(ed.TextLines(slot))) --slot;
+  while (slot >= 1 && IsVacant(text(slot))) --slot;
   ed.LastSlot = static_cast<int16_t>(slot);
   // Without text, even after New has left the painted page blank, there is no last line: the
   // lines of the document before are not printed or saved again.
   int line = slot;
-  while (line >= 1 && ed.TextLines(line) == BlankLine) --line;
+  while (line >= 1 && text(line) == BlankLine) --line;
   ed.LastLine = static_cast<int16_t>(line);
 }
 

@@ -14,7 +14,9 @@
 #include "frame/console.h"
 #include "frame/document_store.h"
 #include "frame/key.h"
+#include "frame/mouse.h"
 #include "frame/screen.h"
+#include "frame/undo_journal.h"
 #include "frame/version.h"
 
 class Dictionaries;
@@ -51,6 +53,14 @@ struct Editor {
   int16_t CurrentLine = 1, LineLength = 0, LineColourCode = 0;
   std::optional<Key> LastKey;
   int16_t ScanCode = 0;
+  // A mouse report waiting for the edit loop in place of a key, and the cell where the left
+  // button went down on the page while it is held (the start of a drag).
+  std::optional<MouseEvent> LastMouse;
+  struct DragStart {
+    int16_t line = 0, col = 0, row = 0;
+    bool marking = false;  // the drag has left its first line: it marks the block
+  };
+  std::optional<DragStart> MouseDrag;
 
   // Colours.
   int16_t ScreenColour = 7;
@@ -137,6 +147,9 @@ struct Editor {
   static constexpr const char* ProgramTitle = "Quillbright  v" QUILLBRIGHT_VERSION " ";
   static inline const std::string BlankRow = std::string(79, ' ');
 
+  // The steps Alt-Z undoes and Alt-Y redoes.
+  UndoJournal Journal;
+
   // The Beep of the screen layer.
   void Beep() { console.Beep(); }
 };
@@ -144,7 +157,8 @@ struct Editor {
 // Capacity becomes `capacity` and both sets of slots are made that size: the one place the
 // store's size changes.
 void SizeStore(Editor& ed, int capacity);
-// Every slot 1..Capacity becomes vacant in DefaultColourCode; slots above are left alone.
+// Every slot 1..Capacity becomes vacant in DefaultColourCode; slots above are left alone. The
+// document then counts as saved (NoteDocumentSaved): what comes next is read from disk.
 void ClearDocument(Editor& ed);
 // Sets LastSlot (the last slot below Capacity that is not vacant) and LastLine (the last
 // line at or above it that is not a single space); each is 0 when there is none.

@@ -43,6 +43,14 @@ std::optional<Key> PollKey(Editor& ed) { return ed.console.PollKey(ed.screen); }
 
 Key NextKey(Editor& ed) { return ed.console.WaitKey(ed.screen); }
 
+std::optional<Key> NextKeyOrMouse(Editor& ed) {
+  ed.LastMouse.reset();  // one that no step took is over: the next key must not wait behind it
+  const Input input = ed.console.WaitInput(ed.screen);
+  if (const Key* key = std::get_if<Key>(&input)) return *key;
+  ed.LastMouse = std::get<MouseEvent>(input);
+  return std::nullopt;
+}
+
 uint8_t WaitKey(Editor& ed) { return NextKey(ed).Char; }
 
 std::string ReadLine(Editor& ed) { return ReadAnswer(ed).value_or(std::string()); }

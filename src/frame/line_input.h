@@ -12,6 +12,8 @@ struct Editor;
 std::optional<Key> PollKey(Editor& ed);
 // Waits for the next key; the whole key.
 Key NextKey(Editor& ed);
+// Waits for the next key or mouse report: the key, or nothing with the report in LastMouse.
+std::optional<Key> NextKeyOrMouse(Editor& ed);
 // Waits for the next key and gives its first character (0 for an extended key), on which
 // answers to questions are judged.
 uint8_t WaitKey(Editor& ed);

@@ -4,6 +4,25 @@
 #include "frame/line_input.h"
 #include "frame/message_file.h"
 #include "frame/pc_colour.h"
+#include "frame/undo_journal.h"
+
+namespace {
+
+// The keys whose confirmation puts the document in memory aside (load, new, end, the personal
+// files, resume and the archive): they say so when it is not saved.
+bool PutsDocumentAside(const std::optional<Key>& key) {
+  if (!key || !key->IsExtended()) return false;
+  const int scan = key->Scan;
+  return scan == ScanCodes::FunctionKey(6) || scan == ScanCodes::AltF1 + 5 || scan == ScanCodes::AltF1 + 9 ||
+         (scan >= ScanCodes::CtrlF1 && scan <= ScanCodes::CtrlF1 + 7);
+}
+
+std::string ConfirmQuestion(const Editor& ed) {
+  if (!PutsDocumentAside(ed.LastKey) || !HasUnsavedWork(ed)) return ed.ConfirmText;
+  return ed.ConfirmText + (ed.ConfirmText.ends_with(' ') ? "(not saved) " : " (not saved)");
+}
+
+}  // namespace
 
 void ClearMessageRow(Editor& ed) {
   ed.screen.Locate(MessageRow, 1);
@@ -27,7 +46,7 @@ bool Confirm(Editor& ed, std::string_view text) {
   ed.ConfirmText = text;
   ClearMessageRow(ed);
   ed.screen.SetColour(PcColour::Blinking + PcColour::Red, PcColour::Black, PcColour::Red);
-  ed.screen.Write(ed.ConfirmText + ":Confirm Y/N ?");
+  ed.screen.Write(ConfirmQuestion(ed) + ":Confirm Y/N ?");
   const uint8_t answer = WaitKey(ed);
   ClearMessageRow(ed);
   ed.screen.SetColour(ed.ScreenColour, PcColour::Black, PcColour::Blue);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/mouse_reports.h"
 
 namespace {
 
@@ -18,6 +19,12 @@ std::optional<InputEvent> Typed(std::optional<Key> key) {
 }
 
 InputEvent Pasted(Key key) { return {InputEvent::Kind::PastedKey, key}; }
+
+// A mouse report that means nothing to the editor is still read whole, and gives no event.
+std::optional<InputEvent> Mouse(std::optional<MouseEvent> mouse) {
+  if (!mouse) return std::nullopt;
+  return InputEvent{InputEvent::Kind::Mouse, {}, 0, 0, *mouse};
+}
 
 // The length of the UTF-8 sequence this byte starts; 0 when it cannot start one.
 std::size_t Utf8Length(uint8_t lead) {
@@ -143,14 +150,19 @@ void KeyDecoder::Feed(std::string_view bytes, TimePoint now) {
 }
 
 std::optional<KeyDecoder::TimePoint> KeyDecoder::Deadline() const {
-  if (pending_.empty()) return std::nullopt;
+  if (pending_.empty() && reportStart_.size() == reportGivenUp_) return std::nullopt;
   return lastByte_ + options_.escTimeout;
 }
 
 std::optional<InputEvent> KeyDecoder::Next(TimePoint now) {
+  if (reportStart_.size() > reportGivenUp_ && now >= lastByte_ + options_.escTimeout) ReleaseReportStart();
   while (ready_.empty() && !pending_.empty()) {
     if (discarding_) {
       DiscardSequenceRest();
+      continue;
+    }
+    if (!reportStart_.empty()) {
+      FollowReportStart();
       continue;
     }
     const Parsed parsed = inPaste_ ? ParsePasted(pending_) : ParseTyped(pending_);
@@ -173,6 +185,10 @@ std::optional<InputEvent> KeyDecoder::Next(TimePoint now) {
 // else is dropped.
 void KeyDecoder::GiveUp() {
   if (static_cast<uint8_t>(pending_[0]) >= 0x80) ready_.push_back({InputEvent::Kind::Unmappable, {}});
+  if (!inPaste_ && MouseReportPrefix(pending_) == ReportPrefix::Unfinished) {
+    reportStart_ = pending_;
+    reportGivenUp_ = pending_.size();
+  }
   // A paste comes all at once; one stalled half-way has lost its end marker, so it ends here.
   if (inPaste_) {
     inPaste_ = false;
@@ -199,6 +215,34 @@ void KeyDecoder::DiscardSequenceRest() {
     if ((pending_[i] >= 0x40 && pending_[i] <= 0x7E) || pending_[i] == '$') ++i;  // its final byte
   }
   pending_.erase(0, i);
+}
+
+// A byte after a mouse report's given-up start: held while the two still make the start of a
+// report, dropped with it once they make a whole one, and otherwise read again as it came.
+void KeyDecoder::FollowReportStart() {
+  reportStart_ += pending_[0];
+  pending_.erase(0, 1);
+  switch (MouseReportPrefix(reportStart_)) {
+    case ReportPrefix::Unfinished: return;
+    case ReportPrefix::Whole:
+      reportStart_.clear();
+      reportGivenUp_ = 0;
+      return;
+    case ReportPrefix::None:
+      pending_.insert(pending_.begin(), reportStart_.back());
+      reportStart_.pop_back();
+      ReleaseReportStart();
+      return;
+  }
+}
+
+// The held bytes end the report start. After an Esc alone, which may have been the Esc key,
+// they were typed; after more than an Esc, which no key sends and stalls, they were the rest
+// of a report and are dropped.
+void KeyDecoder::ReleaseReportStart() {
+  if (reportGivenUp_ == 1) pending_.insert(0, reportStart_.substr(reportGivenUp_));
+  reportStart_.clear();
+  reportGivenUp_ = 0;
 }
 
 KeyDecoder::Parsed KeyDecoder::ParseTyped(std::string_view bytes) {
@@ -305,6 +349,10 @@ KeyDecoder::Parsed KeyDecoder::ParseCsi(std::string_view bytes, std::size_t star
   const bool finalIsValid = (final >= 0x40 && final <= 0x7E) || final == '$';
   // A byte that cannot end a sequence ends a broken one; it is read again on its own.
   if (!finalIsValid) return {i, std::nullopt};
+  if (final == 'M' && i == start) {
+    if (bytes.size() < i + 4) return {};
+    return {i + 4, Mouse(X10MouseReport(bytes.substr(i + 1, 3)))};
+  }
   // DECRPM, CSI ? mode ; state $ y: there the '$' is an intermediate.
   if (final == '$' && i == parametersEnd && i > start && bytes[start] == '?' && i - start <= LongestSequence) {
     if (i + 1 >= bytes.size()) return {};
@@ -345,6 +393,7 @@ KeyDecoder::Parsed KeyDecoder::Unfinished(std::size_t gathered, std::size_t para
 std::optional<InputEvent> KeyDecoder::CsiEvent(std::string_view parameters, char final, bool alt) {
   const char marker = parameters.empty() ? '\0' : parameters[0];
   if (marker == '?' && final == 'u') return InputEvent{InputEvent::Kind::KittyReply, {}};
+  if (marker == '<') return Mouse(SgrMouseReport(parameters.substr(1), final));
   if (marker >= '<' && marker <= '?') return std::nullopt;  // replies and private forms
   const std::vector<int> numbers = Numbers(parameters);
   const Modifiers modifiers = Modifiers::FromParameter(At(numbers, 1)).WithAlt(alt);

@@ -1,6 +1,7 @@
 // Bytes from the terminal in, PC key codes out. Knows the xterm, rxvt, Linux-console and kitty
-// key sequences, the keypad's application-mode codes, those terminfo gives, Esc as an Alt prefix, bracketed paste, UTF-8 and the terminal's answers to
-// the console's queries. Pure: the caller says what
+// key sequences, the keypad's application-mode codes, those terminfo gives, Esc as an Alt
+// prefix, bracketed paste, UTF-8, mouse reports (events of their own, never keys) and the
+// terminal's answers to the console's queries. Pure: the caller says what
 // time it is, so the lone-Esc timeout is tested without sleeping. An unfinished sequence is
 // kept until more bytes come or the timeout passes; an unknown one is dropped whole.
 #pragma once
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "frame/key.h"
+#include "frame/mouse.h"
 #include "platform/pc_keys.h"
 
 struct KeyDecoderOptions {
@@ -38,9 +40,11 @@ struct InputEvent {
     KittyReply,  // the terminal answered the kitty keyboard query
     ModeReply,   // DECRPM: private mode `number` is in `state` (1 set, 2 reset, 0 unknown, ...)
     CursorStyleReply,  // DECRQSS answer: the cursor style is DECSCUSR `state`
+    Mouse,             // a mouse report, in `mouse`
   } kind;
   Key key{};
   int number = 0, state = 0;
+  MouseEvent mouse{};
   friend bool operator==(const InputEvent&, const InputEvent&) = default;
 };
 
@@ -77,6 +81,8 @@ class KeyDecoder {
   std::optional<Key> TerminalKey(std::string_view sequence) const;
   void GiveUp();
   void DiscardSequenceRest();
+  void FollowReportStart();
+  void ReleaseReportStart();
 
   KeyDecoderOptions options_;
   std::string pending_;
@@ -85,4 +91,8 @@ class KeyDecoder {
   bool inPaste_ = false;
   bool pasteAfterCr_ = false;  // a paste's CR LF is one Enter
   bool discarding_ = false;    // inside a sequence too long to be a key
+  // The start of a mouse report given up at the timeout, and the bytes since that go on with
+  // it (held back): its rest is dropped when it comes, never typed.
+  std::string reportStart_;
+  std::size_t reportGivenUp_ = 0;  // the bytes of reportStart_ that were given up
 };

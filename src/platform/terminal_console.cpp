@@ -9,6 +9,7 @@
 #include "platform/alt_key_notice.h"
 #include "platform/cp437.h"
 #include "platform/emergency_restore.h"
+#include "platform/mouse_reports.h"
 #include "platform/terminal_frame.h"
 
 namespace {
@@ -40,7 +41,7 @@ TerminalConsole::TerminalConsole()
 
 TerminalConsole::~TerminalConsole() {
   DisarmEmergencyRestore();
-  tty_.Write(LeaveModes(profile_, reports_, kittyPushed_));
+  tty_.Write(LeaveString());
   tty_.RestoreModes();
 }
 
@@ -55,22 +56,35 @@ void TerminalConsole::UsePalette(Palette palette) {
   renderer_.UseColours(ColoursFor(profile_, palette));
 }
 
+void TerminalConsole::UseMouse(bool on) {
+  if (on == mouse_) return;
+  modeChanges_ += on ? MouseReportingOn() : MouseReportingOff();
+  mouse_ = on;
+  ArmRestore();
+}
+
 std::optional<Key> TerminalConsole::PollKey(const Screen& screen) {
   if (closed_) Close(*closed_);
   Flush(screen);
   Gather(SteadyClock::duration::zero());
-  return NextKey();
+  const std::optional<Input> input = NextInput(false);
+  if (!input) return std::nullopt;
+  return std::get<Key>(*input);
 }
 
-Key TerminalConsole::WaitKey(const Screen& screen) {
+Key TerminalConsole::WaitKey(const Screen& screen) { return std::get<Key>(WaitFor(screen, false)); }
+
+Input TerminalConsole::WaitInput(const Screen& screen) { return WaitFor(screen, true); }
+
+Input TerminalConsole::WaitFor(const Screen& screen, bool withMouse) {
   if (closed_) Close(*closed_);
   while (true) {
     // Keys typed ahead are taken before drawing: a paste is drawn once, at its end.
     Gather(SteadyClock::duration::zero());
-    if (auto key = NextKey()) return *key;
+    if (auto input = NextInput(withMouse)) return *input;
     Flush(screen);
     Gather(std::nullopt);
-    if (auto key = NextKey()) return *key;
+    if (auto input = NextInput(withMouse)) return *input;
   }
 }
 
@@ -139,6 +153,10 @@ void TerminalConsole::TakeEvents() {
       case InputEvent::Kind::PastedKey:
         paste_ += event->key == Key::Character(KeyChars::Enter) ? '\n' : static_cast<char>(event->key.Char);
         break;
+      case InputEvent::Kind::Mouse:
+        FinishPaste();
+        if (mouse_) keys_.push_back(event->mouse);
+        break;
       case InputEvent::Kind::Unmappable: bell_ = true; break;
       case InputEvent::Kind::KittyReply:
         reports_.kitty = true;
@@ -187,7 +205,7 @@ void TerminalConsole::HandleSignals() {
 }
 
 void TerminalConsole::Suspend() {
-  tty_.Write(LeaveModes(profile_, reports_, kittyPushed_));
+  tty_.Write(LeaveString());
   kittyPushed_ = false;
   tty_.RestoreModes();
   DisarmEmergencyRestore();
@@ -203,26 +221,33 @@ void TerminalConsole::Enter(const std::string& queries) {
   kittyPushed_ = kittyPushed_ || push;
   ArmRestore();
   tty_.EnterRawMode();
-  tty_.Write(queries + EnterModes(profile_, push));
+  tty_.Write(queries + EnterModes(profile_, push) + (mouse_ ? MouseReportingOn() : ""));
   // After a stop the user's title is pushed again and the session's shown once more.
   if (profile_.title && !title_.empty()) tty_.Write(TitleBytes(title_));
   size_ = tty_.Size();
   renderer_.Invalidate();
 }
 
-void TerminalConsole::ArmRestore() {
-  ArmEmergencyRestore(tty_.OriginalModes(), LeaveModes(profile_, reports_, kittyPushed_));
+void TerminalConsole::ArmRestore() { ArmEmergencyRestore(tty_.OriginalModes(), LeaveString()); }
+
+// Mouse reporting is undone first, so that no report comes to the shell once the modes are back.
+std::string TerminalConsole::LeaveString() const {
+  return (mouse_ ? MouseReportingOff() : "") + LeaveModes(profile_, reports_, kittyPushed_);
 }
 
-std::optional<Key> TerminalConsole::NextKey() {
-  if (keys_.empty()) return std::nullopt;
-  const Key key = keys_.front();
-  keys_.pop_front();
-  if (key == Key::Extended(ScanCodes::Paste)) {
-    lastPaste_ = std::move(pastes_.front());
-    pastes_.pop_front();
+std::optional<Input> TerminalConsole::NextInput(bool withMouse) {
+  while (!keys_.empty()) {
+    const Input input = keys_.front();
+    keys_.pop_front();
+    const Key* key = std::get_if<Key>(&input);
+    if (!key && !withMouse) continue;
+    if (key && *key == Key::Extended(ScanCodes::Paste)) {
+      lastPaste_ = std::move(pastes_.front());
+      pastes_.pop_front();
+    }
+    return input;
   }
-  return key;
+  return std::nullopt;
 }
 
 void TerminalConsole::Close(ConsoleClosed::Reason reason) {

@@ -1,7 +1,7 @@
 // The editor's Console on a real terminal: raw mode and the alternate screen for the life of
 // the object, the editor's screen flushed (only what changed, in one write) before every wait
 // for a key or pause, key sequences decoded to PC key codes, and the Ctrl-] prefix for keys the
-// desktop keeps. Hang-up and termination end the waits with ConsoleClosed; stops, resumes and
+// desktop keeps; mouse reports, once asked for, go to WaitInput alone. Hang-up and termination end the waits with ConsoleClosed; stops, resumes and
 // resizes are handled here. Everything is put back on every way out.
 #pragma once
 #include <chrono>
@@ -30,9 +30,11 @@ class TerminalConsole : public Console {
 
   std::optional<Key> PollKey(const Screen& screen) override;
   Key WaitKey(const Screen& screen) override;
+  Input WaitInput(const Screen& screen) override;
   void Pause(const Screen& screen, std::chrono::milliseconds length) override;
   void Beep() override { bell_ = true; }
   void UsePalette(Palette palette) override;
+  void UseMouse(bool on) override;
   int ShownRows() const override { return ::ShownRows(size_); }
   void ShowTitle(std::string_view title) override;
   std::string TakePaste() override { return std::exchange(lastPaste_, std::string()); }
@@ -49,7 +51,10 @@ class TerminalConsole : public Console {
   void HandleSignals();
   void Enter(const std::string& queries = "");
   void ArmRestore();
-  std::optional<Key> NextKey();
+  Input WaitFor(const Screen& screen, bool withMouse);
+  // The next key, or mouse report too; mouse reports passed over are dropped.
+  std::optional<Input> NextInput(bool withMouse);
+  std::string LeaveString() const;
   void FinishPaste();
   [[noreturn]] void Close(ConsoleClosed::Reason reason);
 
@@ -60,7 +65,7 @@ class TerminalConsole : public Console {
   PrefixKeys prefix_;
   ScreenRenderer renderer_;
   TerminalSize size_;
-  std::deque<Key> keys_;
+  std::deque<Input> keys_;         // and mouse reports
   std::string paste_;               // the paste coming in
   std::deque<std::string> pastes_;  // the texts of the Paste keys waiting in keys_
   std::string lastPaste_;           // that of the Paste key taken last
@@ -68,6 +73,7 @@ class TerminalConsole : public Console {
   bool bell_ = false;
   TerminalReports reports_;
   bool kittyPushed_ = false;  // the kitty keyboard flags are pushed now
+  bool mouse_ = false;        // the terminal reports the mouse (from UseMouse on)
   std::string title_;  // in UTF-8, as the terminal shows it
   // Under a multiplexer: the Alt-key notice was given, and is shown until the next input.
   bool altNoticeGiven_ = false, altNoticeShown_ = false;

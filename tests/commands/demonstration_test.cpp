@@ -74,6 +74,21 @@ TEST_F(Demonstration, ShowsItsColoursAndTheEditorsOwnRows) {
   EXPECT_EQ(s.Text(24, 12, 7), "file=AS");
 }
 
+TEST_F(Demonstration, AClickNeitherEndsItNorIsTaken) {
+  s.WriteFile("demo", DemoText(4 * 21));
+  int pauses = 0;
+  s.console.WhenPaused([&](const Screen&) {
+    if (++pauses < 6) s.console.Push(MouseEvent{MouseEvent::Action::Press, MouseEvent::Button::Left, 5, 5});
+    if (pauses == 6) s.console.Push(Key::Character('q'));
+  });
+  s.Call([&] {
+    RunEditLoop(s.ed, StartUp(s.ed));
+    ended = true;
+  });
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(pauses, 6) << "only the key ends it";
+}
+
 TEST_F(Demonstration, ADocumentShorterThanAPageIsShownAsOne) {
   s.WriteFile("demo", DemoText(3));
   const std::vector<std::string> expected = {"0:Page 1", "1:Page 1", "2:Page 1", "3:Page 1", "0:Page 1"};

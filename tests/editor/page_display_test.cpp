@@ -91,7 +91,7 @@ TEST_F(PageDisplay, ALineLongerThanTheRowStaysOnItsRow) {
   EXPECT_EQ(s.Row(6), "six" + std::string(77, ' '));
   EXPECT_EQ(s.Row(21), long_line.substr(0, 80));
   EXPECT_EQ(s.Text(22, 1, 10), std::string(10, ' '));
-  EXPECT_EQ(s.Text(24, 12, 8), "file=AS ");
+  EXPECT_EQ(s.Text(24, 12, 8), "file=AS*");  // the repaired line is a change
   EXPECT_EQ(s.ed.TextLines(21), long_line);
   EXPECT_EQ(s.ed.TextLines(20), "IFC: line erased by Quillbright");
 }

@@ -10,11 +10,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <string>
-#include <thread>
 
+#include "support/host_file.h"
 #include "support/xterm_driver.h"
 
 namespace {
@@ -24,31 +23,13 @@ using namespace std::chrono_literals;
 
 const fs::path KeyCheck = fs::path(QUILLBRIGHT_BINARY_DIR) / "key_check";
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+// The file's bytes; nothing while it is not there.
+std::string ReadFile(const fs::path& path) { return fs::exists(path) ? ReadHostFile(path) : ""; }
 
-bool WaitFor(const std::function<bool()>& done) {
-  for (const auto deadline = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < deadline;) {
-    if (done()) return true;
-    std::this_thread::sleep_for(20ms);
-  }
-  return done();
-}
-
-// The shell in the xterm asks the terminal how it stands (the Alt-key modes and the cursor
-// style; DA1 ends the answers) before key_check, after its normal end and after its crash.
+// The shell in the xterm asks the terminal how it stands (the mouse and Alt-key modes, which
+// key_check sets, and the cursor style; DA1 ends the answers) before key_check, after its
+// normal end and after its crash.
 constexpr const char* Script = R"(ulimit -c 0
-report() {
-  stty raw -echo
-  printf '\033[?1036$p\033[?1039$p\033P$q q\033\\\033[c'
-  IFS= read -r -d c -t 5 answer
-  stty sane
-  printf '%s' "$answer" > "$1"
-}
 report before
 "$KEY_CHECK" --log first.log
 report after-end
@@ -62,14 +43,14 @@ TEST(XtermKeys, AltKeysArriveInADefaultXtermWhichIsLeftAsItWasFound) {
   if (!fs::exists(KeyCheck)) GTEST_SKIP() << KeyCheck << " is not built";
   XtermDriver x;
   const fs::path folder = x.Folder();
-  std::ofstream(folder / "run.sh") << "cd '" << folder.string() << "'\nexport KEY_CHECK='" << KeyCheck.string() << "'\n" << Script;
+  std::ofstream(folder / "run.sh") << "cd '" << folder.string() << "'\nexport KEY_CHECK='" << KeyCheck.string() << "'\n" << TerminalReport << Script;
   ASSERT_TRUE(x.Start({"bash", (folder / "run.sh").string()})) << x.Log();
 
   // A plain key first: once it is logged, the terminal's answers before it have been read too.
   const auto logged = [&](const char* log, const std::string& lines) {
-    return WaitFor([&] { return ReadFile(folder / log) == lines; });
+    return WaitUntil([&] { return ReadFile(folder / log) == lines; });
   };
-  ASSERT_TRUE(WaitFor([&] { return fs::exists(folder / "first.log"); })) << x.Log();
+  ASSERT_TRUE(WaitUntil([&] { return fs::exists(folder / "first.log"); })) << x.Log();
   ASSERT_TRUE(x.Keys({"x"}));
   ASSERT_TRUE(logged("first.log", "x\n")) << ReadFile(folder / "first.log") << x.Log();
   EXPECT_EQ(x.Title(), "Quillbright key check");
@@ -77,14 +58,14 @@ TEST(XtermKeys, AltKeysArriveInADefaultXtermWhichIsLeftAsItWasFound) {
   EXPECT_TRUE(logged("first.log", "x\nAlt-A\nAlt-1\nAlt-minus\n")) << ReadFile(folder / "first.log");
   ASSERT_TRUE(x.Keys({"alt+F10"}));
 
-  ASSERT_TRUE(WaitFor([&] { return fs::exists(folder / "second.log"); })) << x.Log();
+  ASSERT_TRUE(WaitUntil([&] { return fs::exists(folder / "second.log"); })) << x.Log();
   ASSERT_TRUE(x.Keys({"y"}));
   ASSERT_TRUE(logged("second.log", "y\n")) << ReadFile(folder / "second.log");
   const int pid = std::stoi(ReadFile(folder / "second.pid"));
   ASSERT_EQ(kill(pid, SIGSEGV), 0);
-  ASSERT_TRUE(WaitFor([&] { return fs::exists(folder / "after-crash"); })) << x.Log();
+  ASSERT_TRUE(WaitUntil([&] { return fs::exists(folder / "after-crash"); })) << x.Log();
   // The title stack gives the xterm its own title back, even after a crash.
-  EXPECT_TRUE(WaitFor([&] { const std::string title = x.Title(); return !title.empty() && title != "Quillbright key check"; }))
+  EXPECT_TRUE(WaitUntil([&] { const std::string title = x.Title(); return !title.empty() && title != "Quillbright key check"; }))
       << x.Title();
   ASSERT_TRUE(x.Keys({"q"}));
   ASSERT_TRUE(x.WaitForEnd()) << x.Log();
@@ -109,8 +90,8 @@ TEST(XtermKeys, AltAndFunctionKeysArriveUnderTmuxInADefaultXterm) {
   std::ofstream(folder / "run.sh") << "cd '" << folder.string() << "'\nunset TMUX\nexec tmux -S '" << (folder / "tmux.sock").string()
                                    << "' -f tmux.conf new-session '" << KeyCheck.string() << " --log tmux.log'\n";
   ASSERT_TRUE(x.Start({"bash", (folder / "run.sh").string()})) << x.Log();
-  const auto logged = [&](const std::string& lines) { return WaitFor([&] { return ReadFile(folder / "tmux.log") == lines; }); };
-  ASSERT_TRUE(WaitFor([&] { return fs::exists(folder / "tmux.log"); })) << x.Log();
+  const auto logged = [&](const std::string& lines) { return WaitUntil([&] { return ReadFile(folder / "tmux.log") == lines; }); };
+  ASSERT_TRUE(WaitUntil([&] { return fs::exists(folder / "tmux.log"); })) << x.Log();
   // The first key makes the program ask once more, once tmux has drawn its new session.
   ASSERT_TRUE(x.Keys({"x"}));
   ASSERT_TRUE(logged("x\n")) << ReadFile(folder / "tmux.log") << x.Log();

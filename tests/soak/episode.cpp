@@ -13,6 +13,7 @@
 #include "soak/invariants.h"
 #include "soak/key_draw.h"
 #include "soak/shadow_disk.h"
+#include "soak/undo_check.h"
 #include "support/scripted_editor.h"
 #include "support/test_dictionary.h"
 
@@ -45,7 +46,12 @@ class LongLineKeys {
       if (std::find(LongLineCommands.begin(), LongLineCommands.end(), row.name) != LongLineCommands.end())
         for (Key key : row.keys) makes_[Index(key)] = true;
   }
-  bool operator()(Key key) const { return makes_[Index(key)]; }
+  // A click on a key reminder presses a key that may be any of them.
+  bool operator()(const Input& input) const {
+    if (const Key* key = std::get_if<Key>(&input)) return makes_[Index(*key)];
+    const auto& mouse = std::get<MouseEvent>(input);
+    return mouse.action == MouseEvent::Action::Press && mouse.row > LastEditRow;
+  }
 
  private:
   static std::size_t Index(Key key) { return key.IsExtended() ? 256u + key.Scan : key.Char; }
@@ -122,13 +128,13 @@ std::string RuleOf(const std::string& what) { return what.substr(0, what.find(':
 
 EpisodeResult RunEpisode(const std::vector<ScriptStep>& steps, bool everyKey, const fs::path& dataFolder) {
   std::map<int, std::string> settings;
-  std::vector<Key> keys;
+  std::vector<Input> keys;
   std::vector<std::size_t> stepOfKey;
   std::vector<std::pair<std::size_t, std::string>> faults;  // applied once so many keys are taken
   std::vector<std::string> pastes;                          // one for each key Paste, in turn
   for (std::size_t i = 0; i < steps.size(); ++i) {
-    if (steps[i].key) {
-      keys.push_back(*steps[i].key);
+    if (steps[i].key || steps[i].mouse) {
+      keys.push_back(steps[i].mouse ? Input(*steps[i].mouse) : Input(*steps[i].key));
       stepOfKey.push_back(i);
     } else if (steps[i].fault.starts_with("set ")) {
       std::istringstream words(steps[i].fault.substr(4));
@@ -153,6 +159,7 @@ EpisodeResult RunEpisode(const std::vector<ScriptStep>& steps, bool everyKey, co
   Faults disk(se);
   se.console.Load(keys, pastes);
   std::optional<OutsideSlots> outside;
+  std::optional<UndoState> undoStart;  // the state each run of the program began in
   std::size_t nextFault = 0, commandKey = 0, waits = 0;
   bool longLinesAllowed = false;
   static const LongLineKeys makesLongLines;
@@ -161,6 +168,7 @@ EpisodeResult RunEpisode(const std::vector<ScriptStep>& steps, bool everyKey, co
   const KeyWaitWatch watch = [&](Next cameFrom) {
     const Editor& ed = se.ed();
     if (!outside) outside.emplace(ed);
+    if (!undoStart) undoStart.emplace(ed);
     // Allowed for the rest of the program's run: such a line may go to a file and come back.
     if (commandKey < keys.size() && makesLongLines(keys[commandKey])) longLinesAllowed = true;
     const bool wholeStore = everyKey || ++waits % WholeStoreEvery == 0 || se.console.KeysLeft() == 0;
@@ -178,7 +186,12 @@ EpisodeResult RunEpisode(const std::vector<ScriptStep>& steps, bool everyKey, co
     result.failure = SoakFailure{std::move(what), count == 0 ? 0 : stepOfKey[count - 1] + 1};
   };
   try {
-    while (se.Run(watch)) {
+    for (bool ended = true; ended;) {
+      ended = se.Run(watch);
+      if (undoStart)
+        if (const std::string broken = CheckUndoAndRedo(se.ed(), *undoStart); !broken.empty()) throw Broken{broken};
+      undoStart.reset();
+      if (!ended) break;
       disk.Clear();
       outside.reset();
       longLinesAllowed = false;

@@ -1,7 +1,8 @@
 // One episode of the soak: a fresh working folder and a fresh editor, the settings, then the
 // steps one by one, with every check of invariants.h and of the shadow disk made each time the
 // editor waits for a key; a command that takes thousands of keys without coming back to the
-// edit loop is stuck. Alt-F10 ends the program; the next key starts it again on the same
+// edit loop is stuck. When a run of the program is over, undoing every step must bring back
+// the state it began in and redoing them the state it ended in (undo_check.h). Alt-F10 ends the program; the next key starts it again on the same
 // folder. An episode is a list of steps: {set LINE VALUE} at its head sets a line of CUST.QZ;
 // {full N}, {protect}, {notready}, {folder NAME} change the faulty disk, {offline N} and
 // {paper N} the printers (printer N+1 does not answer, LPT1: runs out of paper after N more

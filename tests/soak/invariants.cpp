@@ -77,6 +77,9 @@ std::string RowText(const Editor& ed, int row, int col, int length) {
 }
 
 std::string CheckStatus(const Editor& ed, Next cameFrom) {
+  // The mark of unsaved work is right after every key, whatever the command did to row 24.
+  if (const std::optional<bool> mark = UnsavedMarkShown(ed); mark && *mark != HasUnsavedWork(ed))
+    return std::string("mark: row 24 ") + (*mark ? "shows" : "does not show") + " the mark of unsaved work";
   if (cameFrom != Next::StatusRefresh && cameFrom != Next::Home && cameFrom != Next::Restart) return "";
   const int row = ed.screen.ScreenRow(), col = ed.screen.ScreenCol();
   const std::string figures = Field(ed.TopOffset + row) + Field(col);
@@ -85,7 +88,8 @@ std::string CheckStatus(const Editor& ed, Next cameFrom) {
            std::to_string(ed.TopOffset + row) + ", column " + std::to_string(col);
   if (RowText(ed, StatusRow, 40, 8) != ed.clock.TimeText()) return "status: row 24 does not show the time";
   if (cameFrom != Next::Restart) return "";
-  const std::string name = ("file=" + ed.CurrentName + " " + std::to_string(FreeMemory(ed)) + " ").substr(0, 28);
+  const std::string mark = HasUnsavedWork(ed) ? "*" : "";
+  const std::string name = ("file=" + ed.CurrentName + mark + " " + std::to_string(FreeMemory(ed)) + " ").substr(0, 28);
   if (RowText(ed, StatusRow, 12, static_cast<int>(name.size())) != name)
     return "status: row 24 does not show the name " + ed.CurrentName + " after a redraw";
   if (RowText(ed, StatusRow, 50, 21) != std::string(Editor::ProgramTitle) + ed.ModeLabel)

@@ -21,6 +21,7 @@ struct OutsideSlots {
 // the lines on the page and the current line are looked at, which is quicker. The view: TopOffset
 // inside the store, the cursor on the page (or just below it, in column 1, after typing in
 // column 80 of its last row). Row 24, when the loop comes from a status refresh: the line,
-// the column and the time of the state, and after a restart the name and the title.
+// the column and the time of the state, and after a restart the name and the title; after every
+// key, the mark of unsaved work where row 24 shows the status.
 std::string CheckBetweenKeys(const Editor& ed, const OutsideSlots& outside, Next cameFrom, bool longLinesAllowed,
                              bool wholeStore);

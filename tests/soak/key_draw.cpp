@@ -37,8 +37,10 @@ class Draw {
         if (Between(0, 1) == 0) Answer();
       } else if (kind < 710) {
         Char(Between(0, 9) == 0 ? Between(1, 255) : Between(32, 126));
-      } else if (kind < 960) {
+      } else if (kind < 945) {
         Answer();
+      } else if (kind < 960) {
+        Mouse();
       } else if (kind < 990) {
         Push(Key::Extended(static_cast<uint8_t>(Between(1, 140))));  // a key with or without a meaning
       } else if (faultLeft_ == 0) {
@@ -64,6 +66,31 @@ class Draw {
     for (char c : text) Char(static_cast<uint8_t>(c));
   }
   void Fault(std::string text) { steps_.push_back({std::nullopt, std::move(text)}); }
+  void PushMouse(MouseEvent::Action action, MouseEvent::Button button, int row, int col) {
+    steps_.push_back({std::nullopt, {}, MouseEvent{action, button, row, col}});
+    ++keys_;
+  }
+
+  // Clicks anywhere (now and then off the 25x80 screen), drags on and past the page, wheels.
+  void Mouse() {
+    using Action = MouseEvent::Action;
+    using Button = MouseEvent::Button;
+    const auto row = [&] { return Between(0, 19) == 0 ? Between(1, 40) : Between(1, 25); };
+    const auto col = [&] { return Between(0, 19) == 0 ? Between(1, 200) : Between(1, 80); };
+    const int kind = Between(0, 9);
+    if (kind < 4) {
+      const Button button = Between(0, 4) == 0 ? Pick(std::array{Button::Middle, Button::Right}) : Button::Left;
+      PushMouse(Action::Press, button, row(), col());
+      PushMouse(Action::Release, Between(0, 1) == 0 ? button : Button::None, row(), col());
+    } else if (kind < 7) {
+      PushMouse(Action::Press, Button::Left, Between(1, 21), col());
+      for (int n = Between(0, 30); n > 0; --n) PushMouse(Action::Drag, Button::Left, row(), col());
+      if (Between(0, 3) > 0) PushMouse(Action::Release, Button::Left, row(), col());
+    } else {
+      const Action wheel = Between(0, 1) == 0 ? Action::WheelUp : Action::WheelDown;
+      for (int n = Between(1, 10); n > 0; --n) PushMouse(wheel, Button::Left, row(), col());
+    }
+  }
 
   void TableKey() {
     const auto table = KeyTable();

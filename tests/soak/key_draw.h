@@ -1,7 +1,7 @@
 // The soak's random stream: keys drawn over every row of the key table (so that each command
 // joins as soon as its row names it), typed characters, answers to the questions commands ask
-// (Y/N, short names, numbers, texts, Esc), keys without a meaning, and changes of the faulty
-// disk at random moments. The same seed always gives the same stream.
+// (Y/N, short names, numbers, texts, Esc), keys without a meaning, mouse reports (clicks,
+// drags, wheels), and changes of the faulty disk at random moments. The same seed always gives the same stream.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -18,6 +18,10 @@ const Found Regressions[] = {
     {"a merged line longer than 80 was painted over the status row", R"(";" Alt-F4 "YEMSG" Enter)"},
     {"Alt-D of every column of a per-character line left it without colours",
      R"({set 20 5} Enter Alt-9 Alt-9 Alt-R Alt-9 PgDn F5 "\xb7" Alt-5 Ins "bc" Ctrl-PgUp Alt-D "T" Enter "80" Enter)"},
+    {"a vacant slot painted blank after a step was not undone with it", R"("YN" F3)"},
+    {"a new document after a personal file had no mark of unsaved work", R"(Alt-F1 "N" Ctrl-F3 "y" Alt-F6 "y")"},
+    {"the document back from a personal file had no mark of unsaved work",
+     R"(Enter F6 "yEMSG" Enter Ctrl-F4 "y" Ctrl-F6 "y")"},
 };
 
 TEST(SoakRegressions, EveryRunTheSoakFoundNowHolds) {

@@ -31,9 +31,11 @@ TEST(SoakStream, AScriptLineReadsBackAsTheSameSteps) {
   for (std::size_t i = 0; i < steps.size(); ++i) {
     EXPECT_EQ(again[i].key, steps[i].key) << i;
     EXPECT_EQ(again[i].fault, steps[i].fault) << i;
+    EXPECT_EQ(again[i].mouse, steps[i].mouse) << i;
   }
-  EXPECT_EQ(KeyScriptLine(ParseKeyScript(R"(F8 y "A \"b\" \x01" Enter Scan-140 {full 3})")),
-            R"(F8 "yA \"b\" \x01" Enter Scan-140 {full 3})");
+  EXPECT_TRUE(std::any_of(steps.begin(), steps.end(), [](const ScriptStep& step) { return step.mouse.has_value(); }));
+  EXPECT_EQ(KeyScriptLine(ParseKeyScript(R"(F8 y "A \"b\" \x01" Enter Press@3,4 "x" Release-None@25,80 Scan-140 {full 3})")),
+            R"(F8 "yA \"b\" \x01" Enter Press@3,4 "x" Release-None@25,80 Scan-140 {full 3})");
 }
 
 // A booted editor with one line broken in each way the store can break.

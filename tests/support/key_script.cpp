@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "frame/key_names.h"
+#include "frame/mouse_names.h"
 
 namespace {
 
@@ -63,7 +64,9 @@ std::vector<ScriptStep> ParseKeyScript(std::string_view line) {
       i = close + 1;
     } else {
       const std::size_t end = std::min(line.find(' ', i), line.size());
-      steps.push_back({NamedKey(line.substr(i, end - i)), {}});
+      const std::string_view word = line.substr(i, end - i);
+      if (const auto mouse = MouseByName(word)) steps.push_back({std::nullopt, {}, *mouse});
+      else steps.push_back({NamedKey(word), {}});
       i = end;
     }
   }
@@ -80,6 +83,10 @@ std::string KeyScriptLine(const std::vector<ScriptStep>& steps) {
     line += text;
   };
   for (const ScriptStep& step : steps) {
+    if (step.mouse) {
+      word(MouseName(*step.mouse));
+      continue;
+    }
     if (!step.key) {
       word("{" + step.fault + "}");
       continue;
@@ -109,11 +116,21 @@ std::string KeyScriptLine(const std::vector<ScriptStep>& steps) {
   return line;
 }
 
+std::vector<Input> ScriptInputs(std::string_view line) {
+  std::vector<Input> inputs;
+  for (const ScriptStep& step : ParseKeyScript(line)) {
+    if (step.mouse) inputs.push_back(*step.mouse);
+    else if (step.key) inputs.push_back(*step.key);
+    else throw std::invalid_argument("a fault in a script of keys only: " + std::string(line));
+  }
+  return inputs;
+}
+
 std::vector<Key> ScriptKeys(std::string_view line) {
   std::vector<Key> keys;
-  for (const ScriptStep& step : ParseKeyScript(line)) {
-    if (!step.key) throw std::invalid_argument("a fault in a script of keys only: " + std::string(line));
-    keys.push_back(*step.key);
+  for (const Input& input : ScriptInputs(line)) {
+    if (!std::holds_alternative<Key>(input)) throw std::invalid_argument("a mouse report in a script of keys only: " + std::string(line));
+    keys.push_back(std::get<Key>(input));
   }
   return keys;
 }

@@ -66,7 +66,7 @@ bool ScriptedEditor::Run(const KeyWaitWatch& watch) {
 }
 
 bool ScriptedEditor::Run(std::vector<Key> keys, const KeyWaitWatch& watch) {
-  console.Load(std::move(keys));
+  console.Load(std::vector<Input>(keys.begin(), keys.end()));
   return Run(watch);
 }
 

@@ -100,7 +100,7 @@ void Session::Paste(std::string text) {
 }
 
 void Session::Play(std::string_view line) {
-  console.Push(ScriptKeys(line));
+  console.Push(ScriptInputs(line));
   Settle();
 }
 

@@ -21,22 +21,31 @@ std::string VirtualConsole::TakePaste() {
 }
 
 // A Paste key beyond the texts pushed or loaded pastes nothing.
-Key VirtualConsole::Take() {
-  const Key key = keys_.front();
-  keys_.pop_front();
-  if (key == Key::Extended(ScanCodes::Paste)) {
-    lastPaste_.clear();
-    if (!pastes_.empty()) {
-      lastPaste_ = std::move(pastes_.front());
-      pastes_.pop_front();
+std::optional<Input> VirtualConsole::Take(bool withMouse) {
+  while (!keys_.empty()) {
+    const Input input = keys_.front();
+    keys_.pop_front();
+    const Key* key = std::get_if<Key>(&input);
+    if (!key && !withMouse) continue;
+    if (key && *key == Key::Extended(ScanCodes::Paste)) {
+      lastPaste_.clear();
+      if (!pastes_.empty()) {
+        lastPaste_ = std::move(pastes_.front());
+        pastes_.pop_front();
+      }
     }
+    return input;
   }
-  return key;
+  return std::nullopt;
 }
 
-void VirtualConsole::Push(const std::vector<Key>& keys) {
+void VirtualConsole::Push(const std::vector<Key>& keys) { Push(std::vector<Input>(keys.begin(), keys.end())); }
+
+void VirtualConsole::Push(MouseEvent mouse) { Push(std::vector<Input>{mouse}); }
+
+void VirtualConsole::Push(const std::vector<Input>& inputs) {
   std::lock_guard lock(mutex_);
-  keys_.insert(keys_.end(), keys.begin(), keys.end());
+  keys_.insert(keys_.end(), inputs.begin(), inputs.end());
   changed_.notify_all();
 }
 
@@ -57,7 +66,7 @@ void VirtualConsole::Close() {
   changed_.notify_all();
 }
 
-void VirtualConsole::Load(std::vector<Key> script, std::vector<std::string> pastes) {
+void VirtualConsole::Load(std::vector<Input> script, std::vector<std::string> pastes) {
   std::lock_guard lock(mutex_);
   keys_.assign(script.begin(), script.end());
   pastes_.assign(pastes.begin(), pastes.end());
@@ -97,14 +106,21 @@ void VirtualConsole::Serve() {
 
 std::optional<Key> VirtualConsole::PollKey(const Screen&) {
   std::lock_guard lock(mutex_);
-  if (keys_.empty()) return std::nullopt;
-  return Take();
+  const std::optional<Input> input = Take(false);
+  if (!input) return std::nullopt;
+  return std::get<Key>(*input);
 }
 
-Key VirtualConsole::WaitKey(const Screen&) {
+Key VirtualConsole::WaitKey(const Screen&) { return std::get<Key>(WaitInput(false)); }
+
+Input VirtualConsole::WaitInput(const Screen&) { return WaitInput(true); }
+
+Input VirtualConsole::WaitInput(bool withMouse) {
   std::unique_lock lock(mutex_);
-  if (!WaitFor(lock, true)) throw ConsoleClosed{ConsoleClosed::Reason::ScriptEnded};
-  return Take();
+  for (;;) {
+    if (!WaitFor(lock, true)) throw ConsoleClosed{ConsoleClosed::Reason::ScriptEnded};
+    if (auto input = Take(withMouse)) return *input;
+  }
 }
 
 void VirtualConsole::WhenPaused(std::function<void(const Screen&)> watch) {

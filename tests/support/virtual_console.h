@@ -24,6 +24,8 @@ class VirtualConsole : public Console {
   // Keys given together arrive together, so that a command that looks at the keyboard without
   // waiting (the print job between lines) finds all of them, however the threads are timed.
   void Push(const std::vector<Key>& keys);
+  void Push(MouseEvent mouse);
+  void Push(const std::vector<Input>& inputs);
   void Post(std::function<void()> task);
   // Until the editor waits with nothing left to do; false when that takes too long.
   bool WaitUntilIdle(std::chrono::seconds limit = std::chrono::seconds(20));
@@ -31,7 +33,7 @@ class VirtualConsole : public Console {
   void Close();
   // For a run on the calling thread: these keys in turn, then every wait ends the run; the
   // keys Paste among them paste these texts in turn.
-  void Load(std::vector<Key> script, std::vector<std::string> pastes = {});
+  void Load(std::vector<Input> script, std::vector<std::string> pastes = {});
   std::size_t KeysLeft();
   int Beeps() const { return beeps_; }
   int Pauses() const { return pauses_; }
@@ -46,11 +48,14 @@ class VirtualConsole : public Console {
 
   std::optional<Key> PollKey(const Screen&) override;
   Key WaitKey(const Screen&) override;
+  Input WaitInput(const Screen&) override;
   // Takes no time; once the console is closed, or a loaded script is used up, it ends the run
   // as a wait for a key does.
   void Pause(const Screen& screen, std::chrono::milliseconds) override;
   void Beep() override { ++beeps_; }
   void UsePalette(Palette palette) override { palette_ = palette; }
+  void UseMouse(bool on) override { mouse_ = on; }
+  bool MouseWanted() const { return mouse_; }
   int ShownRows() const override { return shownRows_; }
   std::string TakePaste() override;
   void Suspend() override { ++suspends_; }
@@ -59,17 +64,20 @@ class VirtualConsole : public Console {
  private:
   // Waits for a key (or, with wantKey false, only for work); runs posted work meanwhile.
   bool WaitFor(std::unique_lock<std::mutex>& lock, bool wantKey);
-  // The front key, with its paste text when it is the key Paste; under the lock.
-  Key Take();
+  // The front key (or mouse report, with `withMouse`; those before a key are dropped
+  // otherwise), with its paste text when it is the key Paste; under the lock.
+  std::optional<Input> Take(bool withMouse);
+  Input WaitInput(bool withMouse);
 
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<Key> keys_;
+  std::deque<Input> keys_;  // and mouse reports
   std::deque<std::string> pastes_;  // the texts of the Paste keys waiting in keys_
   std::string lastPaste_;
   std::function<void()> task_;
   std::function<void(const Screen&)> watch_;
   bool closed_ = false;
+  bool mouse_ = false;
   bool scripted_ = false;  // the loaded script is all there is: no key will be pushed
   bool waiting_ = false, waitingForKey_ = false;
   int beeps_ = 0, pauses_ = 0, suspends_ = 0;

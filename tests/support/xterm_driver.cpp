@@ -64,6 +64,23 @@ bool Installed(const std::string& program) {
 
 }  // namespace
 
+const char* const TerminalReport = R"(report() {
+  stty raw -echo
+  printf '\033[?1000$p\033[?1002$p\033[?1006$p\033[?1036$p\033[?1039$p\033P$q q\033\\\033[c'
+  IFS= read -r -d c -t 5 answer
+  stty sane
+  printf '%s' "$answer" > "$1"
+}
+)";
+
+bool WaitUntil(const std::function<bool()>& done) {
+  for (const auto deadline = SteadyClock::now() + 10s; SteadyClock::now() < deadline;) {
+    if (done()) return true;
+    std::this_thread::sleep_for(20ms);
+  }
+  return done();
+}
+
 bool XtermDriver::Available() { return Installed("Xvfb") && Installed("xterm") && Installed("xdotool"); }
 
 XtermDriver::XtermDriver() {
@@ -106,6 +123,30 @@ bool XtermDriver::Keys(const std::vector<std::string>& keys) {
   std::vector<std::string> arguments{"xdotool", "key", "--delay", "50"};
   arguments.insert(arguments.end(), keys.begin(), keys.end());
   return Run(arguments) || Fail("xdotool failed");
+}
+
+bool XtermDriver::MouseAt(int row, int col, const std::vector<std::string>& actions) {
+  constexpr int Columns = 100, Rows = 30, Border = 2;  // the geometry of Start, xterm's internalBorder
+  const std::vector<std::string> window{"xdotool", "search", "--onlyvisible", "--class", "xterm"};
+  if (cellWidth_ == 0) {
+    const fs::path file = folder_ / "geometry";
+    if (!Run({"sh", "-c", "xdotool search --onlyvisible --class xterm getwindowgeometry --shell > '" + file.string() + "'"}))
+      return Fail("no window geometry");
+    std::ifstream lines(file);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.starts_with("WIDTH=")) cellWidth_ = (std::stoi(line.substr(6)) - 2 * Border) / Columns;
+      if (line.starts_with("HEIGHT=")) cellHeight_ = (std::stoi(line.substr(7)) - 2 * Border) / Rows;
+    }
+    if (cellWidth_ <= 0 || cellHeight_ <= 0) return Fail("a window geometry without cells");
+  }
+  std::vector<std::string> arguments = window;
+  arguments.insert(arguments.end(), {"mousemove", "--window", "%1", std::to_string(Border + (col - 1) * cellWidth_ + cellWidth_ / 2),
+                                     std::to_string(Border + (row - 1) * cellHeight_ + cellHeight_ / 2)});
+  for (const std::string& action : actions) {
+    std::istringstream words(action);
+    for (std::string word; words >> word;) arguments.push_back(word);
+  }
+  return Run(arguments) || Fail("xdotool failed at the mouse");
 }
 
 std::string XtermDriver::Title() {

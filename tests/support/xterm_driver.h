@@ -6,9 +6,17 @@
 #pragma once
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
+
+// Looks every 20 ms until `done`, for ten seconds at most; what `done` says at the end.
+bool WaitUntil(const std::function<bool()>& done);
+
+// A shell function for a script in the xterm: `report FILE` writes to FILE the terminal's
+// answers about its mouse modes, its Alt-key modes and its cursor style (DA1 ends them).
+extern const char* const TerminalReport;
 
 class XtermDriver {
  public:
@@ -28,6 +36,9 @@ class XtermDriver {
   bool Start(const std::vector<std::string>& command);
   // xdotool key names ("alt+a", "x"), pressed in turn; false when xdotool failed.
   bool Keys(const std::vector<std::string>& keys);
+  // The mouse pointer to the middle of a cell of the xterm (row and column from 1), then
+  // xdotool mouse commands there ("click 1", "mousedown 1", "mouseup 1"); false when it failed.
+  bool MouseAt(int row, int col, const std::vector<std::string>& actions);
   // The xterm window's title; "" when it cannot be read.
   std::string Title();
   // Until the xterm has ended (its command has), or the deadline.
@@ -45,4 +56,5 @@ class XtermDriver {
   std::vector<std::string> environment_;
   pid_t server_ = -1, xterm_ = -1;
   std::string failure_;
+  int cellWidth_ = 0, cellHeight_ = 0;  // in pixels, once MouseAt has measured the window
 };

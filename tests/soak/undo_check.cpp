@@ -1,0 +1,55 @@
+#include "soak/undo_check.h"
+
+UndoState::UndoState(const Editor& ed)
+    : view{ed.TopOffset, static_cast<int16_t>(ed.screen.ScreenRow()), static_cast<int16_t>(ed.screen.ScreenCol())},
+      scalars{ed.BlockStart,   ed.BlockEnd,   ed.BlockStartCol, ed.BlockEndCol,  ed.BlockStartRow,
+              ed.CurrentName,  ed.LoadedName, ed.ResidentName,  ed.LineStore,    ed.DeletedLine,
+              ed.AutoSaveLimit, ed.AutoSaveStash, ed.DefaultColourCode} {
+  for (int n = 0; n <= ed.TextLines.Last(); ++n) {
+    texts.push_back(ed.TextLines(n));
+    colours.push_back(ed.ColourLines(n));
+  }
+}
+
+namespace {
+
+std::string Difference(const UndoState& now, const UndoState& expected) {
+  if (now.texts.size() != expected.texts.size()) return "the store changed its size";
+  for (std::size_t i = 0; i < now.texts.size(); ++i) {
+    if (now.texts[i] != expected.texts[i])
+      return "the text of slot " + std::to_string(i) + " is \"" + now.texts[i] + "\", not \"" + expected.texts[i] +
+             "\"";
+    if (now.colours[i] != expected.colours[i]) return "the colours of slot " + std::to_string(i) + " differ";
+  }
+  if (now.view != expected.view)
+    return "the view is line " + std::to_string(now.view.TopOffset) + " at row " + std::to_string(now.view.CursorRow) +
+           ", column " + std::to_string(now.view.CursorCol) + " instead of line " +
+           std::to_string(expected.view.TopOffset) + " at row " + std::to_string(expected.view.CursorRow) +
+           ", column " + std::to_string(expected.view.CursorCol);
+  if (now.scalars.BlockStart != expected.scalars.BlockStart || now.scalars.BlockEnd != expected.scalars.BlockEnd ||
+      now.scalars.BlockStartCol != expected.scalars.BlockStartCol ||
+      now.scalars.BlockEndCol != expected.scalars.BlockEndCol ||
+      now.scalars.BlockStartRow != expected.scalars.BlockStartRow)
+    return "the marks differ";
+  if (!(now.scalars == expected.scalars)) return "the names or the small stores differ";
+  return "";
+}
+
+}  // namespace
+
+std::string CheckUndoAndRedo(Editor& ed, const UndoState& start) {
+  CloseStep(ed);
+  const UndoState end(ed);
+  const std::size_t steps = ed.Journal.Done();
+  while (UndoLastStep(ed)) {
+  }
+  if (ed.Journal.Dropped() == 0)
+    if (const std::string differs = Difference(UndoState(ed), start); !differs.empty())
+      return "undo: after undoing all " + std::to_string(steps) + " steps " + differs;
+  // Back to where the run ended, which may be before steps that an Alt-Z made redoable.
+  for (std::size_t i = 0; i < steps; ++i)
+    if (!RedoNextStep(ed)) return "redo: only " + std::to_string(i) + " of " + std::to_string(steps) + " steps redone";
+  if (const std::string differs = Difference(UndoState(ed), end); !differs.empty())
+    return "redo: after redoing all " + std::to_string(steps) + " steps " + differs;
+  return "";
+}
