@@ -38,15 +38,15 @@ void SortReverseOrderedStore(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     for (int n = 1; n <= FullStore; ++n) {
-      std::snprintf(text, sizeof text, "entry %04d of the store, sorted on its number", FullStore + 1 - n);
+      std::snprintf(text, sizeof text, "entry %05d of the store, sorted on its number", FullStore + 1 - n);
       s.SetLine(n, text, std::string(1, static_cast<char>(UniformBase + n % 15 + 1)));
     }
     s.ed.BlockStart = s.ed.BlockEnd = 0;
-    Answer(s, "Y7\r4\r");  // confirmed; key columns 7 to 10
+    Answer(s, "Y7\r5\r");  // confirmed; key columns 7 to 11
     state.ResumeTiming();
     benchmark::DoNotOptimize(SortBlock(s.ed));
   }
-  if (s.ed.TextLines(1) != "entry 0001 of the store, sorted on its number") state.SkipWithError("not sorted");
+  if (s.ed.TextLines(1) != "entry 00001 of the store, sorted on its number") state.SkipWithError("not sorted");
 }
 BENCHMARK(SortReverseOrderedStore)->Unit(benchmark::kMillisecond);
 
