@@ -1,4 +1,4 @@
-// Saving and loading a full store (1246 lines of 80 characters in per-character colours) as
+// Saving and loading a full store of the largest size (31997 lines of 80 characters in per-character colours) as
 // a document pair through the host disk: writing with and without flushing each file to the
 // device, and reading it back.
 #include <benchmark/benchmark.h>
@@ -20,6 +20,7 @@ class FullStore {
  public:
   explicit FullStore(bool syncOnCommit)
       : disk_(folder_.path, folder_.path, syncOnCommit), ed(console_, disk_, clock_, printers_) {
+    SizeStore(ed, MaxCapacity);
     for (int n = 1; n <= StoreLines; ++n) {
       std::string text, colours;
       for (int col = 0; col < MaxLineLength; ++col) {

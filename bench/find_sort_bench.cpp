@@ -1,5 +1,5 @@
-// The editing commands that walk the whole store, on a full store of 1246 lines: the sort
-// of every line from reverse order, and a find and replace of a word with 1000 hits, each
+// The editing commands that walk the whole store, on a full store of 31997 lines: the sort
+// of every line from reverse order, and a find and replace of a word with 10000 hits, each
 // hit shown by a redraw of the page. Screen model included, terminal excluded.
 #include <benchmark/benchmark.h>
 
@@ -50,9 +50,9 @@ void SortReverseOrderedStore(benchmark::State& state) {
 }
 BENCHMARK(SortReverseOrderedStore)->Unit(benchmark::kMillisecond);
 
-void ReplaceAThousandHits(benchmark::State& state) {
+void ReplaceTenThousandHits(benchmark::State& state) {
   Session& s = FullStoreSession();
-  constexpr int HitLines = 500;  // two hits on each of them, spread over the whole store
+  constexpr int HitLines = 5000;  // two hits on each of them, spread over the whole store
   for (auto _ : state) {
     state.PauseTiming();
     for (int n = 1; n <= FullStore; ++n) {
@@ -68,6 +68,6 @@ void ReplaceAThousandHits(benchmark::State& state) {
   }
   if (s.ed.TextLines(2 * HitLines) != "a term, and another term, on this line") state.SkipWithError("not replaced");
 }
-BENCHMARK(ReplaceAThousandHits)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplaceTenThousandHits)->Unit(benchmark::kMillisecond);
 
 }  // namespace
