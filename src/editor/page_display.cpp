@@ -81,10 +81,8 @@ void PaintText(Editor& ed, int row, std::string_view text, const std::string& co
 int FreeMemory(const Editor& ed) {
   // The text memory counted down from: every slot's text and colours at full length.
   const int textMemory = (ed.Capacity + 1) * 2 * (MaxLineLength + 1);
-  int used = 0;
-  for (int n = 1; n <= ed.Capacity; ++n)
-    used += static_cast<int>(ed.TextLines(n).size() + ed.ColourLines(n).size());
-  return used < textMemory ? textMemory - used : 0;
+  const std::size_t used = ed.TextLines.HeldBytes() + ed.ColourLines.HeldBytes();
+  return used < static_cast<std::size_t>(textMemory) ? textMemory - static_cast<int>(used) : 0;
 }
 
 void PaintPage(Editor& ed) {

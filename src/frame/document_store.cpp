@@ -4,6 +4,27 @@
 
 void LineSlots::OutsideTheStore() { throw ErrorNumber{Errors::BadLineNumber}; }
 
+void LineSlots::Resize(int capacity) {
+  slots_.resize(static_cast<std::size_t>(capacity) + 1);
+  stamps_.resize(slots_.size());
+  written_.assign(slots_.size(), 0);
+  writtenSlots_.clear();
+  counted_.resize(slots_.size());
+  held_ = 0;
+  for (std::size_t i = 1; i < slots_.size(); ++i) held_ += counted_[i] = slots_[i].size();
+}
+
+std::size_t LineSlots::HeldBytes() const {
+  for (const std::size_t i : writtenSlots_) {
+    written_[i] = 0;
+    if (i == 0) continue;
+    held_ = held_ - counted_[i] + slots_[i].size();
+    counted_[i] = slots_[i].size();
+  }
+  writtenSlots_.clear();
+  return held_;
+}
+
 void LineSlots::Touch(std::size_t i) {
   stamps_[i] = epoch_;
   if (recording_) touched_.push_back({static_cast<int16_t>(i), slots_[i]});

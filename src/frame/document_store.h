@@ -32,21 +32,24 @@ struct SlotChange {
 // Writing access is the one door through which the store changes: while a step is recorded,
 // the first writing access to a slot keeps its old contents (a stamp per slot makes the test
 // one comparison). Reads that change nothing use the const access and cost nothing more.
+// The door also notes the slots written, so that the bytes the store holds are counted again
+// only where they may have changed: the status row shows them after every redraw. As with the
+// recording, a reference the door gives is written before the next count, never after it.
 class LineSlots {
  public:
   explicit LineSlots(int capacity) { Resize(capacity); }
   // The last slot there is.
   int Last() const { return static_cast<int>(slots_.size()) - 1; }
   // Slots 0 to capacity, the lines kept as far as they reach.
-  void Resize(int capacity) {
-    slots_.resize(static_cast<std::size_t>(capacity) + 1);
-    stamps_.resize(slots_.size());
-  }
+  void Resize(int capacity);
   std::string& operator()(int n) {
     const std::size_t i = Index(n);
     if (stamps_[i] != epoch_) Touch(i);
+    if (!written_[i]) NoteWritten(i);
     return slots_[i];
   }
+  // The bytes held by slots 1 to Last.
+  std::size_t HeldBytes() const;
   const std::string& operator()(int n) const { return slots_[Index(n)]; }
 
   // From here on the old contents of each slot written to are kept.
@@ -57,7 +60,11 @@ class LineSlots {
   // The slots written to so far in the recording, changed or not.
   const std::vector<SlotChange>& Recorded() const { return touched_; }
   // Exchanges a slot's contents with `contents`, unrecorded: undo and redo.
-  void Exchange(int n, std::string& contents) { slots_[Index(n)].swap(contents); }
+  void Exchange(int n, std::string& contents) {
+    const std::size_t i = Index(n);
+    if (!written_[i]) NoteWritten(i);
+    slots_[i].swap(contents);
+  }
 
  private:
   std::size_t Index(int n) const {
@@ -66,6 +73,10 @@ class LineSlots {
   }
   [[noreturn]] static void OutsideTheStore();
   void Touch(std::size_t i);
+  void NoteWritten(std::size_t i) {
+    written_[i] = 1;
+    writtenSlots_.push_back(i);
+  }
 
   std::vector<std::string> slots_;
   // A slot whose stamp is the current epoch has been seen in this recording (or, between
@@ -74,6 +85,11 @@ class LineSlots {
   uint64_t epoch_ = 0;
   bool recording_ = false;
   std::vector<SlotChange> touched_;
+  // The slots written since HeldBytes last counted them, and each slot's size as counted.
+  mutable std::vector<uint8_t> written_;
+  mutable std::vector<std::size_t> writtenSlots_;
+  mutable std::vector<std::size_t> counted_;
+  mutable std::size_t held_ = 0;
 };
 
 // A line held outside the store (the line store, the deleted line).

@@ -42,6 +42,34 @@ TEST(LineSlots, ASlotOutsideTheStoreIsError9) {
   }
 }
 
+// The count follows every way a slot changes: writing, exchanging, copying the whole set,
+// growing and shrinking it; slot 0 never counts.
+TEST(LineSlots, HeldBytesFollowEveryChange) {
+  LineSlots slots(30);
+  const auto counted = [](const LineSlots& set) {
+    std::size_t bytes = 0;
+    for (int n = 1; n <= set.Last(); ++n) bytes += set(n).size();
+    return bytes;
+  };
+  slots(0) = "slot zero";
+  slots(1) = "one";
+  slots(30) = std::string(90, 'x');
+  EXPECT_EQ(slots.HeldBytes(), 93u);
+  slots(1) += " more";
+  std::string other = "exchanged";
+  slots.Exchange(30, other);
+  EXPECT_EQ(slots.HeldBytes(), counted(slots));
+  const LineSlots copy = slots;
+  slots(2) = "two";
+  EXPECT_EQ(copy.HeldBytes(), counted(copy));
+  slots = copy;
+  EXPECT_EQ(slots.HeldBytes(), counted(slots));
+  for (int capacity : {10, 40}) {
+    slots.Resize(capacity);
+    EXPECT_EQ(slots.HeldBytes(), counted(slots)) << capacity;
+  }
+}
+
 TEST(PersonalName, OnlyAWholeNameOfTheListCounts) {
   for (const char* name : {"DO", "PHONE", "CAL", "BUY", "CHECK", "ARC"}) EXPECT_TRUE(IsPersonalName(name)) << name;
   for (const char* name : {"", "ON", "A", "C", "HECK", "CA", "DO|", "PHONE|CAL", "cal", "LETTER"})

@@ -89,7 +89,11 @@ std::string CheckStatus(const Editor& ed, Next cameFrom) {
   if (RowText(ed, StatusRow, 40, 8) != ed.clock.TimeText()) return "status: row 24 does not show the time";
   if (cameFrom != Next::Restart) return "";
   const std::string mark = HasUnsavedWork(ed) ? "*" : "";
-  const std::string name = ("file=" + ed.CurrentName + mark + " " + std::to_string(FreeMemory(ed)) + " ").substr(0, 28);
+  // Counted afresh here, so that a line written past the store's own count is found.
+  int used = 0;
+  for (int n = 1; n <= ed.Capacity; ++n) used += static_cast<int>(ed.TextLines(n).size() + ed.ColourLines(n).size());
+  const int free = std::max((ed.Capacity + 1) * 2 * (MaxLineLength + 1) - used, 0);
+  const std::string name = ("file=" + ed.CurrentName + mark + " " + std::to_string(free) + " ").substr(0, 28);
   if (RowText(ed, StatusRow, 12, static_cast<int>(name.size())) != name)
     return "status: row 24 does not show the name " + ed.CurrentName + " after a redraw";
   if (RowText(ed, StatusRow, 50, 21) != std::string(Editor::ProgramTitle) + ed.ModeLabel)
