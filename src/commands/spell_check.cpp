@@ -19,6 +19,7 @@
 #include "frame/message_ops.h"
 #include "frame/pc_colour.h"
 #include "frame/spelling.h"
+#include "frame/undo_journal.h"
 
 namespace {
 
@@ -131,7 +132,11 @@ struct SpellingRun {
     for (;;) {
       const uint8_t key = WaitKey(ed);
       if (key >= '1' && key < '1' + offered) {
+        // Each replacement is a step of its own for Alt-Z, with the word on the page.
+        const bool stepping = ed.Journal.StepOpen();
+        if (stepping) OpenStep(ed, false);
         ReplaceInLine(ed.TextLines(line), ed.ColourLines(line), word.at, word.length, suggestions[key - '1']);
+        if (stepping) OpenStep(ed, false);
         return Answer::Replaced;
       }
       if (key == ' ') {

@@ -66,6 +66,19 @@ TEST_F(SpellCheck, ShowsTheMisspeltWordWithSuggestionsAndADigitReplacesIt) {
   EXPECT_EQ(MessageRow(), Record(SpellingCountRecord) + " 3 / 1");
 }
 
+TEST_F(SpellCheck, EachReplacementIsUndoneOnItsOwn) {
+  s.SetLine(1, "the cta sat on the mta", Uniform(4));
+  s.Press({"Alt-K", "1", "1"});
+  ASSERT_EQ(s.ed.TextLines(1), "the cat sat on the mat");
+  s.Press({"Alt-Z"});
+  EXPECT_EQ(s.ed.TextLines(1), "the cat sat on the mta");
+  EXPECT_EQ(s.CursorCol(), 20);  // back on the word it replaced
+  s.Press({"Alt-Z"});
+  EXPECT_EQ(s.ed.TextLines(1), "the cta sat on the mta");
+  s.Press({"Alt-Y", "Alt-Y"});
+  EXPECT_EQ(s.ed.TextLines(1), "the cat sat on the mat");
+}
+
 TEST_F(SpellCheck, APerCharacterWordTakesTheColourOfItsFirstCharacter) {
   s.SetLine(1, "a colur is red", PerCharacter({7, 7, 1, 2, 3, 4, 5, 7, 6, 6, 7, 4, 4, 4}));
   s.Press({"Alt-K"});

@@ -88,7 +88,14 @@ TEST_F(QbprintTest, AnswersEveryCommandLine) {
     EXPECT_NE(stderr_.find(command.says), std::string::npos) << command.arguments << ": " << stderr_;
   }
   EXPECT_EQ(ReadFile(folder_ / "a.pdf").substr(0, 5), "%PDF-");
-  for (const char* same : {"b.pdf", "d.pdf", "e.pdf"}) EXPECT_EQ(ReadFile(folder_ / same), ReadFile(folder_ / "a.pdf")) << same;
+  // The same pages; only the moment of making, which a second can change, may differ.
+  const auto pages = [&](const char* name) {
+    std::string pdf = ReadFile(folder_ / name);
+    const std::size_t date = pdf.find("/CreationDate (");
+    if (date != std::string::npos) pdf.erase(date, pdf.find(')', date) - date);
+    return pdf;
+  };
+  for (const char* same : {"b.pdf", "d.pdf", "e.pdf"}) EXPECT_EQ(pages(same), pages("a.pdf")) << same;
   EXPECT_FALSE(fs::exists(folder_ / "nowhere"));
 }
 
