@@ -11,7 +11,7 @@ void LineSlots::Resize(int capacity) {
   writtenSlots_.clear();
   counted_.resize(slots_.size());
   held_ = 0;
-  for (std::size_t i = 1; i < slots_.size(); ++i) held_ += counted_[i] = slots_[i].size();
+  for (std::size_t i = 1; i < slots_.size(); ++i) held_ += counted_[i] = static_cast<uint32_t>(slots_[i].size());
 }
 
 std::size_t LineSlots::HeldBytes() const {
@@ -19,7 +19,7 @@ std::size_t LineSlots::HeldBytes() const {
     written_[i] = 0;
     if (i == 0) continue;
     held_ = held_ - counted_[i] + slots_[i].size();
-    counted_[i] = slots_[i].size();
+    counted_[i] = static_cast<uint32_t>(slots_[i].size());
   }
   writtenSlots_.clear();
   return held_;

@@ -88,7 +88,7 @@ class LineSlots {
   // The slots written since HeldBytes last counted them, and each slot's size as counted.
   mutable std::vector<uint8_t> written_;
   mutable std::vector<std::size_t> writtenSlots_;
-  mutable std::vector<std::size_t> counted_;
+  mutable std::vector<uint32_t> counted_;
   mutable std::size_t held_ = 0;
 };
 
