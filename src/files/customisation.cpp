@@ -16,6 +16,9 @@ namespace {
 constexpr const char* CustomisationName = "CUST.QZ";
 // A page of 21 rows plus the three reserve slots at the end.
 constexpr int MinCapacity = LastEditRow + 3;
+// The lines of CUST.QZ read at most, into the slots: as many as the shipped store holds,
+// whatever store the file then asks for.
+constexpr int MostLinesRead = 1249;
 
 // Blanks, then an optional sign and a digit, or a decimal point and a digit.
 bool StartsWithNumber(std::string_view text) {
@@ -90,6 +93,7 @@ void ReadCustomisation(Editor& ed) {
     error.where = "the AutoSave pair AS";
     throw;
   }
+  SizeStore(ed, std::max<int>(ed.Capacity, MostLinesRead));
   const SettingLines lines(ed, ReadTextLines(ed, CustomisationName));
   if (lines.Count() == 0)
     throw ErrorNumber{Errors::ReadPastEnd, std::string(CustomisationName) + " (the file is empty)"};

@@ -5,11 +5,16 @@
 void LineSlots::OutsideTheStore() { throw ErrorNumber{Errors::BadLineNumber}; }
 
 void LineSlots::Resize(int capacity) {
+  // A smaller store gives its memory back.
   slots_.resize(static_cast<std::size_t>(capacity) + 1);
+  slots_.shrink_to_fit();
   stamps_.resize(slots_.size());
+  stamps_.shrink_to_fit();
   written_.assign(slots_.size(), 0);
+  written_.shrink_to_fit();
   writtenSlots_.clear();
   counted_.resize(slots_.size());
+  counted_.shrink_to_fit();
   held_ = 0;
   for (std::size_t i = 1; i < slots_.size(); ++i) held_ += counted_[i] = static_cast<uint32_t>(slots_[i].size());
 }

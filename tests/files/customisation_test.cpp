@@ -187,6 +187,20 @@ TEST(CustomisationExtras, NameValueLinesAfterTheSettingsAreKeptByUpperCaseName) 
   EXPECT_EQ(s.ed.ExtraSettings, expected);
 }
 
+// The file is read as far as the shipped store reaches, whatever store it asks for.
+TEST(CustomisationExtras, ASettingFarDownIsReadForTheSmallestStoreToo) {
+  for (const char* capacity : {"24", "32000"}) {
+    Session s;
+    std::string bytes;
+    for (int n = 1; n <= 35; ++n) bytes += (n == 9 ? capacity : "7") + std::string("\r\n");
+    for (int n = 36; n < 1249; ++n) bytes += "remark\r\n";
+    s.WriteFile("CUST.QZ", bytes + "SPELL=de_DE\r\nPALETTE=PC\r\n\x1a");
+    ReadCustomisation(s.ed);
+    EXPECT_EQ(s.ed.ExtraSettings, (std::map<std::string, std::string>{{"SPELL", "de_DE"}})) << capacity;
+    EXPECT_EQ(s.ed.TextLines.Last(), std::stoi(capacity));
+  }
+}
+
 // An older file that ends after line 20 starts an editor whose keys work: the texts of the
 // missing lines (tab ruler, line store, print title) are empty and the numbers 0.
 TEST(ShortCustomisation, StartsAndItsKeysWork) {
