@@ -1,6 +1,7 @@
 // The store at its largest: the boundaries that the shipped store of 1249 has, at 32000.
 #include <gtest/gtest.h>
 
+#include "commands/personal_files.h"
 #include "frame/error_number.h"
 #include "support/editor_test.h"
 
@@ -67,6 +68,14 @@ TEST_F(LargeStore, CopyAndMergeWithoutRoomAreRefusedWhole) {
   s.Press({"Enter"});
   for (int n : {10, 11, LastUsable}) EXPECT_EQ(s.ed.TextLines(n), std::to_string(n)) << n;
   EXPECT_EQ(s.ed.TextLines(LastUsable + 1), std::string(1, VacantMark));
+}
+
+TEST_F(LargeStore, CtrlF7ShowsFiveDigitsBeforeTheWordThatFollows) {
+  Number(12345);
+  s.ed.BlockStart = 1;
+  s.ed.BlockEnd = 12345;
+  s.Call([&] { AppendToArchive(s.ed); }, {"y"});  // without the redraw that ends the key
+  EXPECT_EQ(s.Text(22, 1, 16), "ARC: 12345 lines");
 }
 
 }  // namespace

@@ -87,6 +87,18 @@ TEST(SoakChecks, AFileThatIsNeitherOldNorNewIsNamed) {
   EXPECT_EQ(RuleOf(shadow.Check()), "files");
 }
 
+// Part of the episodes run on the largest store, part on the smallest.
+TEST(SoakEpisodes, SomeRunOnTheLargestStoreAndSomeOnTheSmallest) {
+  int largest = 0, smallest = 0;
+  for (uint64_t episode = 0; episode < 100; ++episode) {
+    const std::string capacity = EpisodeSteps(1, episode, 0)[1].fault;
+    largest += capacity == "set 9 " + std::to_string(MaxCapacity);
+    smallest += capacity == "set 9 24";
+  }
+  EXPECT_GT(largest, 5);
+  EXPECT_GT(smallest, 5);
+}
+
 TEST(SoakEpisodes, TheSameStepsGiveTheSameRun) {
   const std::vector<ScriptStep> steps = EpisodeSteps(3, 4, 1000);
   EXPECT_EQ(RunEpisode(steps, false).keys, RunEpisode(steps, true).keys);
