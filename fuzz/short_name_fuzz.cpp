@@ -102,6 +102,8 @@ class Sandbox {
 void Operate(HostDisk& disk, FuzzedDataProvider& input) {
   const int operation = input.ConsumeIntegralInRange(0, 9);
   const std::string name = input.ConsumeRandomLengthString(24);
+  // The program's own work files go by names that no prompt takes; the disk keeps them apart.
+  if (WorkFileShortName(name)) return;
   const bool accepted = Accepted(name, operation == 6);
   bool wentAhead = false;
   try {

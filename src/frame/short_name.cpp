@@ -7,7 +7,8 @@
 namespace {
 
 constexpr std::size_t NameLength = 8, ExtensionLength = 3;
-constexpr char WorkFileMark = '+';  // not a character of a short name
+// Not a character of a short name, and a control character, which no prompt takes.
+constexpr char WorkFileMark = '\x01';
 constexpr std::string_view OtherNameCharacters = "!#$%&'()-@^_{}~`";
 
 bool IsNameCharacter(char c, bool wildcards) {

@@ -28,7 +28,7 @@ bool SameFile(std::string_view a, std::string_view b);
 bool MatchesPattern(std::string_view name, std::string_view pattern);
 
 // A command's work file (the clipboard pair, the merge and the reformat files) goes by a name
-// that no user can type: its short name behind a '+'. The disk keeps each running program's
+// that no user can type: its short name behind a control character. The disk keeps each running program's
 // work files apart, so a user's own file of the short name is never touched by them.
 std::string WorkFileName(std::string_view name);
 // The short name (upper case) inside a work file's name; nothing for every other name.

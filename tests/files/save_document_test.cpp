@@ -100,13 +100,14 @@ TEST_F(SaveDocument, NamesDifferingInCaseAreOneFile) {
   EXPECT_TRUE(s.FileExists("LETTER.AT4"));
 }
 
-// Names that would destroy a file of their own or of the program, and a folder in the way:
-// error 64, nothing written, and the document, its marks and its count as they were.
+// Names that would destroy a file of their own or of the program, a name a work file of the
+// program goes by, and a folder in the way: error 64, nothing written, and the document, its
+// marks and its count as they were.
 TEST_F(SaveDocument, RefusedNamesWriteNothingAndLeaveTheMarks) {
   std::filesystem::create_directory(s.folder / "FOLDER.TXT");
   s.SetLine(1, "text", Uniform(7));
   s.SetLine(2, "more", Uniform(7));
-  for (const char* name : {"NOTE.AT4", "note.at4", "EMSG", "emsg", "FOLDER.TXT"}) {
+  for (const char* name : {"NOTE.AT4", "note.at4", "EMSG", "emsg", "+NOTE", "FOLDER.TXT"}) {
     s.ed.BlockStart = 2;
     s.ed.BlockEnd = 0;  // half a block: the whole document is saved
     Save(s, name);
@@ -118,6 +119,8 @@ TEST_F(SaveDocument, RefusedNamesWriteNothingAndLeaveTheMarks) {
   EXPECT_FALSE(s.FileExists("NOTE.AT4"));
   EXPECT_FALSE(s.FileExists("EMSG"));
   EXPECT_TRUE(std::filesystem::is_directory(s.folder / "FOLDER.TXT"));
+  for (const auto& entry : std::filesystem::directory_iterator(s.folder))
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".qb-")) << entry.path();
   Save(s, "OTHER");  // no partial save is asked: no block was marked by the failed saves
   EXPECT_EQ(s.ReadFile("OTHER"), "text\r\nmore\r\n\x1a");
 }
