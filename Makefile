@@ -7,10 +7,13 @@ PREFIX ?= /usr/local
 # test tools as well for the tests (build, test, soak). PREREQUISITES=skip leaves that out.
 PREREQUISITES ?= install
 # `make soak`: the random-key soak, long, in a Release build of its own (no sanitizers).
+# SEEDS=1-16 runs a soak of KEYS keys on each of those seeds, SOAK_JOBS of them at once
+# (tools/soak-seeds); otherwise one soak of KEYS keys, its episodes SOAK_JOBS at once.
 SOAK_BUILD ?= build-release
 KEYS ?= 10000000
 SOAK_JOBS ?= 1
 SEED ?=
+SEEDS ?=
 
 .PHONY: prerequisites run-prerequisites programs build run test soak install deb clean data
 
@@ -48,7 +51,11 @@ test: build
 soak: prerequisites
 	cmake -S . -B $(SOAK_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build $(SOAK_BUILD) -j $(JOBS) --target soak
+ifneq ($(SEEDS),)
+	tools/soak-seeds $(SOAK_BUILD)/soak $(KEYS) $(SOAK_JOBS) $(SEEDS)
+else
 	$(SOAK_BUILD)/soak --keys $(KEYS) --jobs $(SOAK_JOBS) $(if $(SEED),--seed $(SEED))
+endif
 
 # The programs, the shipped data and the manual pages under $(PREFIX), below $(DESTDIR) if set.
 install: programs

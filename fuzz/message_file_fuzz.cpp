@@ -1,19 +1,24 @@
 // The message file from outside: the input is "emsg", the file of fixed 78-byte records that
 // start-up reads its key-help rows, preset line and start-up text from. A few commands then
 // show records of their own: the load and save prompts with an answer typed after the
-// prompt marker, the reports of errors 53 and 64, the preset line and the farewell. Records
-// past the end of a short input read as blanks. The start-up records begin at byte 3276, so
+// prompt marker, the reports of errors 53 and 64, the preset line and the farewell. A short
+// input is filled with blanks up to the last record the program reads (a shorter file stops
+// the start, which the tests cover). The start-up records begin at byte 3276, so
 // give the fuzzer room and the shipped file to start from (-max_len=16384
 // -seed_inputs=data/emsg).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
+#include <string>
 
+#include "frame/message_file.h"
 #include "support/fuzz_editor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Scratch().Empty();
-  Scratch().WriteFile("emsg", std::string_view(reinterpret_cast<const char*>(data), size));
+  std::string file(reinterpret_cast<const char*>(data), size);
+  file.resize(std::max(file.size(), std::size_t{LastMessageRecord} * MessageLength), ' ');
+  Scratch().WriteFile("emsg", file);
 
   KeyScript script;
   script.Press({"Enter", "F9", "F9", "F6", "y"}).Type("NOFILE\r");

@@ -1,9 +1,14 @@
 #include "app/edit_loop.h"
 
+#include <exception>
+#include <new>
+#include <string>
+
 #include "app/key_dispatch.h"
 #include "commands/demonstration.h"
 #include "editor/page_display.h"
 #include "editor/window_title.h"
+#include "frame/console.h"
 #include "frame/editor.h"
 #include "frame/error_handling.h"
 #include "frame/error_number.h"
@@ -40,6 +45,17 @@ Next Step(Editor& ed, Next next) {
   return Next::EndOfProgram;
 }
 
+// A restart that fails again would report the same error after every key: once is enough,
+// and the keys go on working on the page as it stands.
+Next AfterError(bool restarting) { return restarting ? Next::Home : Next::Restart; }
+
+// The failure is no numbered error, so the program itself is at fault; its text tells a bug
+// report where. The document in memory is untouched by it and the editor goes on.
+void ReportProgramFault(Editor& ed, std::string what) {
+  ed.LastProgramFault = what.empty() ? "an unknown failure" : std::move(what);
+  GeneralErrorHandling(ed, Errors::ProgramFault, ed.LastProgramFault);
+}
+
 }  // namespace
 
 void OpenKeyStep(Editor& ed) { OpenStep(ed, ed.LastKey && TypesIntoText(*ed.LastKey)); }
@@ -60,9 +76,20 @@ void RunEditLoop(Editor& ed, Next entry, const KeyWaitWatch& watch) {
       next = Step(ed, next);
     } catch (const ErrorNumber& error) {
       GeneralErrorHandling(ed, error.number);
-      // A restart that fails again would report the same error after every key: once is
-      // enough, and the keys go on working on the page as it stands.
-      next = restarting ? Next::Home : Next::Restart;
+      next = AfterError(restarting);
+    } catch (const ConsoleClosed&) {
+      throw;
+    } catch (const DemonstrationUnavailable&) {
+      throw;
+    } catch (const std::bad_alloc&) {
+      GeneralErrorHandling(ed, Errors::OutOfMemory);
+      next = AfterError(restarting);
+    } catch (const std::exception& fault) {
+      ReportProgramFault(ed, fault.what());
+      next = AfterError(restarting);
+    } catch (...) {
+      ReportProgramFault(ed, "");
+      next = AfterError(restarting);
     }
   }
   CloseStep(ed);

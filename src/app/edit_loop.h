@@ -1,6 +1,7 @@
 // The edit loop, the program's one steady state: it waits for a key, works out where the
 // cursor is, and hands the key to its command; each command comes back at a re-entry point.
-// A numbered error raised by any command is reported here, and the editor restarts.
+// A numbered error raised by any command is reported here, and the editor restarts; so is any
+// other exception, as a fault of the program.
 #pragma once
 #include <functional>
 

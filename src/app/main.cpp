@@ -54,6 +54,19 @@ std::string DemonstrationReport(Editor& ed, int16_t number) {
          "\nIt needs the document demo (and its colours, demo.at4); delete the file !DSKTYPE to edit instead.\n";
 }
 
+constexpr int LeftAloneRecord = 306;
+
+// Said once, on the message row after the start: the first of the files left alone, and how
+// many more there are.
+std::string LeftAloneNotice(Editor& ed, const std::vector<std::string>& names) {
+  std::string notice = ReadMessage(ed, LeftAloneRecord);
+  notice.erase(notice.find_last_not_of(' ') + 1);
+  notice += " " + names.front();
+  if (names.size() > 1) notice += " and " + std::to_string(names.size() - 1) + " more";
+  notice.resize(MessageLength, ' ');
+  return notice;
+}
+
 Farewell Run(TerminalConsole& console, const CommandLine& line, const std::filesystem::path& data,
              const std::optional<std::string>& name) {
   HostDisk disk(std::filesystem::current_path(), data);
@@ -61,8 +74,9 @@ Farewell Run(TerminalConsole& console, const CommandLine& line, const std::files
   disk.UsePersonalFolder(personal);
   // A look at a document (-R) leaves the folder as it is: no tidy-up, no lock, no AutoSave.
   std::optional<FolderLock> lock;
+  std::vector<std::string> leftAlone;
   if (!line.readOnly) {
-    disk.TidyInterruptedWrites();
+    leftAlone = disk.TidyInterruptedWrites();
     lock.emplace(disk.WorkingFolder());
   }
   SystemClock clock;
@@ -81,6 +95,7 @@ Farewell Run(TerminalConsole& console, const CommandLine& line, const std::files
   try {
     entry = StartUp(ed);
     printers.TrustSettings(personal);  // now that the settings are read
+    if (!leftAlone.empty()) ed.KeptNotice = LeftAloneNotice(ed, leftAlone);
   } catch (const ErrorNumber& error) {
     return {StartUpReport(ed, error), 1};
   } catch (const ConsoleClosed&) {
@@ -93,6 +108,12 @@ Farewell Run(TerminalConsole& console, const CommandLine& line, const std::files
     return {RescueReport(ed, disk), 0};
   } catch (const DemonstrationUnavailable& failure) {
     return {DemonstrationReport(ed, failure.number), 1};
+  } catch (const std::exception& fault) {
+    // The edit loop reports every failure and goes on; one that gets past it all the same
+    // ends the program, but never without keeping the document, as a hang-up does.
+    return {RescueReport(ed, disk) + "Quillbright: " + fault.what() + "\n", 1};
+  } catch (...) {
+    return {RescueReport(ed, disk) + "Quillbright: an unknown failure\n", 1};
   }
   if (ed.RescueAtEnd) return {RescueReport(ed, disk), 0};
   if (!ed.FarewellNote.empty()) return {"Quillbright: " + ed.FarewellNote + "\n", 0};

@@ -105,6 +105,7 @@ Next StartUp(Editor& ed) {
   ed.console.UsePalette(PaletteSetting(ed));  // before anything is shown
   ed.console.UseMouse(MouseSetting(ed));
   InFile("emsg", [&] {
+    CheckMessageFile(ed);
     ReadFixedTexts(ed);
     ShowStartText(ed);
   });

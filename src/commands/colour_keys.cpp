@@ -116,8 +116,10 @@ Next PaintBlockColumns(Editor& ed) {
   ShowMessage(ed, BlockColourRecord);
   const int16_t colour = AskNumber(ed);
   const int width = ed.BlockEndCol - ed.BlockStartCol + 1;
-  // A colour the screen cannot show would cost every such line at the next redraw.
-  if (!Within(colour, 0, LastColour) || width < 1) throw ErrorNumber{Errors::IllegalArgument};
+  // A colour the screen cannot show would cost every such line at the next redraw. A block
+  // whose columns were never marked (F5 sets the lines of the whole text, not its columns)
+  // would give an empty line an empty colour string.
+  if (!Within(colour, 0, LastColour) || width < 1 || ed.BlockStartCol < 1) throw ErrorNumber{Errors::IllegalArgument};
   const auto from = static_cast<std::size_t>(ed.BlockStartCol - 1);
   for (int line = ed.BlockStart; line <= ed.BlockEnd; ++line) {
     const std::string& text = ed.TextLines(line);

@@ -10,6 +10,7 @@
 #include "files/number_text.h"
 #include "frame/disk.h"
 #include "frame/editor.h"
+#include "frame/error_number.h"
 #include "frame/line_input.h"
 #include "frame/message_ops.h"
 
@@ -39,14 +40,21 @@ Next MoveView(Editor& ed, int topOffset) {
 // A marker file whose first line reads 1 selects the demonstration and is kept; any other
 // is removed.
 bool DemonstrationSelected(Editor& ed) {
-  // A folder not to be written (read-only, or -R) is not tested: only a marker there counts.
-  if (ed.FolderUntouched() && !ed.disk.Exists(DemonstrationMarker)) return false;
-  if (!ed.FolderUntouched()) EnsureFileExists(ed.disk, DemonstrationMarker);
-  {
-    LineReader marker(ed.disk, DemonstrationMarker);
-    if (!marker.Ended() && NumberValue(marker.ReadLine()) == 1) return true;
+  // The folder must take new files: tried with a file that is never put in place, whose
+  // temporary has a name of this process alone, so that starts at the same moment in one
+  // folder cannot remove each other's test file. A folder not to be written (read-only, or
+  // -R) is not tested: only a marker already there counts.
+  if (!ed.FolderUntouched()) ed.disk.OpenWrite(DemonstrationMarker, WriteMode::Create)->Finish();
+  if (!ed.disk.Exists(DemonstrationMarker)) return false;
+  try {
+    {
+      LineReader marker(ed.disk, DemonstrationMarker);
+      if (!marker.Ended() && NumberValue(marker.ReadLine()) == 1) return true;
+    }
+    if (!ed.FolderUntouched()) ed.disk.Delete(DemonstrationMarker);
+  } catch (const ErrorNumber& error) {
+    if (error.number != Errors::FileNotFound) throw;  // another start removed it first
   }
-  if (!ed.FolderUntouched()) ed.disk.Delete(DemonstrationMarker);
   return false;
 }
 

@@ -37,35 +37,38 @@ void RepaintFromCursor(Editor& ed, int oldLength) {
                           ed.screen.Background());
 }
 
-// The line has grown past 80 characters: the part from the cursor on moves to a new line
-// below, one column to the left of where it stood.
 // No room for the line that a split or a push needs: the character inserted last, in
 // `column`, is taken out again, so the line keeps its 80 characters and nothing is lost.
+// Column 0: nothing was inserted (the line was longer than 80 before insert mode began), and
+// the line stays as it is.
 Next TakeBackInsertion(Editor& ed, int column) {
-  const auto at = static_cast<std::size_t>(column - 1);
-  ed.TextLines(ed.CurrentLine).erase(at, 1);
   std::string& colours = ed.ColourLines(ed.CurrentLine);
-  if (IsUniform(FirstColourByte(colours)))
-    colours.resize(1);
-  else if (colours.size() > at)
-    colours.erase(at, 1);
+  if (IsUniform(FirstColourByte(colours))) colours.resize(1);
+  if (column > 0) {
+    const auto at = static_cast<std::size_t>(column - 1);
+    ed.TextLines(ed.CurrentLine).erase(at, 1);
+    if (!IsUniform(FirstColourByte(colours)) && colours.size() > at) colours.erase(at, 1);
+  }
   ClearInsertMark(ed);
   ed.screen.ShowCursor(CursorShape::Normal);
   return Next::Home;
 }
 
-// `pending` is the key that ended the insertion; nothing when a mouse report in LastMouse did.
-Next SplitLongLine(Editor& ed, std::optional<Key> pending) {
+// The line is longer than 80 characters: the part from the cursor on moves to a new line
+// below, one column to the left of where it stood. A line that grew to 81 by one insertion
+// moves its last 80 characters; a longer one (a merged line) moves its whole tail, so that
+// nothing before the tail is lost. `pending` is the key that ended the insertion; nothing
+// when a mouse report in LastMouse did.
+Next SplitLongLine(Editor& ed, std::optional<Key> pending, bool inserted) {
   const int16_t topBefore = ed.TopOffset;
-  if (!OpenLineBelowInner(ed)) return TakeBackInsertion(ed, ed.CursorCol - 1);
+  if (!OpenLineBelowInner(ed)) return TakeBackInsertion(ed, inserted ? ed.CursorCol - 1 : 0);
   // On the last page row the insertion moved the page on; the split keeps it, so the cursor
   // stays on the shortened line as on every other row.
   ed.TopOffset = topBefore;
   std::string& current = ed.TextLines(ed.CurrentLine);
-  std::string moved = current.substr(current.size() - MaxLineLength);
   const auto blanks = static_cast<std::size_t>(std::max(ed.CursorCol - 2, 0));
-  moved.replace(0, blanks, blanks, ' ');
-  ed.TextLines(ed.CurrentLine + 1) = moved;
+  ed.TextLines(ed.CurrentLine + 1) =
+      std::string(blanks, ' ') + current.substr(std::min(current.size(), static_cast<std::size_t>(ed.CursorCol - 1)));
   current.resize(static_cast<std::size_t>(ed.CursorCol - 1));
   RedrawScreen(ed);
   ed.screen.Locate(ed.CursorRow, ed.CursorCol);
@@ -200,7 +203,7 @@ Next InsertKey(Editor& ed) {
 Next InsertMode(Editor& ed) {
   if (ed.CursorCol > MaxLineLength - 1) return Next::WaitForKeys;
   ed.screen.SetCursorShape(CursorShape::Insert);
-  for (;;) {
+  for (bool inserted = false;; inserted = true) {
     // A mouse report ends the insertion as a key that is not text does.
     const std::optional<Key> ik = NextKeyOrMouse(ed);
     std::string& text = ed.TextLines(ed.CurrentLine);
@@ -219,7 +222,7 @@ Next InsertMode(Editor& ed) {
       c -= UniformBase;
       colours.assign(static_cast<std::size_t>(ed.LineLength), colours[0]);
     }
-    if (ed.LineLength > MaxLineLength) return SplitLongLine(ed, ik);
+    if (ed.LineLength > MaxLineLength) return SplitLongLine(ed, ik, inserted);
     if (!ik || ik->IsExtended() || ik->Char < 32 || ik->Char > 126) {
       if (ik) ed.LastKey = *ik;
       ClearInsertMark(ed);

@@ -35,6 +35,8 @@ class OutputFile {
 enum class WriteMode {
   Create,  // creates the file, or replaces an existing one
   Append,  // keeps an existing file's bytes up to its first byte 26 (or its physical end)
+  New,     // creates the file and replaces nothing: its Commit fails with 58 when a file of
+           // that name is there by then, one another program put there a moment ago included
 };
 
 class Disk {

@@ -141,6 +141,9 @@ struct Editor {
   std::string KeptNotice;
   // Said on the terminal once the program has ended and the terminal is restored.
   std::string FarewellNote;
+  // What the last failure that was not one of the program's numbered errors said (an
+  // exception that reached the edit loop); "" while there has been none.
+  std::string LastProgramFault;
   int16_t MessageNumber = 0, PromptColumn = 1;
   bool Confirmed = false, BlockValid = false;
 

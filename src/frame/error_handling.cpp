@@ -9,17 +9,31 @@
 #include "frame/message_ops.h"
 #include "frame/pc_colour.h"
 
-void GeneralErrorHandling(Editor& ed, int16_t number) {
+namespace {
+
+// The record's text, then the detail in printable characters, cut to the length of a record.
+std::string WithDetail(std::string text, std::string_view detail) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  text += ' ';
+  for (const char c : detail) text += c >= ' ' && c <= '~' ? c : '?';
+  text.resize(MessageLength, ' ');
+  return text;
+}
+
+}  // namespace
+
+void GeneralErrorHandling(Editor& ed, int16_t number, std::string_view detail) {
   ClearMessageRow(ed);
   ed.MessageNumber = number;
   try {
     ed.MessageText = ReadMessage(ed, number);
-  } catch (const ErrorNumber&) {
+  } catch (...) {
     // The message file itself cannot be read: the number is all there is to show.
     ed.MessageText = "Error ";
     ed.MessageText += std::to_string(number);
     ed.MessageText += ". Hit any key";
   }
+  if (!detail.empty()) ed.MessageText = WithDetail(ed.MessageText, detail);
   ed.screen.SetColour(PcColour::LightRed, PcColour::Black);
   ed.screen.Locate(MessageRow, 1);
   ed.screen.Write(ed.MessageText);

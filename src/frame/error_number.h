@@ -19,4 +19,7 @@ constexpr int16_t IllegalArgument = 5, Overflow = 6, OutOfMemory = 7, BadLineNum
                   WriteProtected = 70, DiskNotReady = 71, DiskMediaError = 72;
 // The lines a command would bring in do not fit in the document; it has changed nothing.
 constexpr int16_t LinesDoNotFit = 50;
+// A fault of the program itself (an exception that is no numbered error) reached the edit
+// loop: reported with the fault's own words, and the editor goes on.
+constexpr int16_t ProgramFault = 305;
 }

@@ -8,8 +8,14 @@ struct Editor;
 
 constexpr const char* MessageFileName = "emsg";
 constexpr int MessageLength = 78;
+// The last record the program reads: a message file that ends before it is broken (raise this
+// with every record added at the end of tools/emsg.txt).
+constexpr int LastMessageRecord = 306;
 constexpr char PromptMarker = static_cast<char>(248);  // the answer is typed just after it
 
+// Raises 62, naming the file, when the message file ends before LastMessageRecord (53 when
+// there is none): without its records every prompt and notice would be blank.
+void CheckMessageFile(Editor& ed);
 // Record n, exactly as stored (78 bytes); a record beyond the end reads as blanks.
 std::string ReadMessage(Editor& ed, int number);
 // Record n as a line on stderr: without its trailing blanks and its closing " Hit any key",

@@ -1,10 +1,12 @@
 #include "platform/commit_journal.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <charconv>
 #include <optional>
 #include <set>
@@ -55,11 +57,26 @@ bool Running(long pid) {
   return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
-std::string ReadWhole(const fs::path& path) {
-  const FileDescriptor fd = Open(path, O_RDONLY);
-  std::string bytes;
-  char chunk[4096];
-  while (const std::size_t got = ReadSome(fd.get(), chunk, sizeof chunk)) bytes.append(chunk, got);
+// A journal names the few files of one change; anything longer is none of this program's.
+constexpr std::size_t LongestJournal = 16 * 1024;
+
+// The bytes of a journal; nothing for what this program never writes as one: a link, a FIFO, a
+// device or anything but a regular file, or one too long. Opened without blocking and without
+// following a link, so that no file planted under a journal's name can stop or exhaust a start.
+std::optional<std::string> ReadJournal(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0 && errno == ELOOP) return std::nullopt;
+  if (fd < 0) FailWith(errno);
+  const FileDescriptor journal(fd);
+  struct stat status;
+  if (::fstat(fd, &status) != 0) FailWith(errno);
+  if (!S_ISREG(status.st_mode) || status.st_size > static_cast<off_t>(LongestJournal)) return std::nullopt;
+  std::string bytes(LongestJournal + 1, '\0');
+  std::size_t length = 0;
+  for (std::size_t got; length < bytes.size() && (got = ReadSome(fd, bytes.data() + length, bytes.size() - length));)
+    length += got;
+  if (length > LongestJournal) return std::nullopt;  // grew while it was read
+  bytes.resize(length);
   return bytes;
 }
 
@@ -106,10 +123,12 @@ fs::path WriteJournal(const std::vector<Replacement>& replacements, unsigned& co
   return journal;
 }
 
-void CompleteJournal(const fs::path& journal, bool sync) {
+bool CompleteJournal(const fs::path& journal, bool sync) {
   const fs::path folder = journal.parent_path();
   const auto owner = OwnerOf(journal.filename().string(), JournalEnd);
-  const std::string lines = ReadWhole(journal);
+  const std::optional<std::string> read = ReadJournal(journal);
+  if (!read) return false;
+  const std::string& lines = *read;
   for (std::size_t start = 0, end; (end = lines.find('\n', start)) != std::string::npos; start = end + 1) {
     const std::string_view line = std::string_view(lines).substr(start, end - start);
     const std::size_t separator = line.find(Separator);
@@ -124,10 +143,20 @@ void CompleteJournal(const fs::path& journal, bool sync) {
       FailWith(errno);
   }
   RemoveJournal(journal, sync);
+  return true;
 }
 
 void ReplaceTarget(const Replacement& replacement) {
-  if (::rename(replacement.temporary.c_str(), replacement.target.c_str()) != 0) FailWith(errno);
+  const char *from = replacement.temporary.c_str(), *to = replacement.target.c_str();
+  if (!replacement.keepExisting) {
+    if (::rename(from, to) != 0) FailWith(errno);
+    return;
+  }
+  if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return;
+  // A file system without the flag: a hard link is made only where no file is, too.
+  if (errno != EINVAL && errno != ENOSYS) FailWith(errno);
+  if (::link(from, to) != 0) FailWith(errno);
+  ::unlink(from);
 }
 
 void RemoveJournal(const fs::path& journal, bool sync) {
@@ -142,7 +171,7 @@ std::string WorkFileHostName(std::string_view shortName, long pid) {
   return std::string(Prefix) + std::to_string(pid) + "-" + std::string(shortName) + std::string(WorkEnd);
 }
 
-void TidyFolder(const fs::path& folder) {
+std::vector<fs::path> TidyFolder(const fs::path& folder) {
   std::error_code failed;
   std::vector<fs::path> journals, temporaries, workFiles;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, failed)) {
@@ -154,15 +183,18 @@ void TidyFolder(const fs::path& folder) {
   // A command's work files only ever live while it runs: those of an ended process are rubbish.
   for (const fs::path& workFile : workFiles) ::unlink(workFile.c_str());
   std::set<long> unfinished;  // a process whose journal could not be completed keeps its temporaries
+  std::vector<fs::path> leftAlone;
   for (const fs::path& journal : journals) {
     try {
-      CompleteJournal(journal, true);
+      if (CompleteJournal(journal, true)) continue;
+      leftAlone.push_back(journal);
     } catch (const ErrorNumber&) {
-      unfinished.insert(*OwnerOf(journal.filename().string(), JournalEnd));
     }
+    unfinished.insert(*OwnerOf(journal.filename().string(), JournalEnd));
   }
   for (const fs::path& temporary : temporaries)
     if (!unfinished.contains(*OwnerOf(temporary.filename().string(), TemporaryEnd))) ::unlink(temporary.c_str());
+  return leftAlone;
 }
 
 void SyncFolder(const fs::path& folder) {

@@ -93,6 +93,13 @@ std::optional<char32_t> NextUtf8Character(std::string_view text, std::size_t& at
     }
     c = (c << 6) | (next & 0x3F);
   }
+  // An overlong form (C0 8A for a line feed), a surrogate or a code past U+10FFFF is no
+  // character: taken as one, it could end a line that the file does not end.
+  constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < Smallest[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+    ++at;
+    return std::nullopt;
+  }
   at += static_cast<std::size_t>(length);
   return c;
 }

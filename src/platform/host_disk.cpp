@@ -123,8 +123,14 @@ off_t RecordOffset(int number, std::size_t size) {
 // Bytes go to a hidden temporary file beside the target; the disk puts it in place.
 class HostOutputFile : public OutputFile {
  public:
-  HostOutputFile(HostDisk& disk, fs::path folder, TemporaryFile temporary, std::string name, bool sync)
-      : disk_(disk), folder_(std::move(folder)), temporary_(std::move(temporary)), name_(std::move(name)), sync_(sync) {}
+  HostOutputFile(HostDisk& disk, fs::path folder, TemporaryFile temporary, std::string name, bool sync,
+                 bool keepExisting)
+      : disk_(disk),
+        folder_(std::move(folder)),
+        temporary_(std::move(temporary)),
+        name_(std::move(name)),
+        sync_(sync),
+        keepExisting_(keepExisting) {}
   ~HostOutputFile() override {
     if (!replaced_) ::unlink(temporary_.path.c_str());
   }
@@ -174,7 +180,7 @@ class HostOutputFile : public OutputFile {
       if (S_ISDIR(status.st_mode)) FailWith(EISDIR);
       if (::access(target.c_str(), W_OK) != 0) FailWith(EACCES);
     }
-    return {temporary_.path, target};
+    return {temporary_.path, target, keepExisting_};
   }
   // The temporary is in place, or a journal now speaks for it: it is no longer removed.
   void Replaced() { replaced_ = true; }
@@ -184,7 +190,7 @@ class HostOutputFile : public OutputFile {
   fs::path folder_;
   TemporaryFile temporary_;
   std::string name_;
-  bool sync_;
+  bool sync_, keepExisting_;
   bool finished_ = false, replaced_ = false;
 };
 
@@ -228,11 +234,12 @@ std::unique_ptr<InputFile> HostDisk::OpenRead(std::string_view name) {
   return std::make_unique<HostInputFile>(Open(*path, O_RDONLY));
 }
 
-std::unique_ptr<HostOutputFile> HostDisk::NewOutputFile(const fs::path& folder, const std::string& name) {
+std::unique_ptr<HostOutputFile> HostDisk::NewOutputFile(const fs::path& folder, const std::string& name,
+                                                        bool keepExisting) {
   // Beside the file it replaces, so that it can be renamed over it: a linked file's folder.
   const fs::path temporaryFolder = WriteTarget(folder, name).parent_path();
   return std::make_unique<HostOutputFile>(*this, folder, NewTemporaryFile(temporaryFolder, temporaryCount_), name,
-                                          syncOnCommit_);
+                                          syncOnCommit_, keepExisting);
 }
 
 void HostDisk::CommitTogether(const std::vector<OutputFile*>& files) {
@@ -284,20 +291,25 @@ void HostDisk::Step(const std::string& step) const {
   if (commitStep) commitStep(step);
 }
 
-void HostDisk::TidyInterruptedWrites() {
-  TidyFolder(working_);
+std::vector<std::string> HostDisk::TidyInterruptedWrites() {
+  std::vector<std::string> leftAlone;
+  const auto tidy = [&](const fs::path& folder) {
+    for (const fs::path& file : TidyFolder(folder)) leftAlone.push_back(file.lexically_relative(working_).string());
+  };
+  tidy(working_);
   for (char drive : {'A', 'B', 'D'}) {
     try {
-      TidyFolder(DriveFolder(drive));
+      tidy(DriveFolder(drive));
     } catch (const ErrorNumber&) {
       // No such drive.
     }
   }
+  return leftAlone;
 }
 
 std::unique_ptr<OutputFile> HostDisk::OpenWrite(std::string_view name, WriteMode mode) {
   const ShortName shortName = Resolve(name);
-  auto file = NewOutputFile(DriveFolder(shortName.drive), shortName.name);
+  auto file = NewOutputFile(DriveFolder(shortName.drive), shortName.name, mode == WriteMode::New);
   if (mode == WriteMode::Append)
     if (const auto old = FindForReading(shortName)) file->CopyFrom(*old, true);
   return file;

@@ -38,8 +38,9 @@ class HostDisk : public Disk {
   const std::filesystem::path& WorkingFolder() const { return working_; }
 
   // At the start of the program: completes the changes that a program stopped while writing
-  // left unfinished in the drives' folders, and removes its temporary files.
-  void TidyInterruptedWrites();
+  // left unfinished in the drives' folders, and removes its temporary files. Gives the names of
+  // the files that look like its journals but are none, which it leaves alone.
+  std::vector<std::string> TidyInterruptedWrites();
 
   // For the crash tests: called at each step of putting files in place ("journal written",
   // "replaced NAME", "journal removed"), where a test may end the process.
@@ -56,7 +57,8 @@ class HostDisk : public Disk {
   void UsePersonalFolder(std::filesystem::path folder) { personal_ = std::move(folder); }
 
  private:
-  std::unique_ptr<class HostOutputFile> NewOutputFile(const std::filesystem::path& folder, const std::string& name);
+  std::unique_ptr<class HostOutputFile> NewOutputFile(const std::filesystem::path& folder, const std::string& name,
+                                                      bool keepExisting = false);
   // A change whose completion failed part-way is completed before any other file is replaced,
   // so that no later change is undone by it at the next start.
   void CompleteUnfinished();

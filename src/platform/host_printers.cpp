@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -95,14 +96,22 @@ class Descriptor {
   int fd_;
 };
 
-// Opened without blocking, so that a FIFO nobody reads does not answer instead of hanging.
+// A printer file is a regular file of the folder: a link (which could lead anywhere outside
+// it), a FIFO or a device is a printer that does not answer. Opened without following a link
+// and without blocking, so that nothing planted there can hang the editor.
 int OpenForAdding(const fs::path& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW, 0666);
   if (fd < 0) throw ErrorNumber{errno == ENOSPC || errno == EDQUOT ? Errors::OutOfPaper : Errors::DeviceTimeout};
+  struct stat status;
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    throw ErrorNumber{Errors::DeviceTimeout};
+  }
   return fd;
 }
 
-// A file (or a FIFO or device that a name leads to) that the job's bytes are added to.
+// A regular file that the job's bytes are added to.
 class FileChannel : public PrinterChannel {
  public:
   FileChannel(const fs::path& path, milliseconds limit) : fd_(OpenForAdding(path)), limit_(limit) {}

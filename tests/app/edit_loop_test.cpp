@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 
@@ -222,4 +225,33 @@ TEST_F(SmallStore, AutoSaveWritesTheWholeDocumentAndKeepsTheBlock) {
   EXPECT_EQ(s.ed.BlockStart, 2);
   EXPECT_EQ(s.ed.BlockEnd, 2);
   EXPECT_EQ(s.ed.CurrentName, "AS");
+}
+
+// A failure that is none of the program's numbered errors (here the load of F6, made to throw
+// by the test's disk) is reported as a fault of the program, and the editor goes on with the
+// text it holds.
+TEST(EditLoopFaults, AnExceptionOfAnyKindIsReportedAndTheEditorGoesOn) {
+  struct Case {
+    std::function<void()> fault;
+    std::string report, remembered;
+  };
+  const Case cases[] = {
+      {[] { throw std::runtime_error("disk driver said no"); }, "Program fault; save your work soon. Hit any key: disk driver said no",
+       "disk driver said no"},
+      {[] { throw std::bad_alloc(); }, "Out of memory.", ""},
+      {[] { throw 42; }, "Program fault; save your work soon. Hit any key: an unknown failure", "an unknown failure"},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    s.Boot();
+    s.Type("kept");
+    s.disk.onOpenRead = [&](std::string_view) { c.fault(); };
+    s.Play(R"(F6 y "NOTE" Enter)");
+    EXPECT_EQ(s.Text(22, 1, static_cast<int>(c.report.size())), c.report);
+    EXPECT_EQ(s.ed.LastProgramFault, c.remembered);
+    s.disk.onOpenRead = nullptr;
+    s.Press({"Esc", "PgUp", "End"});
+    s.Type("!");
+    EXPECT_EQ(s.ed.TextLines(1), "kept!") << c.report;
+  }
 }

@@ -13,7 +13,9 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <memory>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -158,6 +160,52 @@ TEST(HangUp, AHundredSessionsEndedAtRandomMomentsKeepEveryLine) {
   std::cout << "hang-ups: " << held << " of " << Sessions << " sessions kept every line and left the terminal as found\n";
   for (const std::string& failure : failures) ADD_FAILURE() << failure;
   EXPECT_EQ(held, Sessions);
+}
+
+// A logout hangs up every editor at the same moment: editors in one folder, each with a line
+// of its own, all get SIGHUP at once. Each keeps its line in a rescue pair of its own number and
+// says that number.
+TEST(HangUp, EditorsHungUpAtOnceInOneFolderEachKeepTheirTextUnderTheirOwnNumber) {
+  if (!fs::exists(Binary)) GTEST_SKIP() << Binary << " is not built";
+  constexpr int Rounds = 4, Editors = 3;
+  std::random_device device;
+  const fs::path root = fs::temp_directory_path() / ("quillbright-rescues-" + std::to_string(device()));
+  for (int round = 1; round <= Rounds; ++round) {
+    const fs::path folder = root / std::to_string(round);
+    fs::create_directories(folder);
+    std::ofstream(folder / "CUST.QZ", std::ios::binary) << CustomisedSettings({{11, "0"}});
+    std::vector<std::unique_ptr<PtySession>> editors;
+    for (int n = 1; n <= Editors; ++n) {
+      editors.push_back(std::make_unique<PtySession>(Binary, folder, 100, 30));
+      ASSERT_TRUE(editors.back()->WaitForOutput("Proudly made in", 10s));
+      // The folder is the first editor's: each later one is asked, and goes on without AutoSave.
+      if (n > 1) {
+        ASSERT_TRUE(editors.back()->WaitForOutput("Go on without AutoSave", 10s));
+      }
+      editors.back()->Type(n > 1 ? "y" : " ");
+      ASSERT_TRUE(editors.back()->WaitForOutput("file=AS", 10s));
+      const std::string line = "Editor " + std::to_string(n) + " of round " + std::to_string(round);
+      editors.back()->Type(line);
+      ASSERT_TRUE(editors.back()->WaitForOutput(line, 10s));
+    }
+    for (const auto& editor : editors) editor->Signal(SIGHUP);
+    std::set<std::string> said;
+    for (int n = 1; n <= Editors; ++n) {
+      PtySession& editor = *editors[static_cast<std::size_t>(n - 1)];
+      ASSERT_TRUE(editor.Wait(20s));
+      const std::string output = editor.Output();
+      const std::size_t kept = output.find("kept as RESCUE");
+      ASSERT_NE(kept, std::string::npos) << "editor " << n << " of round " << round;
+      const std::string name = output.substr(kept + 8, 8);
+      EXPECT_TRUE(said.insert(name).second) << name << " said twice in round " << round;
+      const std::vector<std::string> lines = TextLines(folder / name);
+      const std::string line = "Editor " + std::to_string(n) + " of round " + std::to_string(round);
+      EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << name << " lacks \"" << line << "\"";
+      EXPECT_TRUE(fs::exists(folder / (name + ".AT4"))) << name;
+    }
+  }
+  std::error_code ignored;
+  fs::remove_all(root, ignored);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "support/error_of.h"
 #include "frame/message_file.h"
 #include "support/editor_test.h"
+#include "support/host_file.h"
 
 namespace {
 
@@ -73,6 +74,41 @@ TEST(StartUp, DemonstrationMarker) {
     s.Boot();
     EXPECT_EQ(s.FileExists("!DSKTYPE"), kept) << content;
     EXPECT_EQ(s.Text(24, 50, 11), "Quillbright");
+  }
+}
+
+// Starts at the same moment in one folder: another start removes the marker just as this one
+// is about to read it. This start goes on as if there had been none (and makes none itself).
+TEST(StartUp, AnotherStartRemovingTheMarkerAtTheSameMomentDisturbsNothing) {
+  for (const char* content : {static_cast<const char*>(nullptr), "2\r\n\x1a"}) {
+    Session s;
+    if (content) s.WriteFile("!DSKTYPE", content);
+    s.disk.onOpenRead = [&](std::string_view name) {
+      if (name == "!DSKTYPE") std::filesystem::remove(s.folder / "!DSKTYPE");
+    };
+    s.Boot();
+    EXPECT_EQ(s.Text(24, 50, 11), "Quillbright") << (content ? "a marker" : "none");
+    EXPECT_FALSE(s.FileExists("!DSKTYPE"));
+  }
+}
+
+// A message file that ends before the last record the program reads would start an editor
+// with every prompt and notice blank: the start stops and names the file.
+TEST(StartUp, AShortMessageFileStopsItNamingTheFile) {
+  const std::string shipped = ReadHostFile(ShippedDataFolder() / "emsg");
+  for (const std::size_t length : {std::size_t{0}, std::size_t{100}, shipped.size() - 1}) {
+    Session s;
+    s.WriteFile("emsg", shipped.substr(0, length));
+    int16_t number = 0;
+    std::string where;
+    try {
+      s.Call([&] { StartUp(s.ed); });
+    } catch (const ErrorNumber& error) {
+      number = error.number;
+      where = error.where;
+    }
+    EXPECT_EQ(number, Errors::ReadPastEnd) << length;
+    EXPECT_TRUE(where.starts_with("emsg (" + std::to_string(length) + " bytes")) << where;
   }
 }
 

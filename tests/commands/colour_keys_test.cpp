@@ -141,6 +141,20 @@ TEST_F(ColourKeys, AltPRefusesAColourOutsideTheScreenAndAReversedStretch) {
   EXPECT_EQ(s.ed.ColourLines(1)[2], 31);
 }
 
+// F5 marks the lines of the whole text as its block, but no columns: Alt-P then refuses, and an
+// empty line keeps its colour string.
+TEST_F(ColourKeys, AltPRefusesABlockWithoutColumns) {
+  s.SetLine(1, "abcdefghij", Uniform(6));
+  s.SetLine(2, "", Uniform(6));
+  s.SetLine(3, "abc", Uniform(6));
+  s.Press({"PgUp", "F5", "Enter"});  // the print's question, answered by neither B nor C
+  ASSERT_EQ(s.ed.BlockStart, 1);
+  s.Press({"Alt-P", "4", "Enter"});
+  EXPECT_EQ(s.Text(22, 1, 18), "Value out of range");
+  s.Press({"Enter"});
+  for (int line = 1; line <= 3; ++line) EXPECT_EQ(s.ed.ColourLines(line), Uniform(6)) << line;
+}
+
 struct DocumentColourCase {
   const char* answer;
   int code;  // the DefaultColourCode afterwards; 107 is the one it had

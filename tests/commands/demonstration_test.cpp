@@ -10,6 +10,7 @@
 #include "app/edit_loop.h"
 #include "app/startup.h"
 #include "support/editor_test.h"
+#include "support/message_fixture.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ TEST(DemonstrationUnavailable, EndsTheRunWithTheReason) {
   for (const auto& c : cases) {
     Session s("/nonexistent-quillbright-data");  // no shipped document behind the working folder
     s.Customise({});
+    s.WriteFile("emsg", FixtureMessages({}));
     s.WriteFile("!DSKTYPE", "1\r\n\x1a");
     if (c.emptyDocument) s.WriteFile("demo", "\x1a");
     int number = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -65,16 +66,16 @@ TEST_F(MessageEditing, AltRLoadsRecordsAsStoredAndAltWWritesThemBackInTheWorking
   s.Press({"Alt-W"});
   const std::string written = WorkingMessageFile(s);
   std::string expected = Shipped();
-  expected.resize(300 * MessageLength, ' ');
+  expected.resize(std::max<std::size_t>(expected.size(), 300 * MessageLength), ' ');  // later records kept
   expected.replace(123 * MessageLength, MessageLength, Record("Goodbye."));
-  EXPECT_TRUE(written == expected) << "only record 124 differs, in a file of 300 records";
+  EXPECT_TRUE(written == expected) << "only record 124 differs, in a file of at least 300 records";
   EXPECT_TRUE(Shipped().substr(123 * MessageLength, 8) != "Goodbye.") << "the installed file stays as it was";
   EXPECT_EQ(ReadMessage(s.ed, 124), Record("Goodbye."));
   EXPECT_EQ(s.CursorRow(), 1);
 }
 
 TEST_F(MessageEditing, AltWCutsAndFillsEveryRecordTo78AndKeepsLaterRecords) {
-  WorkingFile(302, "half");
+  WorkingFile(LastMessageRecord + 2, "half");
   Boot(5);
   s.Press({"Alt-R"});
   s.SetLine(1, std::string(80, 'L'), Uniform(7));
@@ -82,16 +83,16 @@ TEST_F(MessageEditing, AltWCutsAndFillsEveryRecordTo78AndKeepsLaterRecords) {
   s.SetLine(3, Vacant, Uniform(7));
   s.Press({"Alt-W"});
   const std::string written = WorkingMessageFile(s);
-  ASSERT_EQ(written.size(), 303u * MessageLength);
+  ASSERT_EQ(written.size(), (LastMessageRecord + 3u) * MessageLength);
   EXPECT_EQ(written.substr(0, MessageLength), std::string(78, 'L'));
   EXPECT_EQ(written.substr(MessageLength, MessageLength), Record("short"));
   EXPECT_EQ(written.substr(2 * MessageLength, MessageLength), Record(""));
   EXPECT_EQ(written.substr(300 * MessageLength, MessageLength), Record("record 301"));
-  EXPECT_EQ(written.substr(302 * MessageLength), Record("half"));
+  EXPECT_EQ(written.substr((LastMessageRecord + 2u) * MessageLength), Record("half"));
 }
 
 TEST_F(MessageEditing, ASmallStoreEditsTheRecordsUpToItsReserve) {
-  WorkingFile(300);
+  WorkingFile(LastMessageRecord);
   Boot(5, 190);
   s.Press({"Alt-R"});
   EXPECT_EQ(s.ed.TextLines(187), Record("record 187"));
@@ -99,14 +100,14 @@ TEST_F(MessageEditing, ASmallStoreEditsTheRecordsUpToItsReserve) {
   s.SetLine(187, "changed", Uniform(7));
   s.Press({"Alt-W"});
   const std::string written = WorkingMessageFile(s);
-  ASSERT_EQ(written.size(), 300u * MessageLength);
+  ASSERT_EQ(written.size(), std::size_t{LastMessageRecord} * MessageLength);
   EXPECT_EQ(written.substr(186 * MessageLength, MessageLength), Record("changed"));
   EXPECT_EQ(written.substr(187 * MessageLength, MessageLength), Record("record 188"));
-  EXPECT_EQ(written.substr(299 * MessageLength), Record("record 300"));
+  EXPECT_EQ(written.substr(299 * MessageLength, MessageLength), Record("record 300"));
 }
 
 TEST_F(MessageEditing, AFailedWriteLeavesTheOldFileWhole) {
-  WorkingFile(200);
+  WorkingFile(LastMessageRecord);
   Boot(5);
   const std::string before = WorkingMessageFile(s);
   s.Press({"Alt-R"});

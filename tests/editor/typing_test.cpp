@@ -219,3 +219,34 @@ TEST(TypingWithoutRoom, InsertModeTakesTheInsertionBackInsteadOfMakingALineOf81)
     EXPECT_EQ(s.ed.TextLines(1), "z" + c.kept.substr(1)) << c.what;
   }
 }
+
+// A line longer than 80 before insert mode began (a merge keeps long lines whole): the first
+// key splits it without losing a character; without room the line stays as it is.
+TEST(TypingOnALongLine, TheSplitKeepsEveryCharacter) {
+  std::string digits;
+  for (int i = 0; i < 100; ++i) digits += static_cast<char>('0' + i % 10);
+  struct Case {
+    int capacity, column;
+    std::string first, second;
+  };
+  const Case cases[] = {
+      {190, 10, digits.substr(0, 9) + "A", std::string(8, ' ') + digits.substr(9)},
+      {190, 1, "A", digits},
+      {24, 1, digits, "used"},  // no room: nothing split, nothing taken out
+      {24, 10, digits, "used"},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    s.Customise({{9, std::to_string(c.capacity)}});
+    s.Boot();
+    for (int n = 2; n <= 22; ++n) s.SetLine(n, "used", Uniform(7));
+    s.SetLine(1, digits, Uniform(5));
+    s.Press({"PgUp"});
+    for (int i = 1; i < c.column; ++i) s.Press({"Right"});
+    s.Press({"Ins"});
+    s.Type("A");
+    EXPECT_EQ(s.ed.TextLines(1), c.first) << c.capacity << " " << c.column;
+    EXPECT_EQ(s.ed.TextLines(2), c.second) << c.capacity << " " << c.column;
+    EXPECT_EQ(s.ed.LastProgramFault, "") << c.capacity << " " << c.column;
+  }
+}

@@ -109,7 +109,7 @@ TEST_F(MakeEmsg, RefusesAFaultySourceNamingTheFaultAndWritesNothing) {
       {"a repeated record", "001 a\n001 b\n", "record 1 is repeated"},
       {"records out of order", "002 a\n001 b\n", "record 1 is repeated or out of order"},
       {"record 0", "000 a\n", "000"},
-      {"a record beyond 300", "301 a\n", "301"},
+      {"a record beyond 400", "401 a\n", "401"},
       {"a number of two digits", "12 a\n", ":1: expected a three-digit record number"},
       {"no space after the number", "001a\n", ":1: expected a three-digit record number"},
   };
@@ -242,6 +242,8 @@ class ShippedMessages : public testing::Test {
 TEST_F(ShippedMessages, HoldsWholeRecordsUpToTheLastHelpPage) {
   EXPECT_EQ(file.size() % MessageLength, 0u);
   EXPECT_GE(file.size() / MessageLength, 282u);
+  // The start refuses a message file that ends before the last record the program reads.
+  EXPECT_EQ(file.size() / MessageLength, static_cast<std::size_t>(LastMessageRecord));
 }
 
 TEST_F(ShippedMessages, EveryErrorReportTellsWhatHappenedAndWaitsForAKey) {

@@ -1,6 +1,7 @@
 #include "platform/commit_journal.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -96,6 +97,45 @@ TEST_F(TidyFolderTest, OnlyTheFilesOfEndedProcessesGo) {
   std::vector<std::string> sorted = kept;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(Entries(folder), sorted);
+}
+
+// Files planted under journals' names that this program never writes: a FIFO (which would
+// block a reader for ever), a link to /dev/zero (which never ends), a link to a well-formed
+// journal, a file too long. Each is left alone, with its temporaries, and named; the tidy runs
+// in a child so that a hang fails the test instead of stopping the suite.
+TEST_F(TidyFolderTest, FilesThatAreNoJournalsAreLeftAloneAndNamed) {
+  Put(folder / Hidden(ended, 1, ".tmp"), "new text");
+  const std::string wellFormed = Hidden(ended, 1, ".tmp") + "/NOTE\n";
+  Put(folder / "elsewhere", wellFormed);
+  ASSERT_EQ(mkfifo((folder / Hidden(ended, 2, ".pair")).c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", folder / Hidden(ended, 3, ".pair"));
+  fs::create_symlink(folder / "elsewhere", folder / Hidden(ended, 4, ".pair"));
+  Put(folder / Hidden(ended, 5, ".pair"), wellFormed + std::string(64 * 1024, '\n'));
+  const std::vector<std::string> before = Entries(folder);
+  int report[2];
+  ASSERT_EQ(pipe(report), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(20);  // a tidy that hangs ends here
+    std::string names;
+    for (const fs::path& file : TidyFolder(folder)) names += file.filename().string() + "\n";
+    if (write(report[1], names.data(), names.size()) < 0) _exit(2);
+    _exit(0);
+  }
+  close(report[1]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  char buffer[1024];
+  const ssize_t got = read(report[0], buffer, sizeof buffer);
+  close(report[0]);
+  ASSERT_TRUE(WIFEXITED(status)) << "the tidy did not end by itself (signal " << WTERMSIG(status) << ")";
+  std::istringstream lines(std::string(buffer, static_cast<std::size_t>(std::max<ssize_t>(got, 0))));
+  std::vector<std::string> named;
+  for (std::string line; std::getline(lines, line);) named.push_back(line);
+  std::sort(named.begin(), named.end());
+  EXPECT_EQ(named, (std::vector<std::string>{Hidden(ended, 2, ".pair"), Hidden(ended, 3, ".pair"),
+                                              Hidden(ended, 4, ".pair"), Hidden(ended, 5, ".pair")}));
+  EXPECT_EQ(Entries(folder), before);
 }
 
 }  // namespace

@@ -172,13 +172,30 @@ TEST_F(HostPrintersTest, ACommandThatFailsIsAPrinterFaultAndTheJobIsKept) {
   }
 }
 
-TEST_F(HostPrintersTest, AFullOrSilentDestinationIsAPrinterErrorNotAHang) {
+// A printer file is a regular file in the folder: a link (to a file outside it, or to a device)
+// and a FIFO are printers that do not answer, and what a link leads to is not touched; a
+// command's job is not kept through a link either.
+TEST_F(HostPrintersTest, ALinkOrAFifoIsAPrinterThatDoesNotAnswer) {
+  const fs::path outside = NewFolder();
+  std::ofstream(outside / "THEIRS") << "theirs";
+  fs::create_symlink(outside / "THEIRS", work / "LPT1.PRN");
+  fs::create_symlink(outside / "THEIRS", work / "LPT2.PRN");
   fs::create_symlink("/dev/full", work / "FULL");
-  settings["LPT1"] = "FULL";
-  EXPECT_EQ(Print(1, "no room"), Errors::OutOfPaper);
   ASSERT_EQ(::mkfifo((work / "FIFO").c_str(), 0600), 0);
-  settings["LPT1"] = "FIFO";  // nobody reads it
-  EXPECT_EQ(Print(1, "nobody"), Errors::DeviceTimeout);
+  const struct {
+    int printer;
+    const char* destination;
+    int16_t error;
+  } cases[] = {{1, "", Errors::DeviceTimeout},
+               {3, "FULL", Errors::DeviceTimeout},
+               {3, "FIFO", Errors::DeviceTimeout},
+               {2, "|false", Errors::DeviceFault}};
+  for (const auto& c : cases) {
+    settings["LPT" + std::to_string(c.printer)] = c.destination;
+    EXPECT_EQ(Print(c.printer, "job"), c.error) << c.printer << "=" << c.destination;
+  }
+  EXPECT_EQ(Get("LPT1.PRN"), "theirs");  // read through the link: untouched
+  fs::remove_all(outside);
 }
 
 }  // namespace

@@ -114,6 +114,8 @@ OutsideSlots::OutsideSlots(const Editor& ed) : capacity(ed.Capacity) {
 
 std::string CheckBetweenKeys(const Editor& ed, const OutsideSlots& outside, Next cameFrom, bool longLinesAllowed,
                              bool wholeStore) {
+  // The edit loop reports such a fault and goes on; for the soak it is a failure all the same.
+  if (!ed.LastProgramFault.empty()) return "exception: " + ed.LastProgramFault;
   std::string broken = CheckStore(ed, outside, longLinesAllowed, wholeStore);
   if (broken.empty()) broken = CheckView(ed);
   if (broken.empty()) broken = CheckStatus(ed, cameFrom);

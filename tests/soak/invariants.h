@@ -15,6 +15,7 @@ struct OutsideSlots {
   int capacity;
 };
 
+// No exception has reached the edit loop (it reports one as a fault of the program and goes on).
 // The store: only slots 1..Capacity change; every colour string is there, a per-character one
 // at least as long as its text, its colours ones the page can show; no line is longer than 80
 // (unless `longLinesAllowed`: a command that may make them has run). Without `wholeStore` only

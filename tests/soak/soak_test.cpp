@@ -53,6 +53,7 @@ TEST(SoakChecks, EachBrokenRuleIsNamed) {
       {"view", [](Editor& ed) { ed.TopOffset = static_cast<int16_t>(ed.Capacity); }},
       {"cursor", [](Editor& ed) { ed.screen.Locate(23, 5); }},
       {"status", [](Editor& ed) { ed.screen.Locate(4, 9); }},
+      {"exception", [](Editor& ed) { ed.LastProgramFault = "caught by the edit loop"; }},
   };
   for (const Case& c : cases) {
     ScriptedEditor se({{9, "190"}});

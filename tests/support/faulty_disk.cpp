@@ -74,6 +74,7 @@ std::size_t FaultyDisk::Take(std::size_t bytes) {
 
 std::unique_ptr<InputFile> FaultyDisk::OpenRead(std::string_view name) {
   CheckReady();
+  if (onOpenRead) onOpenRead(name);
   return std::make_unique<FaultyInputFile>(*this, inner_.OpenRead(name));
 }
 

@@ -19,6 +19,10 @@ class FaultyDisk : public Disk {
   bool writeProtected = false;
   // 71 from everything, open files included.
   bool notReady = false;
+  // Called as each file is opened for reading, before it is: a test's fault of another kind
+  // than the program's own errors (an exception of the library, a file another program
+  // removes at that moment).
+  std::function<void(std::string_view name)> onOpenRead;
   // Called at each step of writing a file: "opened NAME", "half written NAME" (in the middle of
   // each write), "written NAME", "finished NAME" (flushed, not yet in place).
   std::function<void(const std::string& step)> onStep;

@@ -1,4 +1,5 @@
-// A message file for tests: 300 records, each reading "record NNN" unless given a text of its own.
+// A message file for tests: every record the program reads, each reading "record NNN" unless
+// given a text of its own.
 #pragma once
 #include <cstdio>
 #include <map>
@@ -8,7 +9,7 @@
 
 inline std::string FixtureMessages(const std::map<int, std::string>& texts) {
   std::string file;
-  for (int n = 1; n <= 300; ++n) {
+  for (int n = 1; n <= LastMessageRecord; ++n) {
     std::string record;
     if (const auto text = texts.find(n); text != texts.end()) {
       record = text->second;

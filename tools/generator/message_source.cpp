@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int HighestRecord = 300;  // Alt-R and Alt-W edit records 1 to 300; nothing reads beyond
+constexpr int HighestRecord = 400;  // Alt-R and Alt-W edit 1 to 300 and keep the later ones
 constexpr std::string_view KeyTableForm = "@keys ";
 
 // The number at the start of a record line, which must be followed by a space or nothing.
