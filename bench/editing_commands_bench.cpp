@@ -1,6 +1,7 @@
 // The editing commands that change many lines at once, each pressed as a user would, through
 // the edit loop, with the answer to its prompt and the full redraw after it: Alt-= on a
-// full store, and Alt-D, Alt-I and Alt-M over a block of 1000 lines.
+// full store of 31997 lines, F3 and F4 in its middle, and Alt-D, Alt-I and Alt-M over a
+// block of 1000 lines.
 #include <benchmark/benchmark.h>
 
 #include <initializer_list>
@@ -12,12 +13,13 @@
 
 namespace {
 
-constexpr int FullStore = 1246, BlockLines = 1000;
+constexpr int FullStore = MaxCapacity - 3, BlockLines = 1000;
 
 Session& BootedSession() {
   static Session session;
   static bool booted = false;
   if (!booted) {
+    session.Customise({{9, std::to_string(MaxCapacity)}});
     session.Boot();
     booted = true;
   }
@@ -83,6 +85,22 @@ void OneColourForTheFullStore(benchmark::State& state) {
       [](const Editor& ed) { return ed.ColourLines(FullStore) == std::string(1, 112); });
 }
 BENCHMARK(OneColourForTheFullStore)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// F3 opens a line in the middle of a store that has room for one more, F4 deletes it again:
+// every line below moves, each way, and the page is drawn after each.
+void OpenAndDeleteALineInTheMiddle(benchmark::State& state) {
+  Session& s = BootedSession();
+  Fill(s, ColouredLines(FullStore - 1, 80));
+  s.ed.TopOffset = FullStore / 2;
+  for (auto _ : state) {
+    PressAt(s, 1, {"F3"});
+    s.ed.screen.Locate(2, 1);
+    s.Press({"F4"});
+  }
+  if (s.ed.TextLines(FullStore - 1) != ColouredLines(FullStore - 1, 80).back().first)
+    state.SkipWithError("the lines did not come back");
+}
+BENCHMARK(OpenAndDeleteALineInTheMiddle)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void DeleteColumnsOfABlock(benchmark::State& state) {
   OverFreshLines(

@@ -14,6 +14,7 @@ Session& BootedSession() {
   static Session session;
   static bool booted = false;
   if (!booted) {
+    session.Customise({{9, std::to_string(MaxCapacity)}});  // the page is the same in any store
     session.Boot();
     session.ed.AutoSaveLimit = INT16_MAX;  // typing in a benchmark never saves
     booted = true;

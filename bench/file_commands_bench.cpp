@@ -27,7 +27,7 @@ class YesConsole : public Console {
 class Store {
  public:
   Store() : disk_(folder_.path, folder_.path, false), ed(console_, disk_, clock_, printers_) {
-    ed.Capacity = MaxCapacity;
+    SizeStore(ed, MaxCapacity);
     ClearDocument(ed);
   }
 
@@ -55,14 +55,17 @@ class Store {
   YesConsole console_;
   FixedClock clock_;
   MemoryPrinters printers_;
-  LineSlots text_, colours_;
+  LineSlots text_{MaxCapacity}, colours_{MaxCapacity};
 
  public:
   Editor ed;
 };
 
-// A copy of lines 1..600 below line 600; with 1200 lines the copy would not fit (1800 lines in a
-// store of 1249), so it passes through the clipboard and is refused before anything changes.
+// A copy of lines 1..10000 below line 10000 of a store of 32000; with 20000 lines the copy
+// would not fit (30000 lines and the room the page needs), so it passes through the clipboard
+// and is refused before anything changes.
+constexpr int CopiedLines = 10000;
+
 void CopyBlock(benchmark::State& state) {
   Store store;
   store.Fill(static_cast<int>(state.range(0)));
@@ -72,10 +75,10 @@ void CopyBlock(benchmark::State& state) {
     store.Reset();
     Editor& ed = store.ed;
     ed.BlockStart = 1;
-    ed.BlockEnd = 600;
-    ed.TopOffset = 595;
+    ed.BlockEnd = CopiedLines;
+    ed.TopOffset = CopiedLines - 5;
     ed.CursorRow = 5;
-    ed.CurrentLine = 600;
+    ed.CurrentLine = CopiedLines;
     state.ResumeTiming();
     try {
       CopyBlock(ed);
@@ -86,7 +89,7 @@ void CopyBlock(benchmark::State& state) {
   }
   state.counters["refused"] = refused;
 }
-BENCHMARK(CopyBlock)->Arg(640)->Arg(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyBlock)->Arg(12000)->Arg(22000)->Unit(benchmark::kMillisecond);
 
 void ReformatBlock(benchmark::State& state) {
   Store store;

@@ -1,7 +1,11 @@
-// Saving and loading a full store (1246 lines of 80 characters in per-character colours) as
+// Saving and loading a full store of the largest size (31997 lines of 80 characters in per-character colours) as
 // a document pair through the host disk: writing with and without flushing each file to the
-// device, and reading it back.
+// device, and reading it back. Reading reports the memory the whole process holds resident
+// with that store in it (resident_MB).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "bench_folder.h"
 #include "files/document_pair.h"
@@ -20,6 +24,7 @@ class FullStore {
  public:
   explicit FullStore(bool syncOnCommit)
       : disk_(folder_.path, folder_.path, syncOnCommit), ed(console_, disk_, clock_, printers_) {
+    SizeStore(ed, MaxCapacity);
     for (int n = 1; n <= StoreLines; ++n) {
       std::string text, colours;
       for (int col = 0; col < MaxLineLength; ++col) {
@@ -58,10 +63,18 @@ void WriteFullPair(benchmark::State& state, bool syncOnCommit) {
 BENCHMARK_CAPTURE(WriteFullPair, with_fsync, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WriteFullPair, without_fsync, false)->Unit(benchmark::kMillisecond);
 
+// The process's resident memory, from the second figure of /proc/self/statm (in pages).
+double ResidentMegabytes() {
+  long pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 void ReadFullPair(benchmark::State& state) {
   FullStore store(false);
   store.WritePair();
   for (auto _ : state) benchmark::DoNotOptimize(store.ReadPair());
+  state.counters["resident_MB"] = ResidentMegabytes();
 }
 BENCHMARK(ReadFullPair)->Unit(benchmark::kMillisecond);
 

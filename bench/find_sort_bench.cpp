@@ -1,5 +1,5 @@
-// The editing commands that walk the whole store, on a full store of 1246 lines: the sort
-// of every line from reverse order, and a find and replace of a word with 1000 hits, each
+// The editing commands that walk the whole store, on a full store of 31997 lines: the sort
+// of every line from reverse order, and a find and replace of a word with 10000 hits, each
 // hit shown by a redraw of the page. Screen model included, terminal excluded.
 #include <benchmark/benchmark.h>
 
@@ -38,21 +38,21 @@ void SortReverseOrderedStore(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     for (int n = 1; n <= FullStore; ++n) {
-      std::snprintf(text, sizeof text, "entry %04d of the store, sorted on its number", FullStore + 1 - n);
+      std::snprintf(text, sizeof text, "entry %05d of the store, sorted on its number", FullStore + 1 - n);
       s.SetLine(n, text, std::string(1, static_cast<char>(UniformBase + n % 15 + 1)));
     }
     s.ed.BlockStart = s.ed.BlockEnd = 0;
-    Answer(s, "Y7\r4\r");  // confirmed; key columns 7 to 10
+    Answer(s, "Y7\r5\r");  // confirmed; key columns 7 to 11
     state.ResumeTiming();
     benchmark::DoNotOptimize(SortBlock(s.ed));
   }
-  if (s.ed.TextLines(1) != "entry 0001 of the store, sorted on its number") state.SkipWithError("not sorted");
+  if (s.ed.TextLines(1) != "entry 00001 of the store, sorted on its number") state.SkipWithError("not sorted");
 }
 BENCHMARK(SortReverseOrderedStore)->Unit(benchmark::kMillisecond);
 
-void ReplaceAThousandHits(benchmark::State& state) {
+void ReplaceTenThousandHits(benchmark::State& state) {
   Session& s = FullStoreSession();
-  constexpr int HitLines = 500;  // two hits on each of them, spread over the whole store
+  constexpr int HitLines = 5000;  // two hits on each of them, spread over the whole store
   for (auto _ : state) {
     state.PauseTiming();
     for (int n = 1; n <= FullStore; ++n) {
@@ -68,6 +68,6 @@ void ReplaceAThousandHits(benchmark::State& state) {
   }
   if (s.ed.TextLines(2 * HitLines) != "a term, and another term, on this line") state.SkipWithError("not replaced");
 }
-BENCHMARK(ReplaceAThousandHits)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplaceTenThousandHits)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The colour print of a full store (1246 lines of 80 characters in per-character colours, every
+// The colour print of a full store (31997 lines of 80 characters in per-character colours, every
 // colour among them) to a printer in memory: the whole job with its keyboard looks, window
 // and page layout, as the bytes of one copy pass.
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // Undo and redo of a step that changed the whole full store, pressed as a user would (Alt-Z,
 // then Alt-Y, each with the redraw after it): after Alt-= over lines of 80 characters each in
-// colours of their own, and after a sort of 1246 lines.
+// colours of their own, and after a sort of 31997 lines.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -54,14 +54,14 @@ void UndoRedoSortOfTheFullStore(benchmark::State& state) {
   Session& s = FullStoreSession();
   char text[48];
   for (int n = 1; n <= FullStore; ++n) {
-    std::snprintf(text, sizeof text, "entry %04d of the store, sorted on its number", FullStore + 1 - n);
+    std::snprintf(text, sizeof text, "entry %05d of the store, sorted on its number", FullStore + 1 - n);
     s.SetLine(n, text, std::string(1, static_cast<char>(UniformBase + n % 15 + 1)));
   }
   s.ed.BlockStart = s.ed.BlockEnd = 0;
   s.ed.screen.Locate(1, 1);
-  s.Play(R"(Alt-F3 "y7" Enter "4" Enter)");
+  s.Play(R"(Alt-F3 "y7" Enter "5" Enter)");
   UndoAndRedo(state, s,
-              [](const Editor& ed) { return ed.TextLines(1) == "entry 0001 of the store, sorted on its number"; });
+              [](const Editor& ed) { return ed.TextLines(1) == "entry 00001 of the store, sorted on its number"; });
 }
 BENCHMARK(UndoRedoSortOfTheFullStore)->Unit(benchmark::kMillisecond);
 

@@ -66,7 +66,7 @@ constexpr const char* Help =
     "  --force      replace files that exist (otherwise nothing is overwritten)\n"
     "\n"
     "NAME is a short name (up to 8 characters, a dot and 3 more), optionally after a folder.\n"
-    "A document is read as the editor loads it: at most 1246 lines of 80 characters.\n"
+    "A document is read as the editor loads it: at most 31997 lines of 80 characters.\n"
     "The data folder (for the key reminders of the picture) is QUILLBRIGHT_DATA, else\n"
     "../share/quillbright beside this program. With SOURCE_DATE_EPOCH set, the picture's\n"
     "status row shows that moment (UTC) rather than the time of the conversion.\n";
@@ -160,7 +160,7 @@ std::string Converted(const Options& options) {
   const auto [folder, name] = SplitName(options.names[0]);
   HostEditor host(folder, DataFolder());
   Editor& ed = host.ed;
-  ed.Capacity = MaxCapacity;
+  SizeStore(ed, MaxCapacity);
   try {
     LoadNamedDocument(ed, name);
   } catch (const ErrorNumber& error) {

@@ -11,7 +11,8 @@
 
 namespace {
 
-// The room AskNumber leaves after the number of the last line.
+// The room AskNumber leaves for the number of the last line: four digits and their space, one
+// more for a fifth digit.
 constexpr int LastLineNumberRoom = 5;
 
 Next CursorToColumn(Editor& ed, std::size_t column) {
@@ -25,8 +26,9 @@ Next CursorToColumn(Editor& ed, std::size_t column) {
 Next GoToLine(Editor& ed) {
   FindLastLine(ed);
   ShowMessage(ed, GoToLineRecord);
-  ed.screen.Write(NumberForm(ed.LastLine) + " ");
-  ed.PromptColumn = CheckedInt16(ed.PromptColumn + LastLineNumberRoom);
+  const std::string lastLine = NumberForm(ed.LastLine) + " ";
+  ed.screen.Write(lastLine);
+  ed.PromptColumn = CheckedInt16(ed.PromptColumn + std::max<int>(LastLineNumberRoom, static_cast<int>(lastLine.size()) - 1));
   const int16_t line = AskNumber(ed);
   if (line >= 1 && line <= ed.LastLine) ed.TopOffset = CheckedInt16(line - 1);
   return Next::Restart;

@@ -15,13 +15,12 @@
 
 namespace {
 
-// The text memory that FreeMemory counts down from: every slot's text and colours at full length.
-constexpr int TextMemory = SlotCount * 2 * (MaxLineLength + 1);
-
+// A number right-aligned in four places and a space; a fifth digit takes the space, so the
+// column's field never moves.
 std::string NumberField(int number) {
   char field[8];
   std::snprintf(field, sizeof field, "%4d ", number);
-  return field;
+  return number > 9999 ? std::string(field, 5) : field;
 }
 
 // The colours of a per-character line past column 80, which the row does not show: a line
@@ -80,10 +79,10 @@ void PaintText(Editor& ed, int row, std::string_view text, const std::string& co
 }
 
 int FreeMemory(const Editor& ed) {
-  int used = 0;
-  for (int n = 1; n <= ed.Capacity; ++n)
-    used += static_cast<int>(ed.TextLines(n).size() + ed.ColourLines(n).size());
-  return used < TextMemory ? TextMemory - used : 0;
+  // The text memory counted down from: every slot's text and colours at full length.
+  const int textMemory = (ed.Capacity + 1) * 2 * (MaxLineLength + 1);
+  const std::size_t used = ed.TextLines.HeldBytes() + ed.ColourLines.HeldBytes();
+  return used < static_cast<std::size_t>(textMemory) ? textMemory - static_cast<int>(used) : 0;
 }
 
 void PaintPage(Editor& ed) {

@@ -16,6 +16,9 @@ namespace {
 constexpr const char* CustomisationName = "CUST.QZ";
 // A page of 21 rows plus the three reserve slots at the end.
 constexpr int MinCapacity = LastEditRow + 3;
+// The lines of CUST.QZ read at most, into the slots: as many as the shipped store holds,
+// whatever store the file then asks for.
+constexpr int MostLinesRead = 1249;
 
 // Blanks, then an optional sign and a digit, or a decimal point and a digit.
 bool StartsWithNumber(std::string_view text) {
@@ -90,6 +93,7 @@ void ReadCustomisation(Editor& ed) {
     error.where = "the AutoSave pair AS";
     throw;
   }
+  SizeStore(ed, std::max<int>(ed.Capacity, MostLinesRead));
   const SettingLines lines(ed, ReadTextLines(ed, CustomisationName));
   if (lines.Count() == 0)
     throw ErrorNumber{Errors::ReadPastEnd, std::string(CustomisationName) + " (the file is empty)"};
@@ -98,7 +102,7 @@ void ReadCustomisation(Editor& ed) {
   // Every slot reached lies in the store: a page with its reserve must fit.
   if (lines.Number(9) < MinCapacity)
     Unusable(9, "at least " + std::to_string(MinCapacity) + " lines: one page and its reserve");
-  ed.Capacity = std::min<int16_t>(lines.Number(9), MaxCapacity);
+  const int capacity = std::min<int>(lines.Number(9), MaxCapacity);
   ed.PageSize = lines.Number(10);
   if (ed.PageSize < 1) ed.PageSize = 60;                   // a printed page holds at least one line
   ed.FlashDelay = std::max<int16_t>(lines.Number(11), 0);  // a pause is never negative
@@ -126,6 +130,7 @@ void ReadCustomisation(Editor& ed) {
   if (!Within(ed.MarkColour, 0, 31) || Invisible(ed.MarkColour)) ed.MarkColour = ed.DefaultColour;
   ed.DemoPause = std::max<int16_t>(lines.Number(34), 0);                // a pause is never negative
   ReadExtraSettings(ed, lines);
+  SizeStore(ed, capacity);  // last: the settings are read from the slots
 }
 
 Palette PaletteSetting(const Editor& ed) {

@@ -105,12 +105,12 @@ int ReadColourLines(Editor& ed, LineReader& reader, int lastSlot) {
 
 int ReadTextLines(Editor& ed, std::string_view name) {
   LineReader reader(ed.disk, name);
-  return ReadTextLines(ed, reader, MaxCapacity);
+  return ReadTextLines(ed, reader, ed.TextLines.Last());
 }
 
 int ReadColourLines(Editor& ed, std::string_view name) {
   LineReader reader(ed.disk, name);
-  return ReadColourLines(ed, reader, MaxCapacity);
+  return ReadColourLines(ed, reader, ed.ColourLines.Last());
 }
 
 PairLines ReadPairLines(Disk& disk, std::string_view name, std::size_t maxLines) {

@@ -4,6 +4,32 @@
 
 void LineSlots::OutsideTheStore() { throw ErrorNumber{Errors::BadLineNumber}; }
 
+void LineSlots::Resize(int capacity) {
+  // A smaller store gives its memory back.
+  slots_.resize(static_cast<std::size_t>(capacity) + 1);
+  slots_.shrink_to_fit();
+  stamps_.resize(slots_.size());
+  stamps_.shrink_to_fit();
+  written_.assign(slots_.size(), 0);
+  written_.shrink_to_fit();
+  writtenSlots_.clear();
+  counted_.resize(slots_.size());
+  counted_.shrink_to_fit();
+  held_ = 0;
+  for (std::size_t i = 1; i < slots_.size(); ++i) held_ += counted_[i] = static_cast<uint32_t>(slots_[i].size());
+}
+
+std::size_t LineSlots::HeldBytes() const {
+  for (const std::size_t i : writtenSlots_) {
+    written_[i] = 0;
+    if (i == 0) continue;
+    held_ = held_ - counted_[i] + slots_[i].size();
+    counted_[i] = static_cast<uint32_t>(slots_[i].size());
+  }
+  writtenSlots_.clear();
+  return held_;
+}
+
 void LineSlots::Touch(std::size_t i) {
   stamps_[i] = epoch_;
   if (recording_) touched_.push_back({static_cast<int16_t>(i), slots_[i]});

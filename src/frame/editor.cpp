@@ -5,6 +5,12 @@ Editor::Editor(Console& console, Disk& disk, Clock& clock, Printers& printers)
   LineStore.colours = UniformColour(DefaultColourCode);
 }
 
+void SizeStore(Editor& ed, int capacity) {
+  ed.Capacity = static_cast<int16_t>(capacity);
+  ed.TextLines.Resize(capacity);
+  ed.ColourLines.Resize(capacity);
+}
+
 void ClearDocument(Editor& ed) {
   const std::string vacant(1, VacantMark);
   const std::string colour = UniformColour(ed.DefaultColourCode);

@@ -32,6 +32,9 @@ inline const std::string PersonalNames = "DO|PHONE|CAL|BUY|CHECK|ARC|";
 bool IsPersonalName(const std::string& name);
 inline const std::string AutoSaveName = "AS";
 
+// The store's size until the customisation file sets it.
+constexpr int16_t FirstCapacity = 190;
+
 struct Editor {
   Editor(Console& console, Disk& disk, Clock& clock, Printers& printers);
 
@@ -42,8 +45,9 @@ struct Editor {
   Screen screen;
 
   // Document store and view.
-  LineSlots TextLines, ColourLines;
-  int16_t Capacity = 190;
+  // Sized by SizeStore: slots 0 to Capacity.
+  LineSlots TextLines{FirstCapacity}, ColourLines{FirstCapacity};
+  int16_t Capacity = FirstCapacity;
   int16_t TopOffset = 0;
   int16_t CursorRow = 1, CursorCol = 1;
   int16_t CurrentLine = 1, LineLength = 0, LineColourCode = 0;
@@ -153,6 +157,9 @@ struct Editor {
   void Beep() { console.Beep(); }
 };
 
+// Capacity becomes `capacity` and both sets of slots are made that size: the one place the
+// store's size changes.
+void SizeStore(Editor& ed, int capacity);
 // Every slot 1..Capacity becomes vacant in DefaultColourCode; slots above are left alone. The
 // document then counts as saved (NoteDocumentSaved): what comes next is read from disk.
 void ClearDocument(Editor& ed);

@@ -142,7 +142,7 @@ TEST_F(PersonalFiles, CtrlF7ShowsTheNumberOfLinesWhileItWrites) {
   s.ed.BlockStart = 1;
   s.ed.BlockEnd = 3;
   s.Call([&] { AppendToArchive(s.ed); }, {"y"});  // without the redraw that ends the key
-  EXPECT_EQ(s.Text(22, 1, 15), "ARC: 3    lines");
+  EXPECT_EQ(s.Text(22, 1, 16), "ARC: 3     lines");
 }
 
 TEST_F(PersonalFiles, CtrlF7WithoutABlockSaysSoAndWritesNothing) {

@@ -92,7 +92,7 @@ std::string Fault(const Editor& ed, const std::vector<std::string>& slotsBeyond)
     for (char c : colours)
       if (static_cast<uint8_t>(c) > 31) return line + "colour " + std::to_string(static_cast<uint8_t>(c));
   }
-  for (int n = ed.Capacity + 1; n < SlotCount; ++n)
+  for (int n = ed.Capacity + 1; n <= ed.TextLines.Last(); ++n)
     if (ed.TextLines(n) != slotsBeyond[static_cast<std::size_t>(n)] || !ed.ColourLines(n).empty())
       return "slot " + std::to_string(n) + " beyond Capacity changed";
   return "";
@@ -103,8 +103,8 @@ TEST(RandomEditing, EveryKeyLeavesTheStoreInStep) {
   s.Customise({{8, "30000"}, {9, std::to_string(SmallCapacity)}, {20, "5"}});
   s.Boot();
   RandomKeys random(Seed);
-  std::vector<std::string> slotsBeyond(SlotCount);
-  for (int n = SmallCapacity + 1; n < SlotCount; ++n) slotsBeyond[static_cast<std::size_t>(n)] = s.ed.TextLines(n);
+  std::vector<std::string> slotsBeyond(static_cast<std::size_t>(s.ed.TextLines.Last()) + 1);
+  for (int n = SmallCapacity + 1; n <= s.ed.TextLines.Last(); ++n) slotsBeyond[static_cast<std::size_t>(n)] = s.ed.TextLines(n);
 
   std::deque<std::string> recent;
   for (int round = 1; round <= Rounds; ++round) {

@@ -136,8 +136,8 @@ TEST_F(Customisation, ValuesThatWouldBreakTheEditorAreCorrected) {
     int16_t Editor::*setting;
     int value;
   } cases[] = {{9, "400", &Editor::Capacity, 400},    {9, "24", &Editor::Capacity, 24},
-               {9, "1250", &Editor::Capacity, 1249},
-               {9, "32000", &Editor::Capacity, 1249}, {13, "15", &Editor::ScreenColour, 15},
+               {9, "1250", &Editor::Capacity, 1250},
+               {9, "32000", &Editor::Capacity, 32000}, {9, "32767", &Editor::Capacity, 32000}, {13, "15", &Editor::ScreenColour, 15},
                {13, "16", &Editor::ScreenColour, 7},  {13, "-1", &Editor::ScreenColour, 7},
                {13, "8", &Editor::ScreenColour, 8},   {14, "31", &Editor::DefaultColour, 31},
                {14, "-1", &Editor::DefaultColour, 7}, {14, "32", &Editor::DefaultColour, 7},
@@ -151,6 +151,9 @@ TEST_F(Customisation, ValuesThatWouldBreakTheEditorAreCorrected) {
   for (const auto& c : cases) {
     Read({{c.line, c.text}});
     EXPECT_EQ(s.ed.*c.setting, c.value) << "line " << c.line << " \"" << c.text << '"';
+    // The slots are made for the store asked for, no more.
+    if (c.line == 9) EXPECT_EQ(s.ed.TextLines.Last(), c.value);
+    if (c.line == 9) EXPECT_EQ(s.ed.ColourLines.Last(), c.value);
   }
   Read({{14, "32"}, {25, "99"}});
   EXPECT_EQ(s.ed.DefaultColourCode, 107);
@@ -182,6 +185,20 @@ TEST(CustomisationExtras, NameValueLinesAfterTheSettingsAreKeptByUpperCaseName) 
   ReadCustomisation(s.ed);
   const std::map<std::string, std::string> expected{{"LPT1", "|lp -o raw"}, {"PALETTE", "PC"}};
   EXPECT_EQ(s.ed.ExtraSettings, expected);
+}
+
+// The file is read as far as the shipped store reaches, whatever store it asks for.
+TEST(CustomisationExtras, ASettingFarDownIsReadForTheSmallestStoreToo) {
+  for (const char* capacity : {"24", "32000"}) {
+    Session s;
+    std::string bytes;
+    for (int n = 1; n <= 35; ++n) bytes += (n == 9 ? capacity : "7") + std::string("\r\n");
+    for (int n = 36; n < 1249; ++n) bytes += "remark\r\n";
+    s.WriteFile("CUST.QZ", bytes + "SPELL=de_DE\r\nPALETTE=PC\r\n\x1a");
+    ReadCustomisation(s.ed);
+    EXPECT_EQ(s.ed.ExtraSettings, (std::map<std::string, std::string>{{"SPELL", "de_DE"}})) << capacity;
+    EXPECT_EQ(s.ed.TextLines.Last(), std::stoi(capacity));
+  }
 }
 
 // An older file that ends after line 20 starts an editor whose keys work: the texts of the

@@ -118,10 +118,11 @@ TEST_F(DocumentPair, EnsureFileExistsKeepsLinesAndCreatesTheEmptyFile) {
 
 TEST_F(DocumentPair, ReadingStopsAtTheLastSlotOfTheStore) {
   std::string bytes;
-  for (int n = 1; n <= MaxCapacity + 50; ++n) bytes += std::to_string(n) + "\r\n";
+  const int last = s.ed.TextLines.Last();
+  for (int n = 1; n <= last + 50; ++n) bytes += std::to_string(n) + "\r\n";
   s.WriteFile("LONG", bytes);
-  EXPECT_EQ(ReadTextLines(s.ed, "LONG"), MaxCapacity);
-  EXPECT_EQ(s.ed.TextLines(MaxCapacity), std::to_string(MaxCapacity));
+  EXPECT_EQ(ReadTextLines(s.ed, "LONG"), last);
+  EXPECT_EQ(s.ed.TextLines(last), std::to_string(last));
 }
 
 TEST_F(DocumentPair, AMissingFileIsError53) {

@@ -302,8 +302,8 @@ TEST_F(ShippedMessages, EachHelpPageIsWordedAndEndsBeforeTheNextBegins) {
 TEST_F(ShippedMessages, ColumnsThatTheProgramWritesIntoAreFree) {
   // Alt-F7 leaves the cursor in column 40 of the preset line, ready for typing.
   EXPECT_EQ(Record(91)[39], ' ');
-  // Ctrl-F7 writes the number of archived lines (up to " 1249 ") over columns 5 to 10.
-  EXPECT_TRUE(IsBlank(Record(131).substr(4, 6)));
+  // Ctrl-F7 writes the number of archived lines (up to " 31997 ") over columns 5 to 11.
+  EXPECT_TRUE(IsBlank(Record(131).substr(4, 7)));
 }
 
 // The lines of the shipped CUST.QZ, from line 1, without their CR LF.
@@ -340,7 +340,7 @@ TEST(ShippedCustomisation, NumberLinesHoldOneWholeNumberInASensibleRange) {
     int low, high;
   } numbers[] = {
       {8, 1, 32767},         // AutoSaveLimit
-      {9, 24, 1249},         // Capacity: a page of 21 rows and the reserve of 3, within the slots
+      {9, 24, 1249},         // Capacity: a page of 21 rows and the reserve of 3; shipped small
       {10, 1, 32767},        // PageSize
       {11, 0, 32767},        // FlashDelay
       {12, 1, 1249},         // PageStep

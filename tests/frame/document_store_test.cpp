@@ -34,9 +34,40 @@ TEST_F(DocumentStore, SpreadUniformColour) {
 }
 
 TEST(LineSlots, ASlotOutsideTheStoreIsError9) {
-  LineSlots slots;
-  EXPECT_NO_THROW(slots(1249));
-  for (int n : {-1, 1250}) EXPECT_EQ(ErrorOf([&] { slots(n); }), 9) << n;
+  for (int capacity : {24, 1249, MaxCapacity}) {
+    LineSlots slots(capacity);
+    EXPECT_NO_THROW(slots(0));
+    EXPECT_NO_THROW(slots(capacity));
+    for (int n : {-1, capacity + 1}) EXPECT_EQ(ErrorOf([&] { slots(n); }), 9) << capacity << " " << n;
+  }
+}
+
+// The count follows every way a slot changes: writing, exchanging, copying the whole set,
+// growing and shrinking it; slot 0 never counts.
+TEST(LineSlots, HeldBytesFollowEveryChange) {
+  LineSlots slots(30);
+  const auto counted = [](const LineSlots& set) {
+    std::size_t bytes = 0;
+    for (int n = 1; n <= set.Last(); ++n) bytes += set(n).size();
+    return bytes;
+  };
+  slots(0) = "slot zero";
+  slots(1) = "one";
+  slots(30) = std::string(90, 'x');
+  EXPECT_EQ(slots.HeldBytes(), 93u);
+  slots(1) += " more";
+  std::string other = "exchanged";
+  slots.Exchange(30, other);
+  EXPECT_EQ(slots.HeldBytes(), counted(slots));
+  const LineSlots copy = slots;
+  slots(2) = "two";
+  EXPECT_EQ(copy.HeldBytes(), counted(copy));
+  slots = copy;
+  EXPECT_EQ(slots.HeldBytes(), counted(slots));
+  for (int capacity : {10, 40}) {
+    slots.Resize(capacity);
+    EXPECT_EQ(slots.HeldBytes(), counted(slots)) << capacity;
+  }
 }
 
 TEST(PersonalName, OnlyAWholeNameOfTheListCounts) {

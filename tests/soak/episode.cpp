@@ -114,7 +114,7 @@ std::vector<ScriptStep> EpisodeSteps(uint64_t seed, uint64_t number, std::size_t
   // The AutoSave limit: now and then one that saves at nearly every key, which is slow.
   const int autoSaveLimit = pick(std::array{500, 500, 500, 500, 500, 500, 3000, 3000, 3000, 20});
   set(8, std::uniform_int_distribution<int>(0, 49)(random) == 0 ? 1 : autoSaveLimit);
-  set(9, pick(std::array{24, 40, 190, 190, 500, 1249}));                      // Capacity
+  set(9, pick(std::array{24, 40, 190, 190, 500, 1249, 32000}));               // Capacity
   set(12, pick(std::array{21, 21, 5, 100}));                                  // PgUp/PgDn step
   set(13, pick(std::array{7, 7, 1}));                                         // screen colour
   set(14, pick(std::array{7, 7, 14, 28}));                                    // colour of new lines

@@ -43,7 +43,7 @@ std::string CheckStore(const Editor& ed, const OutsideSlots& outside, bool longL
     if (ed.CurrentLine < 1 || ed.CurrentLine > ed.Capacity) return "";
     return CheckLine(ed, ed.CurrentLine, longLinesAllowed);
   }
-  for (int n = 0; n < SlotCount; n = n == 0 ? ed.Capacity + 1 : n + 1) {
+  for (int n = 0; n <= ed.TextLines.Last(); n = n == 0 ? ed.Capacity + 1 : n + 1) {
     const std::size_t at = n == 0 ? 0 : static_cast<std::size_t>(n - ed.Capacity);
     if (ed.TextLines(n) != outside.texts[at] || ed.ColourLines(n) != outside.colours[at])
       return "store: " + Slot(n) + ", outside the document, changed";
@@ -62,10 +62,11 @@ std::string CheckView(const Editor& ed) {
   return "";
 }
 
-// A number right-aligned in four places and a space, as row 24 shows the line and column.
+// A number right-aligned in four places and a space, as row 24 shows the line and column; a
+// fifth digit takes the space.
 std::string Field(int number) {
   std::string digits = std::to_string(number);
-  return std::string(digits.size() < 4 ? 4 - digits.size() : 0, ' ') + digits + " ";
+  return (std::string(digits.size() < 4 ? 4 - digits.size() : 0, ' ') + digits + " ").substr(0, 5);
 }
 
 std::string RowText(const Editor& ed, int row, int col, int length) {
@@ -88,7 +89,11 @@ std::string CheckStatus(const Editor& ed, Next cameFrom) {
   if (RowText(ed, StatusRow, 40, 8) != ed.clock.TimeText()) return "status: row 24 does not show the time";
   if (cameFrom != Next::Restart) return "";
   const std::string mark = HasUnsavedWork(ed) ? "*" : "";
-  const std::string name = ("file=" + ed.CurrentName + mark + " " + std::to_string(FreeMemory(ed)) + " ").substr(0, 28);
+  // Counted afresh here, so that a line written past the store's own count is found.
+  int used = 0;
+  for (int n = 1; n <= ed.Capacity; ++n) used += static_cast<int>(ed.TextLines(n).size() + ed.ColourLines(n).size());
+  const int free = std::max((ed.Capacity + 1) * 2 * (MaxLineLength + 1) - used, 0);
+  const std::string name = ("file=" + ed.CurrentName + mark + " " + std::to_string(free) + " ").substr(0, 28);
   if (RowText(ed, StatusRow, 12, static_cast<int>(name.size())) != name)
     return "status: row 24 does not show the name " + ed.CurrentName + " after a redraw";
   if (RowText(ed, StatusRow, 50, 21) != std::string(Editor::ProgramTitle) + ed.ModeLabel)
@@ -101,7 +106,7 @@ std::string CheckStatus(const Editor& ed, Next cameFrom) {
 OutsideSlots::OutsideSlots(const Editor& ed) : capacity(ed.Capacity) {
   texts.push_back(ed.TextLines(0));
   colours.push_back(ed.ColourLines(0));
-  for (int n = ed.Capacity + 1; n < SlotCount; ++n) {
+  for (int n = ed.Capacity + 1; n <= ed.TextLines.Last(); ++n) {
     texts.push_back(ed.TextLines(n));
     colours.push_back(ed.ColourLines(n));
   }

@@ -49,7 +49,7 @@ TEST(SoakChecks, EachBrokenRuleIsNamed) {
       {"colours", [](Editor& ed) { ed.TextLines(3) = "abc", ed.ColourLines(3) = "\x01\x02"; }},
       {"paint", [](Editor& ed) { ed.TextLines(3) = "ab", ed.ColourLines(3) = "\x01\x40"; }},
       {"length", [](Editor& ed) { ed.TextLines(3) = std::string(81, 'x'); }},
-      {"store", [](Editor& ed) { ed.TextLines(ed.Capacity + 1) = "beyond"; }},
+      {"store", [](Editor& ed) { ed.TextLines(0) = "slot 0"; }},
       {"view", [](Editor& ed) { ed.TopOffset = static_cast<int16_t>(ed.Capacity); }},
       {"cursor", [](Editor& ed) { ed.screen.Locate(23, 5); }},
       {"status", [](Editor& ed) { ed.screen.Locate(4, 9); }},
@@ -86,6 +86,18 @@ TEST(SoakChecks, AFileThatIsNeitherOldNorNewIsNamed) {
   shadow.OpenWrite("NOTE", WriteMode::Create);
   se.WriteFile("NOTE", "half");  // as a write that broke its promise would leave it
   EXPECT_EQ(RuleOf(shadow.Check()), "files");
+}
+
+// Part of the episodes run on the largest store, part on the smallest.
+TEST(SoakEpisodes, SomeRunOnTheLargestStoreAndSomeOnTheSmallest) {
+  int largest = 0, smallest = 0;
+  for (uint64_t episode = 0; episode < 100; ++episode) {
+    const std::string capacity = EpisodeSteps(1, episode, 0)[1].fault;
+    largest += capacity == "set 9 " + std::to_string(MaxCapacity);
+    smallest += capacity == "set 9 24";
+  }
+  EXPECT_GT(largest, 5);
+  EXPECT_GT(smallest, 5);
 }
 
 TEST(SoakEpisodes, TheSameStepsGiveTheSameRun) {

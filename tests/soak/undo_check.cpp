@@ -5,7 +5,7 @@ UndoState::UndoState(const Editor& ed)
       scalars{ed.BlockStart,   ed.BlockEnd,   ed.BlockStartCol, ed.BlockEndCol,  ed.BlockStartRow,
               ed.CurrentName,  ed.LoadedName, ed.ResidentName,  ed.LineStore,    ed.DeletedLine,
               ed.AutoSaveLimit, ed.AutoSaveStash, ed.DefaultColourCode} {
-  for (int n = 0; n < SlotCount; ++n) {
+  for (int n = 0; n <= ed.TextLines.Last(); ++n) {
     texts.push_back(ed.TextLines(n));
     colours.push_back(ed.ColourLines(n));
   }
@@ -14,12 +14,12 @@ UndoState::UndoState(const Editor& ed)
 namespace {
 
 std::string Difference(const UndoState& now, const UndoState& expected) {
-  for (int n = 0; n < SlotCount; ++n) {
-    const auto i = static_cast<std::size_t>(n);
+  if (now.texts.size() != expected.texts.size()) return "the store changed its size";
+  for (std::size_t i = 0; i < now.texts.size(); ++i) {
     if (now.texts[i] != expected.texts[i])
-      return "the text of slot " + std::to_string(n) + " is \"" + now.texts[i] + "\", not \"" + expected.texts[i] +
+      return "the text of slot " + std::to_string(i) + " is \"" + now.texts[i] + "\", not \"" + expected.texts[i] +
              "\"";
-    if (now.colours[i] != expected.colours[i]) return "the colours of slot " + std::to_string(n) + " differ";
+    if (now.colours[i] != expected.colours[i]) return "the colours of slot " + std::to_string(i) + " differ";
   }
   if (now.view != expected.view)
     return "the view is line " + std::to_string(now.view.TopOffset) + " at row " + std::to_string(now.view.CursorRow) +

@@ -14,7 +14,7 @@ struct Picture {
 
 Picture Take(const Session& s) {
   Picture picture;
-  for (int n = 1; n < SlotCount; ++n) {
+  for (int n = 1; n <= s.ed.TextLines.Last(); ++n) {
     picture.text.push_back(s.ed.TextLines(n));
     picture.colours.push_back(s.ed.ColourLines(n));
   }

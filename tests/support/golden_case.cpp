@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -113,6 +114,13 @@ std::vector<fs::path> GoldenCases() {
 std::string RunGoldenCase(const fs::path& folder) {
   const bool update = std::getenv("QUILLBRIGHT_UPDATE_CASES") != nullptr;
   Session s;
+  if (fs::exists(folder / "settings")) {
+    std::map<int, std::string> settings;
+    for (const std::string& line : Lines(ReadBytes(folder / "settings")))
+      if (const auto space = line.find(' '); space != std::string::npos)
+        settings[std::stoi(line.substr(0, space))] = line.substr(space + 1);
+    s.Customise(settings);
+  }
   s.Boot();
   if (fs::exists(folder / "in")) {
     s.WriteFile("IN", ReadBytes(folder / "in"));

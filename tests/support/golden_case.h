@@ -2,6 +2,7 @@
 //   keys     lines of keys as the soak prints them (support/key_script.h: F8 "yNOTE" Enter),
 //            without its disk faults; one key by name on a line is one too; or "type:text" to
 //            type the text after the colon a character at a time. UTF-8; "#" lines are remarks
+//   settings (optional) lines of CUST.QZ to change, each "LINE VALUE" ("9 32000")
 //   in       (optional) a document pair in, in.at4, loaded with F6 before the keys
 //   out      (optional) the document afterwards as a saved pair, with out.at4
 //   screen   (optional) the 80x25 screen afterwards: the text (UTF-8), then the foreground

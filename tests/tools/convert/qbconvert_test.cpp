@@ -11,6 +11,7 @@
 #include <string>
 
 #include "convert/png_writer.h"
+#include "frame/document_store.h"
 #include "platform/pc_palette.h"
 #include "support/host_file.h"
 #include "support/run_command.h"
@@ -114,7 +115,7 @@ TEST_F(Qbconvert, ImportsATextFileAsAPairWithItsCounts) {
 
 TEST_F(Qbconvert, SaysWhatTheEditorsBoundsLeaveOut) {
   std::string text;
-  for (int i = 0; i < 1250; ++i) text += (i == 0 ? std::string(90, 'w') : "line") + "\r\n";
+  for (int i = 0; i <= MaxCapacity; ++i) text += (i == 0 ? std::string(90, 'w') : "line") + "\r\n";
   std::ofstream(folder_ / "BIG", std::ios::binary) << text << '\x1a';
   const CommandRun run = Convert(In("BIG") + " --to text");
   EXPECT_EQ(run.status, 0) << run.err;

@@ -1,0 +1,81 @@
+// The store at its largest: the boundaries that the shipped store of 1249 has, at 32000.
+#include <gtest/gtest.h>
+
+#include "commands/personal_files.h"
+#include "frame/error_number.h"
+#include "support/editor_test.h"
+
+namespace {
+
+constexpr int LastUsable = MaxCapacity - 3;  // the reserve of three lines follows it
+
+class LargeStore : public testing::Test {
+ protected:
+  void SetUp() override {
+    s.Customise({{9, std::to_string(MaxCapacity)}});
+    s.Boot();
+  }
+  // Lines "1" to "n".
+  void Number(int n) {
+    for (int i = 1; i <= n; ++i) s.SetLine(i, std::to_string(i), Uniform(i % 16));
+  }
+  // The last page of the store, the cursor on `line` of it.
+  void CursorTo(int line) {
+    s.ed.TopOffset = static_cast<int16_t>(MaxCapacity - LastEditRow);
+    s.Press({"Alt-F2"});
+    PutCursor(s, line - s.ed.TopOffset, 1);
+  }
+  Session s;
+};
+
+TEST_F(LargeStore, TheLastUsableLineTakesKeysAndTheReserveRefusesThem) {
+  CursorTo(LastUsable);
+  s.Type("x");
+  EXPECT_EQ(s.ed.TextLines(LastUsable), "x");
+  for (int line : {LastUsable + 1, MaxCapacity}) {
+    CursorTo(line);
+    s.Type("y");
+    EXPECT_EQ(s.ed.TextLines(line), BlankLine) << line;
+    EXPECT_EQ(s.ed.CurrentLine, MaxCapacity - LastEditRow + 1) << "sent home, to the top of the page";
+  }
+}
+
+TEST_F(LargeStore, ALoadOfOneLineTooManyIsCutWithTheWarning) {
+  std::string text;
+  for (int n = 1; n <= MaxCapacity + 1; ++n) text += "line " + std::to_string(n) + "\r\n";
+  s.WriteFile("BIG", text + "\x1a");
+  s.Queue({"F6", "y"});
+  s.Type("BIG\r");
+  EXPECT_EQ(s.ed.LastLoadLoss.leftOut, 4);
+  EXPECT_NE(s.Row(22).find(" 4 / 0"), std::string::npos) << s.Row(22);
+  EXPECT_EQ(s.ed.TextLines(LastUsable), "line " + std::to_string(LastUsable));
+  EXPECT_EQ(s.ed.TextLines(LastUsable + 1), std::string(1, VacantMark));
+}
+
+TEST_F(LargeStore, CopyAndMergeWithoutRoomAreRefusedWhole) {
+  Number(LastUsable);  // a copy may use one line of the reserve: it has room for one
+  s.WriteFile("TWO", "m\r\nm\r\n\x1a");
+  s.ed.BlockStart = 2;
+  s.ed.BlockEnd = 3;
+  PutCursor(s, 10, 1);
+  s.Press({"Shift-F9", "y"});
+  EXPECT_EQ(s.ed.MessageNumber, Errors::LinesDoNotFit);
+  s.Press({"Enter"});
+  PutCursor(s, 10, 1);
+  s.Press({"Alt-F4", "y"});
+  s.Type("TWO\r");
+  EXPECT_EQ(s.Text(22, 1, 14), "Document full:");
+  s.Press({"Enter"});
+  for (int n : {10, 11, LastUsable}) EXPECT_EQ(s.ed.TextLines(n), std::to_string(n)) << n;
+  EXPECT_EQ(s.ed.TextLines(LastUsable + 1), std::string(1, VacantMark));
+}
+
+TEST_F(LargeStore, CtrlF7ShowsFiveDigitsBeforeTheWordThatFollows) {
+  Number(12345);
+  s.ed.BlockStart = 1;
+  s.ed.BlockEnd = 12345;
+  s.Call([&] { AppendToArchive(s.ed); }, {"y"});  // without the redraw that ends the key
+  EXPECT_EQ(s.Text(22, 1, 16), "ARC: 12345 lines");
+}
+
+}  // namespace
