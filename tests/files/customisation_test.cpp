@@ -152,8 +152,10 @@ TEST_F(Customisation, ValuesThatWouldBreakTheEditorAreCorrected) {
     Read({{c.line, c.text}});
     EXPECT_EQ(s.ed.*c.setting, c.value) << "line " << c.line << " \"" << c.text << '"';
     // The slots are made for the store asked for, no more.
-    if (c.line == 9) EXPECT_EQ(s.ed.TextLines.Last(), c.value);
-    if (c.line == 9) EXPECT_EQ(s.ed.ColourLines.Last(), c.value);
+    if (c.line == 9) {
+      EXPECT_EQ(s.ed.TextLines.Last(), c.value);
+      EXPECT_EQ(s.ed.ColourLines.Last(), c.value);
+    }
   }
   Read({{14, "32"}, {25, "99"}});
   EXPECT_EQ(s.ed.DefaultColourCode, 107);
