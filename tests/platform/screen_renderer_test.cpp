@@ -411,7 +411,8 @@ class TinyTerminal {
     }
   }
 
-  std::array<std::array<Shown, Screen::Cols>, Screen::Rows> cells_{};
+  // Each cell made by its own initializers: clang 14 crashes on `{}` for this many of them.
+  std::array<std::array<Shown, Screen::Cols>, Screen::Rows> cells_;
   int row_ = 0, col_ = 0, top_ = 0, bottom_ = Screen::Rows - 1;
   bool wrap_ = false;
   Shown pen_;
