@@ -9,22 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "support/session.h"
+#include "full_store.h"
 
 namespace {
 
-constexpr int FullStore = MaxCapacity - 3, BlockLines = 1000;
-
-Session& BootedSession() {
-  static Session session;
-  static bool booted = false;
-  if (!booted) {
-    session.Customise({{9, std::to_string(MaxCapacity)}});
-    session.Boot();
-    booted = true;
-  }
-  return session;
-}
+constexpr int BlockLines = 1000;
 
 // Lines 1.. of the store: `length` characters, each with a colour of its own.
 std::vector<std::pair<std::string, std::string>> ColouredLines(int count, int length) {
@@ -64,7 +53,7 @@ void MarkBlock(Session& s, int startCol, int endCol) {
 template <typename Run, typename Done>
 void OverFreshLines(benchmark::State& state, const std::vector<std::pair<std::string, std::string>>& lines, Run run,
                     Done done) {
-  Session& s = BootedSession();
+  Session& s = BootedFullStore();
   s.ed.TopOffset = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -89,7 +78,7 @@ BENCHMARK(OneColourForTheFullStore)->Unit(benchmark::kMicrosecond)->UseRealTime(
 // F3 opens a line in the middle of a store that has room for one more, F4 deletes it again:
 // every line below moves, each way, and the page is drawn after each.
 void OpenAndDeleteALineInTheMiddle(benchmark::State& state) {
-  Session& s = BootedSession();
+  Session& s = BootedFullStore();
   Fill(s, ColouredLines(FullStore - 1, 80));
   s.ed.TopOffset = FullStore / 2;
   for (auto _ : state) {

@@ -10,30 +10,16 @@
 #include "commands/find_replace.h"
 #include "commands/sort_block.h"
 #include "frame/editor.h"
-#include "support/session.h"
+#include "full_store.h"
 
 namespace {
-
-constexpr int FullStore = MaxCapacity - 3;  // the lines a full store holds before its reserve
-
-// Started up but never in its edit loop, so that the commands called here get every key.
-Session& FullStoreSession() {
-  static Session session;
-  static bool started = false;
-  if (!started) {
-    session.Customise({{9, std::to_string(MaxCapacity)}});
-    session.Call([] { StartUp(session.ed); }, {"Enter"});
-    started = true;
-  }
-  return session;
-}
 
 void Answer(Session& s, std::string_view keys) {
   for (char c : keys) s.console.Push(Key::Character(static_cast<uint8_t>(c)));
 }
 
 void SortReverseOrderedStore(benchmark::State& state) {
-  Session& s = FullStoreSession();
+  Session& s = StartedFullStore();
   char text[48];
   for (auto _ : state) {
     state.PauseTiming();
@@ -51,7 +37,7 @@ void SortReverseOrderedStore(benchmark::State& state) {
 BENCHMARK(SortReverseOrderedStore)->Unit(benchmark::kMillisecond);
 
 void ReplaceTenThousandHits(benchmark::State& state) {
-  Session& s = FullStoreSession();
+  Session& s = StartedFullStore();
   constexpr int HitLines = 5000;  // two hits on each of them, spread over the whole store
   for (auto _ : state) {
     state.PauseTiming();

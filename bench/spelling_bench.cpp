@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr int FullStore = MaxCapacity - 3;
+// The shipped store of 1249 slots, full: 1246 lines before its reserve.
+constexpr int ShippedCapacity = 1249, FullStore = ShippedCapacity - 3;
 const std::vector<std::string> Words = {
     "the",     "letter",  "arrived", "on",       "a",       "quiet",   "morning", "and",      "we",
     "read",    "it",      "twice",   "before",   "anyone",  "spoke",   "about",   "what",     "should",
@@ -40,7 +41,7 @@ Session& ProseSession() {
   static HunspellDictionaries dictionaries;
   static bool started = false;
   if (!started) {
-    session.Customise({{9, std::to_string(MaxCapacity)}});
+    session.Customise({{9, std::to_string(ShippedCapacity)}});
     session.Call([] { StartUp(session.ed); }, {"Enter"});
     session.ed.dictionaries = &dictionaries;
     session.ed.ExtraSettings["SPELL"] = "en_US";

@@ -6,22 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "support/session.h"
+#include "full_store.h"
 
 namespace {
-
-constexpr int FullStore = MaxCapacity - 3;  // the lines a full store holds before its reserve
-
-Session& FullStoreSession() {
-  static Session session;
-  static bool booted = false;
-  if (!booted) {
-    session.Customise({{9, std::to_string(MaxCapacity)}});
-    session.Boot();
-    booted = true;
-  }
-  return session;
-}
 
 // One iteration: the step undone, then redone.
 void UndoAndRedo(benchmark::State& state, Session& s, bool (*changed)(const Editor&)) {
@@ -35,7 +22,7 @@ void UndoAndRedo(benchmark::State& state, Session& s, bool (*changed)(const Edit
 }
 
 void UndoRedoOneColourForTheFullStore(benchmark::State& state) {
-  Session& s = FullStoreSession();
+  Session& s = BootedFullStore();
   for (int n = 1; n <= FullStore; ++n) {
     std::string text, colours;
     for (int col = 0; col < 80; ++col) {
@@ -51,7 +38,7 @@ void UndoRedoOneColourForTheFullStore(benchmark::State& state) {
 BENCHMARK(UndoRedoOneColourForTheFullStore)->Unit(benchmark::kMillisecond);
 
 void UndoRedoSortOfTheFullStore(benchmark::State& state) {
-  Session& s = FullStoreSession();
+  Session& s = BootedFullStore();
   char text[48];
   for (int n = 1; n <= FullStore; ++n) {
     std::snprintf(text, sizeof text, "entry %05d of the store, sorted on its number", FullStore + 1 - n);
