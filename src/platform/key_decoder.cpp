@@ -347,8 +347,13 @@ KeyDecoder::Parsed KeyDecoder::ParseCsi(std::string_view bytes, std::size_t star
   if (i >= bytes.size()) return Unfinished(i, i - start);
   const char final = bytes[i];
   const bool finalIsValid = (final >= 0x40 && final <= 0x7E) || final == '$';
-  // A byte that cannot end a sequence ends a broken one; it is read again on its own.
-  if (!finalIsValid) return {i, std::nullopt};
+  // A byte that cannot end a sequence ends a broken one; it is read again on its own. Past the
+  // longest key the sequence is garbage, dropped up to its end as a byte-by-byte arrival drops
+  // it (DiscardSequenceRest), so the two arrivals give the same keys.
+  if (!finalIsValid) {
+    if (i - start > LongestSequence) return Unfinished(i, i - start);
+    return {i, std::nullopt};
+  }
   if (final == 'M' && i == start) {
     if (bytes.size() < i + 4) return {};
     return {i + 4, Mouse(X10MouseReport(bytes.substr(i + 1, 3)))};

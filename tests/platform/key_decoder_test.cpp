@@ -216,7 +216,9 @@ TEST(KeyDecoder, UnknownSequencesAreDroppedWholeAndNeverTyped) {
   for (std::string garbage : std::initializer_list<std::string>{"\x1b[99;99X", "\x1b[?1;2c", "\x1b[>0;95;0c", "\x1b[1;2;3;4z", "\x1b[2 q",
                               "\x1b[57376u", "\x1b[50~", "\x1bOz", "\x1b[" + std::string(200, '1') + "~",
                               "\x1b[" + std::string(49, '1') + "A", "\x1bO" + std::string(49, '1') + "A",
-                              "\x1b[" + std::string(49, '1') + "$"}) {
+                              "\x1b[" + std::string(49, '1') + "$",
+                              // past the longest key, broken by a parameter after intermediates
+                              "\x1b[000" + std::string(47, '#') + "200~"}) {
     EXPECT_EQ(Decode("a" + garbage + "b"), expected) << garbage.substr(1);
     EXPECT_EQ(DecodeByteByByte("a" + garbage + "b"), expected) << garbage.substr(1);
   }
