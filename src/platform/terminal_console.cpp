@@ -67,7 +67,7 @@ std::optional<Key> TerminalConsole::PollKey(const Screen& screen) {
   if (closed_) Close(*closed_);
   Flush(screen);
   Gather(SteadyClock::duration::zero());
-  const std::optional<Input> input = NextInput(false);
+  const std::optional<Input> input = input_.Take(false);
   if (!input) return std::nullopt;
   return std::get<Key>(*input);
 }
@@ -82,14 +82,14 @@ Input TerminalConsole::WaitFor(const Screen& screen, bool withMouse) {
     // Keys typed ahead are taken before drawing: a paste is drawn once, at its end. Once a
     // read has taken all there was, the look for more is left to the wait after the drawing,
     // so that a key typed alone costs one wait, one read and one write.
-    if (auto input = NextInput(withMouse)) return *input;
+    if (auto input = input_.Take(withMouse)) return *input;
     if (!inputDrained_) {
       Gather(SteadyClock::duration::zero());
-      if (auto input = NextInput(withMouse)) return *input;
+      if (auto input = input_.Take(withMouse)) return *input;
     }
     Flush(screen);
     Gather(std::nullopt);
-    if (auto input = NextInput(withMouse)) return *input;
+    if (auto input = input_.Take(withMouse)) return *input;
   }
 }
 
@@ -154,7 +154,7 @@ void TerminalConsole::TakeEvents() {
         FinishPaste();  // keys come only after a paste has ended
         const PrefixKeys::Outcome outcome = prefix_.Take(event->key);
         bell_ = bell_ || outcome.beep;
-        if (outcome.key) keys_.push_back(*outcome.key);
+        if (outcome.key) input_.Push(*outcome.key);
         break;
       }
       case InputEvent::Kind::PastedKey:
@@ -162,7 +162,7 @@ void TerminalConsole::TakeEvents() {
         break;
       case InputEvent::Kind::Mouse:
         FinishPaste();
-        if (mouse_) keys_.push_back(event->mouse);
+        if (mouse_) input_.Push(event->mouse);
         break;
       case InputEvent::Kind::Unmappable: bell_ = true; break;
       case InputEvent::Kind::KittyReply:
@@ -189,10 +189,9 @@ void TerminalConsole::TakeEvents() {
 // A paste with a line break goes to the editor whole, as lines; one without is typed.
 void TerminalConsole::FinishPaste() {
   if (paste_.find('\n') != std::string::npos) {
-    keys_.push_back(Key::Extended(ScanCodes::Paste));
-    pastes_.push_back(std::move(paste_));
+    input_.PushPaste(std::move(paste_));
   } else {
-    for (char c : paste_) keys_.push_back(Key::Character(static_cast<uint8_t>(c)));
+    for (char c : paste_) input_.Push(Key::Character(static_cast<uint8_t>(c)));
   }
   paste_.clear();
 }
@@ -240,21 +239,6 @@ void TerminalConsole::ArmRestore() { ArmEmergencyRestore(tty_.OriginalModes(), L
 // Mouse reporting is undone first, so that no report comes to the shell once the modes are back.
 std::string TerminalConsole::LeaveString() const {
   return (mouse_ ? MouseReportingOff() : "") + LeaveModes(profile_, reports_, kittyPushed_);
-}
-
-std::optional<Input> TerminalConsole::NextInput(bool withMouse) {
-  while (!keys_.empty()) {
-    const Input input = keys_.front();
-    keys_.pop_front();
-    const Key* key = std::get_if<Key>(&input);
-    if (!key && !withMouse) continue;
-    if (key && *key == Key::Extended(ScanCodes::Paste)) {
-      lastPaste_ = std::move(pastes_.front());
-      pastes_.pop_front();
-    }
-    return input;
-  }
-  return std::nullopt;
 }
 
 void TerminalConsole::Close(ConsoleClosed::Reason reason) {

@@ -5,12 +5,12 @@
 // resizes are handled here. Everything is put back on every way out.
 #pragma once
 #include <chrono>
-#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "frame/console.h"
+#include "frame/input_queue.h"
 #include "platform/key_decoder.h"
 #include "platform/prefix_keys.h"
 #include "platform/screen_renderer.h"
@@ -37,7 +37,7 @@ class TerminalConsole : public Console {
   void UseMouse(bool on) override;
   int ShownRows() const override { return ::ShownRows(size_); }
   void ShowTitle(std::string_view title) override;
-  std::string TakePaste() override { return std::exchange(lastPaste_, std::string()); }
+  std::string TakePaste() override { return input_.TakePaste(); }
   void Suspend() override;
 
  private:
@@ -52,8 +52,6 @@ class TerminalConsole : public Console {
   void Enter(const std::string& queries = "");
   void ArmRestore();
   Input WaitFor(const Screen& screen, bool withMouse);
-  // The next key, or mouse report too; mouse reports passed over are dropped.
-  std::optional<Input> NextInput(bool withMouse);
   std::string LeaveString() const;
   void FinishPaste();
   [[noreturn]] void Close(ConsoleClosed::Reason reason);
@@ -65,10 +63,8 @@ class TerminalConsole : public Console {
   PrefixKeys prefix_;
   ScreenRenderer renderer_;
   TerminalSize size_;
-  std::deque<Input> keys_;         // and mouse reports
-  std::string paste_;               // the paste coming in
-  std::deque<std::string> pastes_;  // the texts of the Paste keys waiting in keys_
-  std::string lastPaste_;           // that of the Paste key taken last
+  InputQueue input_;
+  std::string paste_;  // the paste coming in
   std::string modeChanges_;  // sent ahead of the next flush's cells
   bool bell_ = false;
   bool inputDrained_ = false;  // the last read or look found no more input waiting

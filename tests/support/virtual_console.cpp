@@ -4,39 +4,19 @@
 
 void VirtualConsole::Push(Key key) {
   std::lock_guard lock(mutex_);
-  keys_.push_back(key);
+  input_.Push(key);
   changed_.notify_all();
 }
 
 void VirtualConsole::PushPaste(std::string text) {
   std::lock_guard lock(mutex_);
-  pastes_.push_back(std::move(text));
-  keys_.push_back(Key::Extended(ScanCodes::Paste));
+  input_.PushPaste(std::move(text));
   changed_.notify_all();
 }
 
 std::string VirtualConsole::TakePaste() {
   std::lock_guard lock(mutex_);
-  return std::exchange(lastPaste_, std::string());
-}
-
-// A Paste key beyond the texts pushed or loaded pastes nothing.
-std::optional<Input> VirtualConsole::Take(bool withMouse) {
-  while (!keys_.empty()) {
-    const Input input = keys_.front();
-    keys_.pop_front();
-    const Key* key = std::get_if<Key>(&input);
-    if (!key && !withMouse) continue;
-    if (key && *key == Key::Extended(ScanCodes::Paste)) {
-      lastPaste_.clear();
-      if (!pastes_.empty()) {
-        lastPaste_ = std::move(pastes_.front());
-        pastes_.pop_front();
-      }
-    }
-    return input;
-  }
-  return std::nullopt;
+  return input_.TakePaste();
 }
 
 void VirtualConsole::Push(const std::vector<Key>& keys) { Push(std::vector<Input>(keys.begin(), keys.end())); }
@@ -45,7 +25,7 @@ void VirtualConsole::Push(MouseEvent mouse) { Push(std::vector<Input>{mouse}); }
 
 void VirtualConsole::Push(const std::vector<Input>& inputs) {
   std::lock_guard lock(mutex_);
-  keys_.insert(keys_.end(), inputs.begin(), inputs.end());
+  input_.Push(inputs);
   changed_.notify_all();
 }
 
@@ -57,7 +37,7 @@ void VirtualConsole::Post(std::function<void()> task) {
 
 bool VirtualConsole::WaitUntilIdle(std::chrono::seconds limit) {
   std::unique_lock lock(mutex_);
-  return changed_.wait_for(lock, limit, [&] { return waiting_ && !task_ && (!waitingForKey_ || keys_.empty()); });
+  return changed_.wait_for(lock, limit, [&] { return waiting_ && !task_ && (!waitingForKey_ || input_.Empty()); });
 }
 
 void VirtualConsole::Close() {
@@ -68,20 +48,19 @@ void VirtualConsole::Close() {
 
 void VirtualConsole::Load(std::vector<Input> script, std::vector<std::string> pastes) {
   std::lock_guard lock(mutex_);
-  keys_.assign(script.begin(), script.end());
-  pastes_.assign(pastes.begin(), pastes.end());
+  input_.Replace(script, pastes);
   scripted_ = true;
 }
 
 std::size_t VirtualConsole::KeysLeft() {
   std::lock_guard lock(mutex_);
-  return keys_.size();
+  return input_.Size();
 }
 
 bool VirtualConsole::WaitFor(std::unique_lock<std::mutex>& lock, bool wantKey) {
   for (;;) {
     if (closed_) return false;
-    if (wantKey && !keys_.empty()) return true;
+    if (wantKey && !input_.Empty()) return true;
     if (scripted_) return false;
     if (task_) {
       auto task = std::move(task_);
@@ -94,7 +73,7 @@ bool VirtualConsole::WaitFor(std::unique_lock<std::mutex>& lock, bool wantKey) {
     waiting_ = true;
     waitingForKey_ = wantKey;
     changed_.notify_all();
-    changed_.wait(lock, [&] { return closed_ || task_ || (wantKey && !keys_.empty()); });
+    changed_.wait(lock, [&] { return closed_ || task_ || (wantKey && !input_.Empty()); });
     waiting_ = false;
   }
 }
@@ -106,7 +85,7 @@ void VirtualConsole::Serve() {
 
 std::optional<Key> VirtualConsole::PollKey(const Screen&) {
   std::lock_guard lock(mutex_);
-  const std::optional<Input> input = Take(false);
+  const std::optional<Input> input = input_.Take(false);
   if (!input) return std::nullopt;
   return std::get<Key>(*input);
 }
@@ -119,7 +98,7 @@ Input VirtualConsole::WaitInput(bool withMouse) {
   std::unique_lock lock(mutex_);
   for (;;) {
     if (!WaitFor(lock, true)) throw ConsoleClosed{ConsoleClosed::Reason::ScriptEnded};
-    if (auto input = Take(withMouse)) return *input;
+    if (auto input = input_.Take(withMouse)) return *input;
   }
 }
 
@@ -133,7 +112,7 @@ void VirtualConsole::Pause(const Screen& screen, std::chrono::milliseconds) {
   {
     std::lock_guard lock(mutex_);
     // A loaded script that is used up ends the run here too: the demonstration only pauses.
-    if (closed_ || (scripted_ && keys_.empty())) throw ConsoleClosed{ConsoleClosed::Reason::ScriptEnded};
+    if (closed_ || (scripted_ && input_.Empty())) throw ConsoleClosed{ConsoleClosed::Reason::ScriptEnded};
     ++pauses_;
     watch = watch_;
   }

@@ -6,7 +6,6 @@
 #pragma once
 #include <chrono>
 #include <condition_variable>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -14,6 +13,7 @@
 
 #include "frame/clock.h"
 #include "frame/console.h"
+#include "frame/input_queue.h"
 
 class VirtualConsole : public Console {
  public:
@@ -64,16 +64,11 @@ class VirtualConsole : public Console {
  private:
   // Waits for a key (or, with wantKey false, only for work); runs posted work meanwhile.
   bool WaitFor(std::unique_lock<std::mutex>& lock, bool wantKey);
-  // The front key (or mouse report, with `withMouse`; those before a key are dropped
-  // otherwise), with its paste text when it is the key Paste; under the lock.
-  std::optional<Input> Take(bool withMouse);
   Input WaitInput(bool withMouse);
 
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<Input> keys_;  // and mouse reports
-  std::deque<std::string> pastes_;  // the texts of the Paste keys waiting in keys_
-  std::string lastPaste_;
+  InputQueue input_;  // keys and mouse reports, with the texts of the pastes
   std::function<void()> task_;
   std::function<void(const Screen&)> watch_;
   bool closed_ = false;
