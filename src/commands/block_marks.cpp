@@ -1,5 +1,8 @@
 #include "commands/block_marks.h"
 
+#include <algorithm>
+#include <string>
+
 #include "frame/editor.h"
 
 namespace {
@@ -39,13 +42,10 @@ void DeleteBlockLines(Editor& ed) {
   // Up to the last slot that is ever read back (commands that open room reach into the
   // reserve), so that what moves up leaves no copy of itself behind.
   const int last = ed.Capacity - 1;
-  for (int line = ed.BlockStart; line <= last; ++line) {
-    if (line + count <= last) {
-      ed.TextLines(line) = ed.TextLines(line + count);
-      ed.ColourLines(line) = ed.ColourLines(line + count);
-    } else {
-      ed.TextLines(line) = std::string(1, VacantMark);
-      ed.ColourLines(line) = UniformColour(VacantColourCode);
-    }
+  const int movingUp = std::max(last - ed.BlockStart + 1 - count, 0);
+  if (movingUp > 0) RotateLines(ed, ed.BlockStart, last, -count);
+  for (int line = ed.BlockStart + movingUp; line <= last; ++line) {
+    ed.TextLines(line) = std::string(1, VacantMark);
+    ed.ColourLines(line) = UniformColour(VacantColourCode);
   }
 }

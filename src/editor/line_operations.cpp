@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "editor/page_display.h"
 #include "files/document_pair.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr const char* DemonstrationMarker = "!DSKTYPE";
 
 // Used lines from `first` on, up to the first vacant one, looking at no more than `limit`.
-int CountUsedLines(Editor& ed, int first, int limit) {
+int CountUsedLines(const Editor& ed, int first, int limit) {
   int n = 0;
   while (n < limit && !IsVacant(ed.TextLines(first + n))) ++n;
   return n;
@@ -61,27 +62,23 @@ bool DemonstrationSelected(Editor& ed) {
 }  // namespace
 
 bool MakeRoomBelow(Editor& ed, int line, int count) {
+  const Editor& view = ed;  // reading only: no slot is kept for undo
   // Painting turns the vacant slots it shows into blank lines; those after the last line of
   // text are room all the same, or paging through a document would use the room up.
   int lastText = ed.Capacity;
-  while (lastText >= 1 && (IsVacant(ed.TextLines(lastText)) || ed.TextLines(lastText) == BlankLine)) --lastText;
-  const auto isRoom = [&](int slot) { return slot > lastText || IsVacant(ed.TextLines(slot)); };
-  int lastVacant = line, found = 0;
-  for (int i = line + 1; i <= ed.Capacity - 2 && found < count; ++i) {
-    if (!isRoom(i)) continue;
-    lastVacant = i;
-    ++found;
+  while (lastText >= 1 && (IsVacant(view.TextLines(lastText)) || view.TextLines(lastText) == BlankLine)) --lastText;
+  const auto isRoom = [&](int slot) { return slot > lastText || IsVacant(view.TextLines(slot)); };
+  std::vector<int> room;
+  for (int i = line + 1; i <= ed.Capacity - 2 && static_cast<int>(room.size()) < count; ++i)
+    if (isRoom(i)) room.push_back(i);
+  if (static_cast<int>(room.size()) < count) return false;
+  // From the last free slot back, each run of used lines moves down past the free slots
+  // gathered after it, so that they end up together below `line`.
+  for (int k = count - 1; k >= 0; --k) {
+    const int gathered = count - k;  // from room[k] on
+    RotateLines(ed, k == 0 ? line + 1 : room[k - 1] + 1, room[k] + gathered - 1, gathered);
   }
-  if (found < count) return false;
-  // From the last of those free slots back, the used lines move down over them.
-  int to = lastVacant;
-  for (int from = lastVacant; from > line; --from) {
-    if (isRoom(from)) continue;
-    std::swap(ed.TextLines(from), ed.TextLines(to));
-    std::swap(ed.ColourLines(from), ed.ColourLines(to));
-    --to;
-  }
-  for (; to > line; --to) CopySlot(ed, line, to);
+  for (int to = line + count; to > line; --to) CopySlot(ed, line, to);
   if (ed.CursorRow == LastEditRow) ed.TopOffset = ClampedLine(ed.TopOffset + LastEditRow * count);
   return true;
 }
@@ -112,7 +109,10 @@ Next DeleteLine(Editor& ed) {
   ed.DeletedLine = {ed.TextLines(ed.CurrentLine), ed.ColourLines(ed.CurrentLine)};
   const int n = CountUsedLines(ed, ed.CurrentLine, ed.Capacity - ed.CurrentLine);
   if (n == 0) return Next::StatusRefresh;
-  for (int i = ed.CurrentLine + 1; i <= ed.CurrentLine + n; ++i) CopySlot(ed, i, i - 1);
+  // The lines below move up a slot, and the slot after them keeps what it held.
+  const int after = ed.CurrentLine + n;
+  RotateLines(ed, ed.CurrentLine, after, -1);
+  CopySlot(ed, after - 1, after);
   RedrawScreen(ed);
   ed.screen.Locate(ed.CursorRow, 1);
   ed.screen.ShowCursor();

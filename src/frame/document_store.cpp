@@ -1,5 +1,9 @@
 #include "frame/document_store.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "frame/error_number.h"
 
 void LineSlots::OutsideTheStore() { throw ErrorNumber{Errors::BadLineNumber}; }
@@ -32,23 +36,79 @@ std::size_t LineSlots::HeldBytes() const {
 
 void LineSlots::Touch(std::size_t i) {
   stamps_[i] = epoch_;
-  if (recording_) touched_.push_back({static_cast<int16_t>(i), slots_[i]});
+  if (!recording_) return;
+  const int n = static_cast<int>(i);
+  if (touched_.size() > segment_ && touched_.back().Joins(n, slots_[i])) return;
+  touched_.push_back({static_cast<int16_t>(n), 1, 0, slots_[i]});
+}
+
+void LineSlots::PruneSegment() {
+  std::vector<SlotChange> changed;
+  std::vector<std::pair<int, int>> stretches;
+  for (std::size_t r = segment_; r < touched_.size(); ++r) {
+    SlotChange& kept = touched_[r];
+    // The stretches of the run whose slots no longer hold what it kept.
+    stretches.clear();
+    for (int n = kept.slot; n < kept.End(); ++n) {
+      if (slots_[static_cast<std::size_t>(n)] == kept.contents) continue;
+      if (!stretches.empty() && stretches.back().second == n)
+        ++stretches.back().second;
+      else
+        stretches.emplace_back(n, n + 1);
+    }
+    for (std::size_t k = 0; k < stretches.size(); ++k)
+      changed.push_back({static_cast<int16_t>(stretches[k].first),
+                         static_cast<int16_t>(stretches[k].second - stretches[k].first), 0,
+                         k + 1 == stretches.size() ? std::move(kept.contents) : kept.contents});
+  }
+  touched_.resize(segment_);
+  std::move(changed.begin(), changed.end(), std::back_inserter(touched_));
 }
 
 void LineSlots::StartRecording() {
   ++epoch_;
   recording_ = true;
   touched_.clear();
+  segment_ = 0;
 }
 
 std::vector<SlotChange> LineSlots::StopRecording() {
   ++epoch_;  // every slot is looked at again by the next recording
   recording_ = false;
-  std::vector<SlotChange> changed = std::move(touched_);
-  touched_.clear();
-  std::erase_if(changed, [&](const SlotChange& c) { return c.contents == slots_[static_cast<std::size_t>(c.slot)]; });
-  return changed;
+  PruneSegment();
+  segment_ = 0;
+  return std::exchange(touched_, {});
 }
+
+int LineSlots::RotateSlots(int first, int last, int distance) {
+  Index(first);
+  Index(last);
+  const int count = last - first + 1;
+  if (count < 2) return 0;
+  const int toEnd = (distance % count + count) % count;
+  if (toEnd == 0) return 0;
+  HeldBytes();  // the counts, all current, move with their slots
+  const auto rotate = [&](auto& set) {
+    const auto begin = set.begin() + first;
+    std::rotate(begin, begin + (count - toEnd), begin + count);
+  };
+  rotate(slots_);
+  rotate(counted_);
+  return toEnd;
+}
+
+void LineSlots::Rotate(int first, int last, int distance) {
+  // The slots written so far are compared where they stand, before they move.
+  if (recording_) PruneSegment();
+  const int toEnd = RotateSlots(first, last, distance);
+  if (toEnd == 0 || !recording_) return;
+  touched_.push_back({static_cast<int16_t>(first), static_cast<int16_t>(last - first + 1),
+                      static_cast<int16_t>(toEnd), {}});
+  segment_ = touched_.size();
+  ++epoch_;  // a slot written after the rotation is kept again, at its new place
+}
+
+void LineSlots::RotateUnrecorded(int first, int last, int distance) { RotateSlots(first, last, distance); }
 
 int FirstColourByte(const std::string& colours) {
   if (colours.empty()) throw ErrorNumber{Errors::IllegalArgument};

@@ -22,19 +22,38 @@ constexpr char NewTextColour = 7;
 // ever lost to the repair of lines that cannot be shown.
 constexpr bool IsUniform(int firstColourByte) { return firstColourByte >= UniformBase; }
 
-// One slot's contents as they stood before a step changed them.
+// One change of a set of slots as a step keeps it to undo it. With `distance` 0, slots `slot`
+// to slot + count - 1 each held `contents` before the step changed them: one slot, or a run of
+// slots that held the same, such as the vacant slots a load fills. Otherwise those slots were
+// moved `distance` places towards the end of the range, the slots pushed past its end coming
+// in at its start (F3, F4 and the block commands open and close room so): one record however
+// many slots moved, with no contents, since undoing it moves them back.
 struct SlotChange {
-  int16_t slot;
+  int16_t slot = 0;
+  int16_t count = 1;
+  int16_t distance = 0;
   std::string contents;
+  bool Moved() const { return distance != 0; }
+  int End() const { return slot + count; }
+  // Takes slot n into the run when it is a neighbour that held the same.
+  bool Joins(int n, const std::string& held) {
+    if (Moved() || (n != End() && n != slot - 1) || held != contents) return false;
+    if (n < slot) slot = static_cast<int16_t>(n);
+    ++count;
+    return true;
+  }
 };
 
 // One set of slots, 0 to the store's capacity; a slot number outside them raises error 9.
 // Writing access is the one door through which the store changes: while a step is recorded,
 // the first writing access to a slot keeps its old contents (a stamp per slot makes the test
-// one comparison). Reads that change nothing use the const access and cost nothing more.
+// one comparison), neighbours of equal old contents as one run. Reads that change nothing use
+// the const access and cost nothing more. Rotate moves a range of slots as one record; the
+// slots written after it are kept afresh, in its new order.
 // The door also notes the slots written, so that the bytes the store holds are counted again
 // only where they may have changed: the status row shows them after every redraw. As with the
-// recording, a reference the door gives is written before the next count, never after it.
+// recording, a reference the door gives is written before the next count or rotation, never
+// after it.
 class LineSlots {
  public:
   explicit LineSlots(int capacity) { Resize(capacity); }
@@ -54,17 +73,23 @@ class LineSlots {
 
   // From here on the old contents of each slot written to are kept.
   void StartRecording();
-  // The slots whose contents changed since StartRecording, with their old contents; the
-  // recording ends.
+  // The changes since StartRecording, in their order: the slots whose contents changed, with
+  // their old contents, and the rotations; the recording ends.
   std::vector<SlotChange> StopRecording();
-  // The slots written to so far in the recording, changed or not.
+  // The changes recorded so far; the slots written to since the last rotation are there
+  // whether they changed or not.
   const std::vector<SlotChange>& Recorded() const { return touched_; }
+  // Moves slots first..last `distance` places towards last (towards first when negative),
+  // those pushed past one end coming in at the other.
+  void Rotate(int first, int last, int distance);
   // Exchanges a slot's contents with `contents`, unrecorded: undo and redo.
   void Exchange(int n, std::string& contents) {
     const std::size_t i = Index(n);
     if (!written_[i]) NoteWritten(i);
     slots_[i].swap(contents);
   }
+  // Rotate, unrecorded: undo and redo.
+  void RotateUnrecorded(int first, int last, int distance);
 
  private:
   std::size_t Index(int n) const {
@@ -73,6 +98,10 @@ class LineSlots {
   }
   [[noreturn]] static void OutsideTheStore();
   void Touch(std::size_t i);
+  // The rotation, brought to a distance 0..count-1 towards last: 0 when nothing moves.
+  int RotateSlots(int first, int last, int distance);
+  // Drops the records since the last rotation of slots whose contents are what they held.
+  void PruneSegment();
   void NoteWritten(std::size_t i) {
     written_[i] = 1;
     writtenSlots_.push_back(i);
@@ -85,6 +114,8 @@ class LineSlots {
   uint64_t epoch_ = 0;
   bool recording_ = false;
   std::vector<SlotChange> touched_;
+  // Where the records after the last rotation begin in touched_.
+  std::size_t segment_ = 0;
   // The slots written since HeldBytes last counted them, and each slot's size as counted.
   mutable std::vector<uint8_t> written_;
   mutable std::vector<std::size_t> writtenSlots_;

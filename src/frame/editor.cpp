@@ -22,6 +22,11 @@ void ClearDocument(Editor& ed) {
   NoteDocumentSaved(ed);
 }
 
+void RotateLines(Editor& ed, int first, int last, int distance) {
+  ed.TextLines.Rotate(first, last, distance);
+  ed.ColourLines.Rotate(first, last, distance);
+}
+
 void FindLastLine(Editor& ed) {
   const LineSlots& text = ed.TextLines;  // reading only: no slot is kept for undo
   int slot = ed.Capacity - 1;

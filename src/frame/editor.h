@@ -163,6 +163,9 @@ void SizeStore(Editor& ed, int capacity);
 // Every slot 1..Capacity becomes vacant in DefaultColourCode; slots above are left alone. The
 // document then counts as saved (NoteDocumentSaved): what comes next is read from disk.
 void ClearDocument(Editor& ed);
+// Lines first..last move `distance` slots down (up when negative), text and colours together,
+// those pushed past one end coming in at the other: one record of the undo journal.
+void RotateLines(Editor& ed, int first, int last, int distance);
 // Sets LastSlot (the last slot below Capacity that is not vacant) and LastLine (the last
 // line at or above it that is not a single space); each is 0 when there is none.
 void FindLastLine(Editor& ed);

@@ -48,13 +48,24 @@ bool SameScalars(const Editor& ed, const UndoScalars& s) {
 
 // A vacant slot that became a blank line was only shown: the page paints vacant slots as
 // blank lines. It is kept like any change but is no change of the text.
+bool ShownAsBlank(bool colours, const std::string& held, const std::string& now) {
+  return !colours && IsVacant(held) && now == BlankLine;
+}
+
+// Slots moved are a change of the text whatever they held.
 bool OnlyShown(const Editor& ed, bool colours, const SlotChange& change) {
-  return !colours && IsVacant(change.contents) && ed.TextLines(change.slot) == BlankLine;
+  if (change.Moved()) return false;
+  for (int n = change.slot; n < change.End(); ++n)
+    if (!ShownAsBlank(colours, change.contents, ed.TextLines(n))) return false;
+  return true;
 }
 
 bool ChangesText(const Editor& ed, bool colours, const SlotChange& change) {
+  if (change.Moved()) return true;
   const LineSlots& set = colours ? ed.ColourLines : ed.TextLines;
-  return change.contents != set(change.slot) && !OnlyShown(ed, colours, change);
+  for (int n = change.slot; n < change.End(); ++n)
+    if (change.contents != set(n) && !ShownAsBlank(colours, change.contents, set(n))) return true;
+  return false;
 }
 
 // A document of vacant slots and blank lines has nothing to lose. The search ends at the first
@@ -91,10 +102,57 @@ std::vector<UndoRecord> StopRecording(Editor& ed) {
   return records;
 }
 
-// The step's other side and the editor's state change places.
-void Exchange(Editor& ed, UndoStepRecord& step) {
-  for (UndoRecord& record : step.slots)
-    (record.colours ? ed.ColourLines : ed.TextLines).Exchange(record.change.slot, record.change.contents);
+// A run becomes a record for each of its slots, in its place: each takes its own slot's
+// contents when it is exchanged.
+void ExpandRuns(std::vector<UndoRecord>& records) {
+  if (std::none_of(records.begin(), records.end(), [](const UndoRecord& r) { return !r.change.Moved() && r.change.count > 1; }))
+    return;
+  std::vector<UndoRecord> expanded;
+  for (UndoRecord& record : records) {
+    const SlotChange& change = record.change;
+    if (change.Moved() || change.count == 1) {
+      expanded.push_back(std::move(record));
+      continue;
+    }
+    for (int n = change.slot; n < change.End(); ++n)
+      expanded.push_back({record.colours, {static_cast<int16_t>(n), 1, 0, change.contents}});
+  }
+  records = std::move(expanded);
+}
+
+// Neighbouring slots of one set that hold the same become one run again.
+void JoinRuns(std::vector<UndoRecord>& records) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    UndoRecord& record = records[i];
+    const bool joins = kept > 0 && records[kept - 1].colours == record.colours && !record.change.Moved() &&
+                       record.change.count == 1 &&
+                       records[kept - 1].change.Joins(record.change.slot, record.change.contents);
+    if (!joins && kept++ != i) records[kept - 1] = std::move(record);
+  }
+  records.resize(kept);
+}
+
+// Undoes or redoes one record on its set: the record takes what the slot held instead.
+void ExchangeRecord(Editor& ed, UndoRecord& record, bool undo) {
+  LineSlots& set = record.colours ? ed.ColourLines : ed.TextLines;
+  SlotChange& change = record.change;
+  if (change.Moved())
+    set.RotateUnrecorded(change.slot, change.End() - 1, undo ? -change.distance : change.distance);
+  else
+    set.Exchange(change.slot, change.contents);
+}
+
+// The step's other side and the editor's state change places. Its records are undone last
+// first, and redone in their order: a rotation moves the slots that records after it name.
+void Exchange(Editor& ed, UndoStepRecord& step, bool undo) {
+  std::vector<UndoRecord>& records = step.slots;
+  ExpandRuns(records);
+  if (undo)
+    for (auto record = records.rbegin(); record != records.rend(); ++record) ExchangeRecord(ed, *record, true);
+  else
+    for (UndoRecord& record : records) ExchangeRecord(ed, record, false);
+  JoinRuns(records);
   const UndoView live = LiveView(ed);
   SetView(ed, step.view);
   step.view = live;
@@ -130,10 +188,24 @@ void UndoJournal::Insert(UndoStepRecord step) {
 }
 
 void UndoJournal::TakeIn(UndoStepRecord& step, std::vector<UndoRecord>& records) {
+  // A slot the step kept since its last rotation of that set needs no second record, as long
+  // as no rotation of the records taken in came first.
+  const auto keptSince = [&](bool colours) {
+    std::size_t since = step.slots.size();
+    while (since > 0 && !(step.slots[since - 1].colours == colours && step.slots[since - 1].change.Moved())) --since;
+    return since;
+  };
+  const std::size_t end = step.slots.size(), since[2] = {keptSince(false), keptSince(true)};
+  bool moved[2] = {false, false};
   for (UndoRecord& record : records) {
-    const bool known = std::any_of(step.slots.begin(), step.slots.end(), [&](const UndoRecord& r) {
-      return r.colours == record.colours && r.change.slot == record.change.slot;
-    });
+    const SlotChange& change = record.change;
+    moved[record.colours] = moved[record.colours] || change.Moved();
+    const bool known =
+        !moved[record.colours] && change.count == 1 &&
+        std::any_of(step.slots.begin() + static_cast<std::ptrdiff_t>(since[record.colours]),
+                    step.slots.begin() + static_cast<std::ptrdiff_t>(end), [&](const UndoRecord& r) {
+                      return r.colours == record.colours && r.change.slot <= change.slot && change.slot < r.change.End();
+                    });
     if (!known) step.slots.push_back(std::move(record));
   }
   bytes_ -= step.bytes;
@@ -234,10 +306,10 @@ void CloseStep(Editor& ed) {
   j.savedInStep_ = false;
 }
 
-void UndoJournal::Apply(Editor& ed, std::size_t index) {
+void UndoJournal::Apply(Editor& ed, std::size_t index, bool undo) {
   UndoStepRecord& step = steps_[index];
   bytes_ -= step.bytes;
-  Exchange(ed, step);
+  Exchange(ed, step, undo);
   step.bytes = BytesOf(step);
   bytes_ += step.bytes;
   Rebase(ed);
@@ -246,14 +318,14 @@ void UndoJournal::Apply(Editor& ed, std::size_t index) {
 bool UndoLastStep(Editor& ed) {
   UndoJournal& j = ed.Journal;
   if (j.done_ == 0) return false;
-  j.Apply(ed, --j.done_);
+  j.Apply(ed, --j.done_, true);
   return true;
 }
 
 bool RedoNextStep(Editor& ed) {
   UndoJournal& j = ed.Journal;
   if (j.done_ == j.steps_.size()) return false;
-  j.Apply(ed, j.done_++);
+  j.Apply(ed, j.done_++, false);
   return true;
 }
 

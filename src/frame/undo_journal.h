@@ -35,7 +35,7 @@ struct UndoScalars {
 };
 
 struct UndoRecord {
-  bool colours;  // a slot of ColourLines, else of TextLines
+  bool colours;  // a change of ColourLines, else of TextLines
   SlotChange change;
 };
 
@@ -77,13 +77,14 @@ class UndoJournal {
   void Push(UndoStepRecord step);
   void Insert(UndoStepRecord step);
   void Bound();
-  // The records of slots the step has not changed join it (their contents are the same before it).
+  // The records of a later recording join the step after its own; a slot it already kept
+  // needs none (its contents are the same before it).
   void TakeIn(UndoStepRecord& step, std::vector<UndoRecord>& records);
   // An undo or redo inside an open step: the step goes on from the state it brought, so that
   // what the key does after it (the page shown afresh) is measured from there.
   static void Rebase(Editor& ed);
-  // Step `index` and the editor's state change places.
-  void Apply(Editor& ed, std::size_t index);
+  // Step `index` and the editor's state change places: undoing it, or redoing it.
+  void Apply(Editor& ed, std::size_t index, bool undo);
 
   std::deque<UndoStepRecord> steps_;
   std::size_t done_ = 0, bytes_ = 0, dropped_ = 0;
