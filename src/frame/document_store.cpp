@@ -84,9 +84,14 @@ int LineSlots::RotateSlots(int first, int last, int distance) {
   Index(first);
   Index(last);
   const int count = last - first + 1;
-  if (count < 2) return 0;
-  const int toEnd = (distance % count + count) % count;
+  const int toEnd = count < 2 ? 0 : (distance % count + count) % count;
   if (toEnd == 0) return 0;
+  // The slots written so far are compared where they stand, before they move; the epoch
+  // then has every slot written after the rotation kept again, at its new place.
+  if (recording_) {
+    PruneSegment();
+    ++epoch_;
+  }
   HeldBytes();  // the counts, all current, move with their slots
   const auto rotate = [&](auto& set) {
     const auto begin = set.begin() + first;
@@ -98,14 +103,11 @@ int LineSlots::RotateSlots(int first, int last, int distance) {
 }
 
 void LineSlots::Rotate(int first, int last, int distance) {
-  // The slots written so far are compared where they stand, before they move.
-  if (recording_) PruneSegment();
   const int toEnd = RotateSlots(first, last, distance);
   if (toEnd == 0 || !recording_) return;
   touched_.push_back({static_cast<int16_t>(first), static_cast<int16_t>(last - first + 1),
                       static_cast<int16_t>(toEnd), {}});
   segment_ = touched_.size();
-  ++epoch_;  // a slot written after the rotation is kept again, at its new place
 }
 
 void LineSlots::RotateUnrecorded(int first, int last, int distance) { RotateSlots(first, last, distance); }

@@ -1,6 +1,11 @@
 // The store at its largest: the boundaries that the shipped store of 1249 has, at 32000.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "commands/personal_files.h"
 #include "frame/error_number.h"
 #include "support/editor_test.h"
@@ -24,6 +29,29 @@ class LargeStore : public testing::Test {
     s.ed.TopOffset = static_cast<int16_t>(MaxCapacity - LastEditRow);
     s.Press({"Alt-F2"});
     PutCursor(s, line - s.ed.TopOffset, 1);
+  }
+  // Both sets of slots, the whole store.
+  std::vector<std::string> Store() const {
+    std::vector<std::string> slots;
+    for (int n = 1; n <= MaxCapacity; ++n) {
+      slots.push_back(s.ed.TextLines(n));
+      slots.push_back(s.ed.ColourLines(n));
+    }
+    return slots;
+  }
+  // The keys change the store, and Alt-Z and Alt-Y bring back each side of it exactly; the
+  // step they made is kept in fewer bytes than `bound`.
+  void ExpectUndoneAndRedone(std::initializer_list<std::string_view> keys, std::size_t bound, const char* name) {
+    const auto before = Store();
+    const std::size_t bytes = s.ed.Journal.Bytes();
+    s.Press(keys);
+    const auto after = Store();
+    EXPECT_NE(after, before) << name;
+    EXPECT_LT(s.ed.Journal.Bytes() - bytes, bound) << name;
+    s.Press({"Alt-Z"});
+    EXPECT_EQ(Store(), before) << name;
+    s.Press({"Alt-Y"});
+    EXPECT_EQ(Store(), after) << name;
   }
   Session s;
 };
@@ -76,6 +104,43 @@ TEST_F(LargeStore, CtrlF7ShowsFiveDigitsBeforeTheWordThatFollows) {
   s.ed.BlockEnd = 12345;
   s.Call([&] { AppendToArchive(s.ed); }, {"y"});  // without the redraw that ends the key
   EXPECT_EQ(s.Text(22, 1, 16), "ARC: 12345 lines");
+}
+
+// Opening and closing room in the middle moves some 16000 lines, each way: the step keeps
+// their move, and the lines it wrote or dropped, not the old contents of every slot moved.
+TEST_F(LargeStore, CommandsThatMoveLinesInTheMiddleUndoAndRedoWholeAndKeepLittle) {
+  const int middle = MaxCapacity / 2;
+  const struct {
+    const char* name;
+    int lines;  // numbered from the top
+    int blockStart, blockEnd;
+    std::initializer_list<std::string_view> keys;
+  } cases[] = {
+      {"F3", LastUsable - 1, 0, 0, {"F3"}},
+      {"F4", LastUsable, 0, 0, {"F4"}},
+      {"a block moved from the top", LastUsable, 2, 4, {"Shift-F8", "y"}},
+      {"a block moved to the top", LastUsable, middle + 30, middle + 32, {"PgUp", "Home", "Shift-F8", "y"}},
+      {"a block deleted", LastUsable, middle + 2, middle + 4, {"Shift-F10"}},
+  };
+  for (const auto& c : cases) {
+    Number(c.lines);
+    s.ed.TopOffset = static_cast<int16_t>(middle);
+    s.Press({"Alt-F2"});
+    PutCursor(s, 5, 1);
+    s.ed.BlockStart = static_cast<int16_t>(c.blockStart);
+    s.ed.BlockEnd = static_cast<int16_t>(c.blockEnd);
+    ExpectUndoneAndRedone(c.keys, 2048, c.name);
+  }
+}
+
+// A load into a new store replaces its vacant slots: the step says so in one record of each run.
+TEST_F(LargeStore, ALoadOfAFullDocumentUndoesAndRedoesAndKeepsLittle) {
+  std::string text;
+  for (int n = 1; n <= LastUsable; ++n) text += "line " + std::to_string(n) + "\r\n";
+  s.WriteFile("BIG", text + "\x1a");
+  s.Queue({"F6", "y"});
+  ExpectUndoneAndRedone({"B", "I", "G", "Enter"}, 2048, "F6");
+  EXPECT_EQ(s.ed.TextLines(LastUsable), "line " + std::to_string(LastUsable));
 }
 
 }  // namespace

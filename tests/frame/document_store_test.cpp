@@ -42,8 +42,8 @@ TEST(LineSlots, ASlotOutsideTheStoreIsError9) {
   }
 }
 
-// The count follows every way a slot changes: writing, exchanging, copying the whole set,
-// growing and shrinking it; slot 0 never counts.
+// The count follows every way a slot changes: writing, exchanging, rotating, copying the whole
+// set, growing and shrinking it; slot 0 never counts.
 TEST(LineSlots, HeldBytesFollowEveryChange) {
   LineSlots slots(30);
   const auto counted = [](const LineSlots& set) {
@@ -58,6 +58,11 @@ TEST(LineSlots, HeldBytesFollowEveryChange) {
   slots(1) += " more";
   std::string other = "exchanged";
   slots.Exchange(30, other);
+  EXPECT_EQ(slots.HeldBytes(), counted(slots));
+  slots.Rotate(1, 30, 7);  // "one more" to slot 8, "exchanged" to 7
+  slots(8) += "!";
+  slots.RotateUnrecorded(5, 9, -1);
+  slots(7) += "!";
   EXPECT_EQ(slots.HeldBytes(), counted(slots));
   const LineSlots copy = slots;
   slots(2) = "two";

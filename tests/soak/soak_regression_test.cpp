@@ -28,6 +28,7 @@ const Found Regressions[] = {
     {"a new document after a personal file had no mark of unsaved work", R"(Alt-F1 "N" Ctrl-F3 "y" Alt-F6 "y")"},
     {"the document back from a personal file had no mark of unsaved work",
      R"(Enter F6 "yEMSG" Enter Ctrl-F4 "y" Ctrl-F6 "y")"},
+    {"a paste of lines onto a blank line was undone all but that line", R"(Enter {paste 685525840} Paste)"},
 };
 
 TEST(SoakRegressions, EveryRunTheSoakFoundNowHolds) {
