@@ -43,26 +43,35 @@ void LineSlots::Touch(std::size_t i) {
 }
 
 void LineSlots::PruneSegment() {
-  std::vector<SlotChange> changed;
-  std::vector<std::pair<int, int>> stretches;
+  // The records of a segment name different slots, so their order does not matter: a run
+  // keeps its first changed stretch in its place, and any further ones go at the end.
+  std::vector<SlotChange> further;
+  std::size_t kept = segment_;
   for (std::size_t r = segment_; r < touched_.size(); ++r) {
-    SlotChange& kept = touched_[r];
-    // The stretches of the run whose slots no longer hold what it kept.
-    stretches.clear();
-    for (int n = kept.slot; n < kept.End(); ++n) {
-      if (slots_[static_cast<std::size_t>(n)] == kept.contents) continue;
-      if (!stretches.empty() && stretches.back().second == n)
-        ++stretches.back().second;
-      else
-        stretches.emplace_back(n, n + 1);
+    SlotChange& change = touched_[r];
+    const int from = change.slot, to = change.End();
+    bool placed = false;
+    for (int n = from, first = -1; n <= to; ++n) {
+      if (n < to && slots_[static_cast<std::size_t>(n)] != change.contents) {
+        if (first < 0) first = n;
+        continue;
+      }
+      if (first < 0) continue;
+      SlotChange stretch{static_cast<int16_t>(first), static_cast<int16_t>(n - first), 0, {}};
+      if (placed) {
+        stretch.contents = change.contents;
+        further.push_back(std::move(stretch));
+      } else {
+        placed = true;
+        change.slot = stretch.slot;
+        change.count = stretch.count;
+      }
+      first = -1;
     }
-    for (std::size_t k = 0; k < stretches.size(); ++k)
-      changed.push_back({static_cast<int16_t>(stretches[k].first),
-                         static_cast<int16_t>(stretches[k].second - stretches[k].first), 0,
-                         k + 1 == stretches.size() ? std::move(kept.contents) : kept.contents});
+    if (placed && kept++ != r) touched_[kept - 1] = std::move(change);
   }
-  touched_.resize(segment_);
-  std::move(changed.begin(), changed.end(), std::back_inserter(touched_));
+  touched_.resize(kept);
+  std::move(further.begin(), further.end(), std::back_inserter(touched_));
 }
 
 void LineSlots::StartRecording() {

@@ -35,9 +35,12 @@ struct SlotChange {
   std::string contents;
   bool Moved() const { return distance != 0; }
   int End() const { return slot + count; }
+  // Runs are of short contents (a vacant slot, a blank line, a uniform colour: what long
+  // stretches of a store hold alike), which take no heap and compare at once.
+  static constexpr std::size_t RunContentsMax = 15;
   // Takes slot n into the run when it is a neighbour that held the same.
   bool Joins(int n, const std::string& held) {
-    if (Moved() || (n != End() && n != slot - 1) || held != contents) return false;
+    if (Moved() || (n != End() && n != slot - 1) || held.size() > RunContentsMax || held != contents) return false;
     if (n < slot) slot = static_cast<int16_t>(n);
     ++count;
     return true;
