@@ -131,6 +131,7 @@ void JoinRuns(std::vector<UndoRecord>& records) {
     if (!joins && kept++ != i) records[kept - 1] = std::move(record);
   }
   records.resize(kept);
+  if (records.capacity() > 2 * kept) records.shrink_to_fit();  // a run undone and redone
 }
 
 // Undoes or redoes one record on its set: the record takes what the slot held instead.

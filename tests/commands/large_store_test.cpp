@@ -40,7 +40,7 @@ class LargeStore : public testing::Test {
     return slots;
   }
   // The keys change the store, and Alt-Z and Alt-Y bring back each side of it exactly; the
-  // step they made is kept in fewer bytes than `bound`.
+  // step they made is kept in fewer bytes than `bound`, and is again once undone and redone.
   void ExpectUndoneAndRedone(std::initializer_list<std::string_view> keys, std::size_t bound, const char* name) {
     const auto before = Store();
     const std::size_t bytes = s.ed.Journal.Bytes();
@@ -52,6 +52,7 @@ class LargeStore : public testing::Test {
     EXPECT_EQ(Store(), before) << name;
     s.Press({"Alt-Y"});
     EXPECT_EQ(Store(), after) << name;
+    EXPECT_LT(s.ed.Journal.Bytes() - bytes, bound) << name;
   }
   Session s;
 };
