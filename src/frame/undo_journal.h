@@ -40,7 +40,7 @@ struct UndoRecord {
 };
 
 struct UndoStepRecord {
-  std::vector<UndoRecord> slots;
+  std::vector<UndoRecord> slots;  // in the order they were kept: undone last first
   UndoView view;
   UndoScalars scalars;
   uint64_t id = 0;
