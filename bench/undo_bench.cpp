@@ -1,6 +1,7 @@
 // Undo and redo of a step that changed the whole full store, pressed as a user would (Alt-Z,
 // then Alt-Y, each with the redraw after it): after Alt-= over lines of 80 characters each in
-// colours of their own, and after a sort of 31997 lines.
+// colours of their own, after a sort of 31997 lines, after F3 in their middle and after a
+// load of 31997 lines into a new document.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -51,5 +52,29 @@ void UndoRedoSortOfTheFullStore(benchmark::State& state) {
               [](const Editor& ed) { return ed.TextLines(1) == "entry 00001 of the store, sorted on its number"; });
 }
 BENCHMARK(UndoRedoSortOfTheFullStore)->Unit(benchmark::kMillisecond);
+
+// F3 in the middle of the full store: the lines below moved back and forth as one record.
+void UndoRedoOpenLineInTheMiddle(benchmark::State& state) {
+  Session& s = BootedFullStore();
+  for (int n = 1; n < FullStore; ++n) s.SetLine(n, "line " + std::to_string(n), std::string(1, static_cast<char>(UniformBase + 7)));
+  s.SetLine(FullStore, std::string(1, VacantMark), std::string(1, static_cast<char>(UniformBase + 7)));
+  s.ed.TopOffset = FullStore / 2;
+  s.ed.screen.Locate(1, 1);
+  s.Press({"F3"});
+  UndoAndRedo(state, s, [](const Editor& ed) { return ed.TextLines(FullStore) == "line " + std::to_string(FullStore - 1); });
+}
+BENCHMARK(UndoRedoOpenLineInTheMiddle)->Unit(benchmark::kMillisecond);
+
+// F6 of a document of 31997 lines into a new store: its vacant slots come back from runs.
+void UndoRedoLoadOfTheFullStore(benchmark::State& state) {
+  Session& s = BootedFullStore();
+  s.Play(R"(Alt-F6 "y")");
+  std::string text;
+  for (int n = 1; n <= FullStore; ++n) text += "line " + std::to_string(n) + "\r\n";
+  s.WriteFile("FULL", text + "\x1a");
+  s.Play(R"(F6 "yFULL" Enter)");
+  UndoAndRedo(state, s, [](const Editor& ed) { return ed.TextLines(FullStore) == "line " + std::to_string(FullStore); });
+}
+BENCHMARK(UndoRedoLoadOfTheFullStore)->Unit(benchmark::kMillisecond);
 
 }  // namespace
