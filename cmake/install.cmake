@@ -1,7 +1,8 @@
 # What `cmake --install` (and `make install`, `make deb`) puts where: the programs in bin/,
 # the shipped data in share/quillbright/ (the programs look for ../share/quillbright beside
 # themselves, so these three places go together), the manual pages in share/man/man1/, the
-# licence and the changes in share/doc/quillbright/, the bash completion and the desktop entry.
+# licence and the changes in share/doc/quillbright/, the bash completion, the desktop entry and
+# the package's lintian overrides.
 
 # Installed programs carry no debug information, and with it no path of this build.
 install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
@@ -17,6 +18,10 @@ foreach(program quillbright qbconvert qbprint)
 endforeach()
 install(DIRECTORY data/ DESTINATION share/quillbright)
 install(FILES packaging/quillbright.desktop DESTINATION share/applications)
+# What lintian would say of a static editor, and why it is so.
+if(QUILLBRIGHT_STATIC_RUNTIME)
+  install(FILES packaging/lintian-overrides DESTINATION share/lintian/overrides RENAME quillbright)
+endif()
 
 # The package's maintainer, named once: in the package and in its changelog.
 set(QUILLBRIGHT_MAINTAINER "Quillbright maintainers <maintainers@quillbright.example>"

@@ -1,10 +1,14 @@
 # The shipped programs carry their own C++ runtime: libstdc++, libgcc and Hunspell (a C++
-# library itself) linked in, nettle (for one hash) with them, and of all of it only the sections
-# the programs reach; tinfo stays shared, as Debian wants of ncurses. Nothing is then mapped
-# that the editor never calls, which keeps its resident size down, and the programs need no
-# C++ library of the system. Off with the sanitizers and the fuzzers, whose
-# runtimes expect the shared libraries.
-option(QUILLBRIGHT_STATIC_RUNTIME "link libstdc++, libgcc, Hunspell and nettle into the shipped programs" ON)
+# library itself) linked in, nettle (for one hash) and tinfo with them, and of all of it only
+# the sections the programs reach. The editor goes further and is one static, position-
+# independent executable with its C library: a shared libc and its loader alone are resident
+# for 1.7 MB in every process that maps them, most of it code the editor never calls, while
+# the parts of it the editor does call come to a few hundred KB. Its functions are laid out in
+# the order its start and its typing first run them (cmake/startup_order.txt, made by
+# tools/startup-order), so that the pages read in around each one hold more of the same.
+# The drawing tools keep the shared C library that cairo needs. Off with the sanitizers and the
+# fuzzers, whose runtimes expect the shared libraries.
+option(QUILLBRIGHT_STATIC_RUNTIME "link libstdc++, libgcc, Hunspell, nettle and tinfo into the shipped programs, and the editor statically" ON)
 if(QUILLBRIGHT_SANITIZE OR QUILLBRIGHT_FUZZ OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   set(QUILLBRIGHT_STATIC_RUNTIME OFF)
 endif()
@@ -36,4 +40,22 @@ function(quillbright_static_runtime)
       target_link_options(${program} PRIVATE -static-libstdc++ -static-libgcc -Wl,--gc-sections -Wl,--as-needed)
     endif()
   endforeach()
+endfunction()
+
+# The editor as one static position-independent executable; linked by lld where it is there,
+# with its functions in their order of first use.
+function(quillbright_static_program program)
+  if(NOT QUILLBRIGHT_STATIC_RUNTIME)
+    return()
+  endif()
+  # Unset, so that CMake puts no -pie or -no-pie of its own last on the line, undoing -static-pie.
+  set_property(TARGET ${program} PROPERTY POSITION_INDEPENDENT_CODE)
+  target_compile_options(${program} PRIVATE -fPIE)
+  target_link_options(${program} PRIVATE -static-pie -Wl,--gc-sections)
+  find_program(QUILLBRIGHT_LLD ld.lld)
+  if(QUILLBRIGHT_LLD)
+    set(order ${PROJECT_SOURCE_DIR}/cmake/startup_order.txt)
+    target_link_options(${program} PRIVATE -fuse-ld=lld "LINKER:--symbol-ordering-file=${order},--no-warn-symbol-ordering")
+    set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${order})
+  endif()
 endfunction()

@@ -25,6 +25,7 @@
 #include "platform/host_printers.h"
 #include "platform/hunspell_dictionaries.h"
 #include "platform/personal_folder.h"
+#include "platform/start_up_memory.h"
 #include "platform/system_clock.h"
 #include "platform/terminal_console.h"
 
@@ -96,6 +97,7 @@ Farewell Run(TerminalConsole& console, const CommandLine& line, const std::files
     entry = StartUp(ed);
     printers.TrustSettings(personal);  // now that the settings are read
     if (!leftAlone.empty()) ed.KeptNotice = LeftAloneNotice(ed, leftAlone);
+    ReleaseStartUpMemory();
   } catch (const ErrorNumber& error) {
     return {StartUpReport(ed, error), 1};
   } catch (const ConsoleClosed&) {

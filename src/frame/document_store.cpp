@@ -17,6 +17,7 @@ void LineSlots::Resize(int capacity) {
   written_.assign(slots_.size(), 0);
   written_.shrink_to_fit();
   writtenSlots_.clear();
+  recountAll_ = false;
   counted_.resize(slots_.size());
   counted_.shrink_to_fit();
   held_ = 0;
@@ -24,13 +25,19 @@ void LineSlots::Resize(int capacity) {
 }
 
 std::size_t LineSlots::HeldBytes() const {
-  for (const std::size_t i : writtenSlots_) {
+  const auto recount = [&](std::size_t i) {
     written_[i] = 0;
-    if (i == 0) continue;
+    if (i == 0) return;
     held_ = held_ - counted_[i] + slots_[i].size();
     counted_[i] = static_cast<uint32_t>(slots_[i].size());
+  };
+  if (recountAll_) {
+    for (std::size_t i = 0; i < slots_.size(); ++i) recount(i);
+  } else {
+    for (const std::size_t i : writtenSlots_) recount(i);
   }
   writtenSlots_.clear();
+  recountAll_ = false;
   return held_;
 }
 

@@ -107,7 +107,11 @@ class LineSlots {
   void PruneSegment();
   void NoteWritten(std::size_t i) {
     written_[i] = 1;
-    writtenSlots_.push_back(i);
+    if (recountAll_) return;
+    // Past a few, counting every slot again costs no more than the list would, and a command
+    // that writes the whole store (a load, New) leaves no list of every slot behind.
+    if (writtenSlots_.size() < slots_.size() / 16) writtenSlots_.push_back(static_cast<uint16_t>(i));
+    else recountAll_ = true;
   }
 
   std::vector<std::string> slots_;
@@ -121,7 +125,8 @@ class LineSlots {
   std::size_t segment_ = 0;
   // The slots written since HeldBytes last counted them, and each slot's size as counted.
   mutable std::vector<uint8_t> written_;
-  mutable std::vector<std::size_t> writtenSlots_;
+  mutable std::vector<uint16_t> writtenSlots_;  // slot numbers fit in 16 bits (MaxCapacity)
+  mutable bool recountAll_ = false;
   mutable std::vector<uint32_t> counted_;
   mutable std::size_t held_ = 0;
 };

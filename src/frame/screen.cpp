@@ -1,5 +1,7 @@
 #include "frame/screen.h"
 
+#include <algorithm>
+
 #include "frame/error_number.h"
 
 namespace {
@@ -90,6 +92,8 @@ void Screen::ClearScreen() {
 void Screen::SetPages(int written, int shown) {
   RequireRange(written, 0, PageCount - 1);
   RequireRange(shown, 0, PageCount - 1);
+  const auto needed = static_cast<std::size_t>(std::max(written, shown)) + 1;
+  if (pages_.size() < needed) pages_.resize(needed);
   writtenPage_ = written;
   shownPage_ = shown;
 }

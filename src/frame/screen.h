@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 struct Cell {
   uint8_t ch = ' ';
@@ -69,7 +70,8 @@ class Screen {
   // One cell at the cursor, and the cursor on: after column 80 to the next row.
   void Put(Page& page, uint8_t ch, uint8_t attr);
 
-  std::array<Page, PageCount> pages_{};
+  // Page 0, and the others once a page past it is used (the demonstration alone does).
+  std::vector<Page> pages_ = std::vector<Page>(1);
   int writtenPage_ = 0, shownPage_ = 0;
   int foreground_ = 7, background_ = 0, border_ = 0;
   Cursor cursor_;

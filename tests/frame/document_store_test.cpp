@@ -73,6 +73,11 @@ TEST(LineSlots, HeldBytesFollowEveryChange) {
     slots.Resize(capacity);
     EXPECT_EQ(slots.HeldBytes(), counted(slots)) << capacity;
   }
+  // Past a few written slots the next count looks at every slot again.
+  for (int n = 1; n <= 40; ++n) slots(n) = std::string(static_cast<std::size_t>(n), 'w');
+  EXPECT_EQ(slots.HeldBytes(), counted(slots));
+  slots(7) = "seven";
+  EXPECT_EQ(slots.HeldBytes(), counted(slots));
 }
 
 TEST(PersonalName, OnlyAWholeNameOfTheListCounts) {
