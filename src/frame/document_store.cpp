@@ -41,6 +41,14 @@ std::size_t LineSlots::HeldBytes() const {
   return held_;
 }
 
+void LineSlots::NextEpoch() {
+  // After four billion epochs the stamps start again, every slot then stamped as never seen.
+  if (++epoch_ == 0) {
+    std::fill(stamps_.begin(), stamps_.end(), 0);
+    epoch_ = 1;
+  }
+}
+
 void LineSlots::Touch(std::size_t i) {
   stamps_[i] = epoch_;
   if (!recording_) return;
@@ -82,14 +90,14 @@ void LineSlots::PruneSegment() {
 }
 
 void LineSlots::StartRecording() {
-  ++epoch_;
+  NextEpoch();
   recording_ = true;
   touched_.clear();
   segment_ = 0;
 }
 
 std::vector<SlotChange> LineSlots::StopRecording() {
-  ++epoch_;  // every slot is looked at again by the next recording
+  NextEpoch();  // every slot is looked at again by the next recording
   recording_ = false;
   PruneSegment();
   segment_ = 0;
@@ -106,7 +114,7 @@ int LineSlots::RotateSlots(int first, int last, int distance) {
   // then has every slot written after the rotation kept again, at its new place.
   if (recording_) {
     PruneSegment();
-    ++epoch_;
+    NextEpoch();
   }
   HeldBytes();  // the counts, all current, move with their slots
   const auto rotate = [&](auto& set) {

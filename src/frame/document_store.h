@@ -117,8 +117,9 @@ class LineSlots {
   std::vector<std::string> slots_;
   // A slot whose stamp is the current epoch has been seen in this recording (or, between
   // recordings, needs no look).
-  std::vector<uint64_t> stamps_;
-  uint64_t epoch_ = 0;
+  std::vector<uint32_t> stamps_;
+  uint32_t epoch_ = 0;
+  void NextEpoch();
   bool recording_ = false;
   std::vector<SlotChange> touched_;
   // Where the records after the last rotation begin in touched_.
