@@ -23,13 +23,25 @@ constexpr int LongestRewrite = 4;
 // Rows shown again a line higher or lower are scrolled there when at least this many move.
 constexpr int ShortestScrolledBand = 3;
 
-const std::string& Glyph(uint8_t code) {
-  static const std::array<std::string, 256> glyphs = [] {
-    std::array<std::string, 256> table;
-    for (int c = 0; c < 256; ++c) AppendUtf8(table[static_cast<std::size_t>(c)], Cp437ToUnicode(static_cast<uint8_t>(c)));
+std::string_view Glyph(uint8_t code) {
+  // Each code's UTF-8 (three bytes at most for code page 437), packed: a table of strings
+  // would take four times the memory.
+  struct Encoded {
+    std::array<char, 3> bytes;
+    uint8_t size;
+  };
+  static const std::array<Encoded, 256> glyphs = [] {
+    std::array<Encoded, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+      std::string utf8;
+      AppendUtf8(utf8, Cp437ToUnicode(static_cast<uint8_t>(c)));
+      Encoded& entry = table[static_cast<std::size_t>(c)];
+      entry.size = static_cast<uint8_t>(utf8.copy(entry.bytes.data(), entry.bytes.size()));
+    }
     return table;
   }();
-  return glyphs[code];
+  const Encoded& entry = glyphs[code];
+  return {entry.bytes.data(), entry.size};
 }
 
 // Shows as an empty cell: only its background and blink matter.
