@@ -83,9 +83,7 @@ std::size_t HeapBytes(const std::string& s) { return s.capacity() > 15 ? s.capac
 std::size_t BytesOf(const UndoStepRecord& step) {
   std::size_t bytes = sizeof(UndoStepRecord) + step.slots.capacity() * sizeof(UndoRecord);
   for (const UndoRecord& record : step.slots) bytes += HeapBytes(record.change.contents);
-  if (!step.scalars) return bytes;
-  const auto& s = *step.scalars;
-  bytes += sizeof s;
+  const auto& s = step.scalars;
   for (const std::string* text : {&s.CurrentName, &s.LoadedName, &s.ResidentName, &s.LineStore.text,
                                   &s.LineStore.colours, &s.DeletedLine.text, &s.DeletedLine.colours})
     bytes += HeapBytes(*text);
@@ -159,7 +157,7 @@ void Exchange(Editor& ed, UndoStepRecord& step, bool undo) {
   const UndoView live = LiveView(ed);
   SetView(ed, step.view);
   step.view = live;
-  if (step.scalars) ForEachScalar(ed, *step.scalars, [](auto& a, auto& b) { std::swap(a, b); });
+  ForEachScalar(ed, step.scalars, [](auto& a, auto& b) { std::swap(a, b); });
 }
 
 }  // namespace
@@ -262,8 +260,7 @@ void CloseStep(Editor& ed) {
   const Editor& view = ed;
   const bool textChanged = std::any_of(records.begin(), records.end(),
                                        [&](const UndoRecord& r) { return !OnlyShown(view, r.colours, r.change); });
-  const bool scalarsChanged = !SameScalars(ed, j.openScalars_);
-  const bool kept = textChanged || scalarsChanged;
+  const bool kept = textChanged || !SameScalars(ed, j.openScalars_);
   const uint64_t runId = std::exchange(j.typedRunId_, 0);
   if (kept) {
     const bool joins = j.openTyped_ && runId != 0 && j.done_ == j.steps_.size() && j.done_ > 0 &&
@@ -278,7 +275,7 @@ void CloseStep(Editor& ed) {
       UndoStepRecord step;
       step.slots = std::move(records);
       step.view = j.openView_;
-      if (scalarsChanged) step.scalars = j.openScalars_;
+      step.scalars = j.openScalars_;
       step.id = j.nextId_++;
       step.textId = textChanged ? step.id : j.StateTextId();
       step.typed = j.openTyped_;
@@ -292,6 +289,7 @@ void CloseStep(Editor& ed) {
       UndoStepRecord step;
       step.slots = std::move(records);
       step.view = j.openView_;
+      step.scalars = j.openScalars_;
       step.id = j.nextId_++;
       step.textId = j.StateTextId();
       j.Insert(std::move(step));

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <deque>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,8 +42,7 @@ struct UndoRecord {
 struct UndoStepRecord {
   std::vector<UndoRecord> slots;  // in the order they were kept: undone last first
   UndoView view;
-  // Only where the step changed them: the others are the same on both sides of it.
-  std::optional<UndoScalars> scalars;
+  UndoScalars scalars;
   uint64_t id = 0;
   // Names the text after this step: equal ids, equal text (steps that change only marks,
   // names or the view keep the id of the text they found).
