@@ -9,7 +9,7 @@
 #include "editor/page_display.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
-#include "platform/host_disk.h"
+#include "platform/disk/host_disk.h"
 #include "support/memory_printers.h"
 #include "support/virtual_console.h"
 

@@ -11,7 +11,7 @@
 #include "files/document_pair.h"
 #include "files/line_file.h"
 #include "frame/editor.h"
-#include "platform/host_disk.h"
+#include "platform/disk/host_disk.h"
 #include "support/memory_printers.h"
 #include "support/virtual_console.h"
 

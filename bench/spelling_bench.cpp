@@ -11,7 +11,7 @@
 #include "app/startup.h"
 #include "commands/spell_check.h"
 #include "frame/editor.h"
-#include "platform/hunspell_dictionaries.h"
+#include "platform/spelling/hunspell_dictionaries.h"
 #include "support/session.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "frame/error_number.h"
-#include "platform/commit_journal.h"
+#include "platform/disk/commit_journal.h"
 #include "support/fuzz_editor.h"
 #include "support/require.h"
 

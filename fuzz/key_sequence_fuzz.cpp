@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/key_decoder.h"
-#include "platform/prefix_keys.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/prefix_keys.h"
 #include "support/fuzz_editor.h"
 #include "support/require.h"
 

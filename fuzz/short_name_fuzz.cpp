@@ -19,7 +19,7 @@
 
 #include "frame/short_name.h"
 #include "frame/error_number.h"
-#include "platform/host_disk.h"
+#include "platform/disk/host_disk.h"
 #include "support/fuzz_editor.h"
 #include "support/require.h"
 

@@ -17,7 +17,7 @@
 #include "frame/key_names.h"
 #include "frame/mouse_names.h"
 #include "frame/screen.h"
-#include "platform/terminal_console.h"
+#include "platform/terminal/terminal_console.h"
 
 namespace {
 

@@ -28,10 +28,10 @@
 #include "frame/error_number.h"
 #include "frame/message_file.h"
 #include "frame/version.h"
-#include "platform/cp437.h"
-#include "platform/data_folder.h"
-#include "platform/host_disk.h"
-#include "platform/system_clock.h"
+#include "frame/cp437.h"
+#include "platform/disk/data_folder.h"
+#include "platform/disk/host_disk.h"
+#include "platform/clock/system_clock.h"
 #include "preview/pdf_renderer.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "frame/editor.h"
-#include "platform/host_disk.h"
+#include "platform/disk/host_disk.h"
 #include "support/memory_printers.h"
 #include "support/virtual_console.h"
 

@@ -8,7 +8,7 @@
 #include "files/rescue_pair.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
-#include "platform/host_disk.h"
+#include "platform/disk/host_disk.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "commands/spelling_words.h"
 #include "frame/message_file.h"
-#include "platform/hunspell_dictionaries.h"
+#include "platform/spelling/hunspell_dictionaries.h"
 #include "support/editor_test.h"
 #include "support/test_dictionary.h"
 

@@ -9,7 +9,7 @@
 
 #include "files/document_pair.h"
 #include "frame/editor.h"
-#include "platform/cp437.h"
+#include "frame/cp437.h"
 #include "support/session.h"
 
 namespace fs = std::filesystem;

@@ -12,7 +12,7 @@
 
 #include "app/edit_loop.h"
 #include "frame/editor.h"
-#include "platform/host_disk.h"
+#include "platform/disk/host_disk.h"
 #include "support/faulty_disk.h"
 #include "support/memory_printers.h"
 #include "support/virtual_console.h"

@@ -17,7 +17,7 @@
 
 #include "frame/next.h"
 #include "frame/editor.h"
-#include "platform/host_disk.h"
+#include "platform/disk/host_disk.h"
 #include "support/faulty_disk.h"
 #include "support/memory_printers.h"
 #include "support/virtual_console.h"

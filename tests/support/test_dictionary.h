@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/hunspell_dictionaries.h"
+#include "platform/spelling/hunspell_dictionaries.h"
 #include "support/temporary_folder.h"
 
 class TestDictionary {

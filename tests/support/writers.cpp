@@ -2,7 +2,7 @@
 
 #include "files/rescue_pair.h"
 #include "frame/short_name.h"
-#include "platform/commit_journal.h"
+#include "platform/disk/commit_journal.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "frame/version.h"
-#include "platform/host_disk.h"
-#include "platform/host_printers.h"
+#include "platform/disk/host_disk.h"
+#include "platform/printers/host_printers.h"
 
 namespace fs = std::filesystem;
 

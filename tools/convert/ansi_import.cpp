@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "frame/document_store.h"
-#include "platform/cp437.h"
-#include "platform/pc_palette.h"
+#include "frame/cp437.h"
+#include "platform/terminal/pc_palette.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "convert/ansi_writer.h"
 
-#include "platform/cp437.h"
-#include "platform/pc_palette.h"
+#include "frame/cp437.h"
+#include "platform/terminal/pc_palette.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "platform/cp437.h"
-#include "platform/pc_palette.h"
+#include "frame/cp437.h"
+#include "platform/terminal/pc_palette.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "convert/plain_text.h"
 
-#include "platform/cp437.h"
+#include "frame/cp437.h"
 
 std::string PlainTextOf(const std::vector<ColouredLine>& lines) {
   std::string out;

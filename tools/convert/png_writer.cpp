@@ -5,8 +5,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/cp437.h"
-#include "platform/pc_palette.h"
+#include "frame/cp437.h"
+#include "platform/terminal/pc_palette.h"
 
 namespace {
 

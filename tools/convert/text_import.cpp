@@ -4,7 +4,7 @@
 #include "files/document_pair.h"
 #include "files/line_file.h"
 #include "frame/document_store.h"
-#include "platform/cp437.h"
+#include "frame/cp437.h"
 
 #include <optional>
 #include <string_view>

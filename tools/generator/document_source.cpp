@@ -8,7 +8,7 @@
 #include "frame/document_store.h"
 #include "frame/key_names.h"
 #include "generator/source_fault.h"
-#include "platform/cp437.h"
+#include "frame/cp437.h"
 
 namespace {
 

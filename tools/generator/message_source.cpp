@@ -8,7 +8,7 @@
 #include "frame/message_file.h"
 #include "generator/document_source.h"
 #include "generator/source_fault.h"
-#include "platform/cp437.h"
+#include "frame/cp437.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 
 #include <sys/stat.h>
 
-#include "platform/cp437.h"
+#include "frame/cp437.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "files/document_pair.h"
-#include "platform/pc_palette.h"
+#include "platform/terminal/pc_palette.h"
 #include "support/run_command.h"
 #include "support/temporary_folder.h"
 

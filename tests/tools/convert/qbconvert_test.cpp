@@ -12,7 +12,7 @@
 
 #include "convert/png_writer.h"
 #include "frame/document_store.h"
-#include "platform/pc_palette.h"
+#include "platform/terminal/pc_palette.h"
 #include "support/host_file.h"
 #include "support/run_command.h"
 #include "support/temporary_folder.h"

@@ -1,0 +1,201 @@
+#include "platform/printers/host_printers.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+
+#include "frame/error_number.h"
+#include "support/error_of.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+class HostPrintersTest : public testing::Test {
+ protected:
+  HostPrintersTest() { printers.ReadDestinationsFrom(settings); }
+  ~HostPrintersTest() override { fs::remove_all(work); }
+
+  static fs::path NewFolder() {
+    std::random_device random;
+    const fs::path path = fs::temp_directory_path() / ("quillbright-printers-" + std::to_string(random()) + std::to_string(random()));
+    fs::create_directories(path);
+    return path;
+  }
+  // One job: open, send, close; the number of the error it raised, or 0.
+  int16_t Print(int printer, std::string_view bytes) {
+    return ErrorOf([&] {
+      auto channel = printers.Open(printer);
+      channel->Send(bytes);
+      channel->Close();
+    });
+  }
+  std::string Get(const std::string& name) const {
+    std::ifstream in(work / name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  std::string Quoted(const std::string& name) const { return "'" + (work / name).string() + "'"; }
+
+  const fs::path work = NewFolder();
+  HostDisk disk{work, work};
+  std::map<std::string, std::string> settings;
+  HostPrinters printers{disk, std::chrono::milliseconds(300)};
+};
+
+TEST_F(HostPrintersTest, EachPrinterAddsItsJobsToItsOwnFile) {
+  std::ofstream(work / "lpt2.prn") << "old ";
+  EXPECT_EQ(Print(1, "one\r\n"), 0);
+  EXPECT_EQ(Print(1, "two\0\x1a\f"s), 0);  // every byte as sent, 0 and 26 among them
+  EXPECT_EQ(Print(2, "new"), 0);
+  EXPECT_EQ(Get("LPT1.PRN"), "one\r\ntwo\0\x1a\f"s);
+  EXPECT_EQ(Get("lpt2.prn"), "old new");
+  EXPECT_FALSE(fs::exists(work / "LPT3.PRN"));
+}
+
+TEST_F(HostPrintersTest, ADestinationNamesAnotherFileByItsShortName) {
+  settings["LPT2"] = "out.txt";
+  settings["LPT3"] = "A:OUT";  // drive A has no folder
+  settings["LPT1"] = "../OUT";
+  EXPECT_EQ(Print(2, "to out"), 0);
+  EXPECT_EQ(Get("OUT.TXT"), "to out");
+  EXPECT_EQ(Print(3, "x"), Errors::DeviceTimeout);
+  EXPECT_EQ(Print(1, "x"), Errors::BadFileName);
+  EXPECT_FALSE(fs::exists(work.parent_path() / "OUT"));
+  settings["LPT1"] = "";
+  EXPECT_EQ(Print(1, "default"), 0);
+  EXPECT_EQ(Get("LPT1.PRN"), "default");
+}
+
+// A CUST.QZ that came with the working folder runs its commands only after the user's yes;
+// the answer is kept by the file's content in the user's own folder, so a changed file asks
+// again, and a no is kept too.
+TEST_F(HostPrintersTest, TheWorkingFoldersCommandsWaitForTheUsersAnswer) {
+  const fs::path personal = work / "personal";
+  std::ofstream(work / "CUST.QZ") << "the folder's settings";
+  settings["LPT1"] = "| cat >> " + Quoted("PIPED");
+  const auto session = [&] {
+    auto next = std::make_unique<HostPrinters>(disk);
+    next->ReadDestinationsFrom(settings);
+    next->TrustSettings(personal);
+    return next;
+  };
+  printers.TrustSettings(personal);
+  EXPECT_EQ(printers.CommandToAllow(1), "cat >> " + Quoted("PIPED"));
+  EXPECT_EQ(printers.CommandToAllow(2), std::nullopt);  // a printer without a command asks nothing
+  EXPECT_EQ(Print(1, "kept "), 0);                       // unanswered: the job stays in LPT1.PRN
+  EXPECT_FALSE(fs::exists(work / "PIPED"));
+  printers.AllowCommands(true);
+  EXPECT_EQ(printers.CommandToAllow(1), std::nullopt);
+  EXPECT_EQ(Print(1, "piped"), 0);
+  EXPECT_EQ(Get("PIPED"), "piped");
+  EXPECT_EQ(session()->CommandToAllow(1), std::nullopt);  // the next session knows the answer
+
+  std::ofstream(work / "CUST.QZ") << "the folder's settings, changed";
+  auto changed = session();
+  EXPECT_TRUE(changed->CommandToAllow(1).has_value());
+  changed->AllowCommands(false);
+  auto refused = session();
+  EXPECT_EQ(refused->CommandToAllow(1), std::nullopt);
+  ErrorOf([&] {
+    auto channel = refused->Open(1);
+    channel->Send("refused");
+    channel->Close();
+  });
+  EXPECT_EQ(Get("PIPED"), "piped");
+  EXPECT_EQ(Get("LPT1.PRN"), "kept refused");
+  const std::string answers = Get("personal/allowed-commands");
+  EXPECT_EQ(answers.substr(0, 6), "allow ") << answers;
+  EXPECT_NE(answers.find("\nrefuse "), std::string::npos) << answers;
+}
+
+// The user's own CUST.QZ (and the shipped one) runs its commands as written; the working
+// folder's own comes before it, the user's before the data folder's.
+TEST_F(HostPrintersTest, TheUsersOwnSettingsRunTheirCommandsAtOnce) {
+  const fs::path personal = work / "personal", data = work / "data", elsewhere = work / "elsewhere";
+  for (const fs::path& folder : {personal, data, elsewhere}) fs::create_directory(folder);
+  std::ofstream(data / "CUST.QZ") << "shipped";
+  HostDisk away(elsewhere, data);
+  away.UsePersonalFolder(personal);
+  EXPECT_EQ(away.ReadPath("CUST.QZ"), data / "CUST.QZ");
+  std::ofstream(personal / "cust.qz") << "mine";
+  HostDisk again(elsewhere, data);
+  again.UsePersonalFolder(personal);
+  EXPECT_EQ(again.ReadPath("CUST.QZ"), personal / "cust.qz");
+  HostPrinters own(again);
+  settings["LPT1"] = "| cat >> " + Quoted("PIPED");
+  own.ReadDestinationsFrom(settings);
+  own.TrustSettings(personal);
+  EXPECT_EQ(own.CommandToAllow(1), std::nullopt);
+  EXPECT_EQ(ErrorOf([&] {
+              auto channel = own.Open(1);
+              channel->Send("mine");
+              channel->Close();
+            }),
+            0);
+  EXPECT_EQ(Get("PIPED"), "mine");
+  std::ofstream(elsewhere / "CUST.QZ") << "the folder's";
+  EXPECT_EQ(again.ReadPath("CUST.QZ"), elsewhere / "CUST.QZ");
+}
+
+TEST_F(HostPrintersTest, ACommandTakesEachJobOnItsInput) {
+  settings["LPT1"] = "| cat >> " + Quoted("PIPED");
+  EXPECT_EQ(Print(1, "first\r\n\0"s), 0);
+  {
+    auto channel = printers.Open(1);
+    channel->Send("broken ");
+    channel->Send("off");
+  }  // a job ended by an error is handed over as far as it went
+  EXPECT_EQ(Get("PIPED"), "first\r\n\0broken off"s);
+  EXPECT_FALSE(fs::exists(work / "LPT1.PRN"));
+}
+
+TEST_F(HostPrintersTest, ACommandThatFailsIsAPrinterFaultAndTheJobIsKept) {
+  const std::pair<std::string, int16_t> commands[] = {
+      {"|exit 3", Errors::DeviceFault},
+      {"|cat > /dev/null; kill -9 $$", Errors::DeviceFault},
+      {"|quillbright-no-such-command", Errors::DeviceTimeout},
+      {"|sleep 20", Errors::DeviceTimeout},  // does not end within the time limit
+  };
+  std::string kept;
+  for (const auto& [command, error] : commands) {
+    settings["LPT2"] = command;
+    EXPECT_EQ(Print(2, command), error) << command;
+    kept += command;
+    EXPECT_EQ(Get("LPT2.PRN"), kept) << command;
+  }
+}
+
+// A printer file is a regular file in the folder: a link (to a file outside it, or to a device)
+// and a FIFO are printers that do not answer, and what a link leads to is not touched; a
+// command's job is not kept through a link either.
+TEST_F(HostPrintersTest, ALinkOrAFifoIsAPrinterThatDoesNotAnswer) {
+  const fs::path outside = NewFolder();
+  std::ofstream(outside / "THEIRS") << "theirs";
+  fs::create_symlink(outside / "THEIRS", work / "LPT1.PRN");
+  fs::create_symlink(outside / "THEIRS", work / "LPT2.PRN");
+  fs::create_symlink("/dev/full", work / "FULL");
+  ASSERT_EQ(::mkfifo((work / "FIFO").c_str(), 0600), 0);
+  const struct {
+    int printer;
+    const char* destination;
+    int16_t error;
+  } cases[] = {{1, "", Errors::DeviceTimeout},
+               {3, "FULL", Errors::DeviceTimeout},
+               {3, "FIFO", Errors::DeviceTimeout},
+               {2, "|false", Errors::DeviceFault}};
+  for (const auto& c : cases) {
+    settings["LPT" + std::to_string(c.printer)] = c.destination;
+    EXPECT_EQ(Print(c.printer, "job"), c.error) << c.printer << "=" << c.destination;
+  }
+  EXPECT_EQ(Get("LPT1.PRN"), "theirs");  // read through the link: untouched
+  fs::remove_all(outside);
+}
+
+}  // namespace
