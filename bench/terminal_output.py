@@ -1,15 +1,25 @@
 #!/usr/bin/env python3
-"""Terminal output of quillbright next to nano and vim, each run through a pty of 25x80.
+"""Terminal output and memory of quillbright next to nano, vim, mg and dte, each in a pty of 25x80.
 
 The same session for each program: start, type 2000 keys (25 lines of 79 characters and
 Enter, one key at a time, waiting for the screen to settle after each), a full redraw
 (SIGWINCH), quit. Reported: bytes written to the terminal per phase, bytes per typed key,
-the CPU time of the whole run, the peak resident size and the memory of the program's own
-(anonymous pages: heap, stack, written data) before it quits, and last one line with
-quillbright's figures as ratios to the best of the other programs in each. With --syscalls a
-second run of each program under strace counts its system calls per typed key.
+the CPU time of the typing alone (the scheduler's count of the program's threads, before and
+after it) and of the whole run, and four figures of memory read right after the typing:
 
-    bench/terminal_output.py [--binary build/quillbright] [--only quillbright] [--syscalls]
+  peak RSS  the largest resident size (VmHWM): every page of a shared library in full
+  PSS       the proportional set size: each resident page divided among the processes that map it
+  USS       the unique set size: the resident pages no other process shares (private clean and dirty)
+  anon      the program's own anonymous memory: heap, stack, written data
+
+PSS and USS are the fair measures between a program linked to the system's shared libraries
+and one that is not; peak RSS charges each process the whole of every library it maps.
+With --runs N each program runs N times, in turn, and the medians are printed. The last lines
+give quillbright's medians as ratios to the best of the other programs in each figure, and to
+nano's. With --syscalls one more run of each program under strace counts its system calls per
+typed key.
+
+    bench/terminal_output.py [--binary build/quillbright] [--only NAME]... [--runs N] [--syscalls]
 """
 import argparse
 import collections
@@ -18,6 +28,7 @@ import os
 import pty
 import select
 import shutil
+import statistics
 import signal
 import struct
 import sys
@@ -83,12 +94,26 @@ class Session:
 
 
 def memory_kb(pid):
-    """The peak resident size and the anonymous memory of a running process, in KB."""
+    """The peak RSS, PSS, USS and anonymous memory of a running process, in KB."""
     with open(f"/proc/{pid}/status") as status:
         peak = next(int(line.split()[1]) for line in status if line.startswith("VmHWM:"))
-    with open(f"/proc/{pid}/smaps_rollup") as rollup:
-        own = next(int(line.split()[1]) for line in rollup if line.startswith("Anonymous:"))
-    return peak, own
+    rollup = {}
+    with open(f"/proc/{pid}/smaps_rollup") as lines:
+        for line in lines:
+            field, _, rest = line.partition(":")
+            if rest.strip().endswith("kB"):
+                rollup[field] = int(rest.split()[0])
+    return {"peak": peak, "pss": rollup["Pss"], "uss": rollup["Private_Clean"] + rollup["Private_Dirty"],
+            "anon": rollup["Anonymous"]}
+
+
+def cpu_seconds_so_far(pid):
+    """The CPU time the scheduler has counted for every thread of a running process."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        with open(f"/proc/{pid}/task/{task}/schedstat") as schedstat:
+            total += int(schedstat.read().split()[0])
+    return total / 1e9
 
 
 def typed_text():
@@ -101,7 +126,10 @@ PROGRAMS = {
     "quillbright": (None, b" ", [b"\x1b[21;3~", b"y"], "Alt-F10, y"),
     "nano": (["nano", "--ignorercfiles", "bench.txt"], b"", [b"\x18", b"n"], "Ctrl-X, n"),
     "vim": (["vim", "-u", "DEFAULTS", "-i", "NONE", "-N", "bench.txt"], b"i", [b"\x1b", b":q!\r"], "Esc :q!"),
+    "mg": (["mg", "-n", "bench.txt"], b"", [b"\x18\x03", b"yes\r"], "Ctrl-X Ctrl-C, yes"),
+    "dte": (["dte", "bench.txt"], b"", [b"\x11", b"y"], "Ctrl-Q, y"),
 }
+MEMORY = ("peak", "pss", "uss", "anon")
 
 
 def measure(name, argv, before, quit_keys, env, trace=None):
@@ -117,17 +145,19 @@ def measure(name, argv, before, quit_keys, env, trace=None):
             startup += session.read_until_quiet(0.3, 2.0)
         traced_before = count_lines(trace)
 
+        cpu_before = cpu_seconds_so_far(session.pid)
         typing = 0
         for line in typed_text():
             for key in line.encode() + b"\r":
                 session.send(bytes([key]))
                 typing += session.read_until_quiet(0.003, 0.03)
         typing += session.read_until_quiet(0.2, 0.5)
+        typing_cpu = cpu_seconds_so_far(session.pid) - cpu_before
         calls = count_calls(trace, traced_before)
+        memory = dict.fromkeys(MEMORY, 0) if trace else memory_kb(session.pid)
 
         os.kill(session.pid, signal.SIGWINCH)
         redraw = session.read_until_quiet(0.2, 2.0)
-        peak, own = (0, 0) if trace else memory_kb(session.pid)
 
         ended = "by its quit keys"
         for key in quit_keys:
@@ -142,9 +172,9 @@ def measure(name, argv, before, quit_keys, env, trace=None):
             "per_key": typing / (LINES * (LINE_LENGTH + 1)),
             "redraw": redraw,
             "total": session.total,
+            "typing_cpu": typing_cpu,
             "cpu": session.cpu_seconds(),
-            "peak": peak,
-            "own": own,
+            **memory,
             "calls": calls,
             "ended": ended,
         }
@@ -171,18 +201,38 @@ def count_calls(trace, skip):
     return calls
 
 
-def ratios_line(results):
-    """quillbright's figures over the best peer's in each, lower is better."""
+FIGURES = (("per_key", "bytes per key"), ("typing_cpu", "typing CPU"), ("cpu", "CPU"), ("peak", "peak RSS"),
+           ("pss", "PSS"), ("uss", "USS"), ("anon", "anon"))
+
+
+def ratios_lines(results):
+    """quillbright's figures over the best peer's in each, and over nano's; lower is better."""
     own = results.get("quillbright")
     peers = {name: r for name, r in results.items() if name != "quillbright"}
     if not own or not peers:
-        return "ratios to the best peer: no peer ran"
-    parts = []
-    for key, label in (("per_key", "bytes per key"), ("cpu", "CPU"), ("peak", "peak RSS"), ("own", "own memory")):
-        best = min(peers, key=lambda name: peers[name][key])
-        ratio = own[key] / peers[best][key] if peers[best][key] else float("inf")
-        parts.append(f"{label} {ratio:.2f} ({best})")
-    return "ratios to the best peer: " + ", ".join(parts)
+        return ["ratios to the best peer: no peer ran"]
+
+    def ratio(key, peer):
+        return own[key] / peers[peer][key] if peers[peer][key] else float("inf")
+
+    best = []
+    for key, label in FIGURES:
+        peer = min(peers, key=lambda name: peers[name][key])
+        best.append(f"{label} {ratio(key, peer):.2f} ({peer})")
+    lines = ["ratios to the best peer: " + ", ".join(best)]
+    if "nano" in peers:
+        lines.append("ratios to nano: " + ", ".join(f"{label} {ratio(key, 'nano'):.2f}" for key, label in FIGURES))
+    return lines
+
+
+def medians(runs):
+    """One result of several runs of a program: the median of each figure."""
+    result = {key: statistics.median(run[key] for run in runs) for key, _ in FIGURES}
+    for key in ("startup", "typing", "redraw", "total"):
+        result[key] = int(statistics.median(run[key] for run in runs))
+    ended = {run["ended"] for run in runs}
+    result["ended"] = ended.pop() if len(ended) == 1 else "; ".join(sorted(ended))
+    return result
 
 
 def main():
@@ -190,6 +240,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--binary", default=os.path.join(here, "..", "build", "quillbright"))
     parser.add_argument("--only", choices=sorted(PROGRAMS), action="append")
+    parser.add_argument("--runs", type=int, default=1, help="runs of each program, in turn; medians are printed")
     parser.add_argument("--syscalls", action="store_true", help="also count system calls per key under strace")
     args = parser.parse_args()
 
@@ -202,27 +253,36 @@ def main():
     if args.syscalls and not shutil.which("strace"):
         print("--syscalls needs strace (apt-get install strace)", file=sys.stderr)
         return 2
-    print(f"{'program':<12}{'startup':>9}{'typing':>9}{'per key':>9}{'redraw':>9}{'total':>9}{'CPU s':>8}"
-          f"{'peak KB':>9}{'own KB':>8}  ended")
-    results, keys = {}, LINES * (LINE_LENGTH + 1)
+    programs = {}
     for name in args.only or list(PROGRAMS):
-        argv, before, quit_keys, _ = PROGRAMS[name]
-        argv = argv or [os.path.abspath(args.binary)]
-        if not shutil.which(argv[0]):
-            print(f"{name:<12}not installed")
-            continue
-        r = results[name] = measure(name, argv, before, quit_keys, env)
-        print(f"{name:<12}{r['startup']:>9}{r['typing']:>9}{r['per_key']:>9.2f}{r['redraw']:>9}"
-              f"{r['total']:>9}{r['cpu']:>8.3f}{r['peak']:>9}{r['own']:>8}  {r['ended']}")
+        argv = PROGRAMS[name][0] or [os.path.abspath(args.binary)]
+        if shutil.which(argv[0]):
+            programs[name] = argv
+        else:
+            print(f"{name:<12}not installed (apt-get install {name})")
+    runs = {name: [] for name in programs}
+    for _ in range(max(args.runs, 1)):
+        for name, argv in programs.items():
+            runs[name].append(measure(name, argv, PROGRAMS[name][1], PROGRAMS[name][2], env))
+    results = {name: medians(r) for name, r in runs.items()}
+    if args.runs > 1:
+        print(f"medians of {args.runs} runs each")
+    print(f"{'program':<12}{'startup':>8}{'typing':>8}{'per key':>8}{'redraw':>7}{'total':>8}{'type CPU':>9}"
+          f"{'CPU s':>7}{'peak KB':>8}{'PSS KB':>7}{'USS KB':>7}{'anon KB':>8}  ended")
+    keys = LINES * (LINE_LENGTH + 1)
+    for name, r in results.items():
+        print(f"{name:<12}{r['startup']:>8}{r['typing']:>8}{r['per_key']:>8.2f}{r['redraw']:>7}{r['total']:>8}"
+              f"{r['typing_cpu']:>9.3f}{r['cpu']:>7.3f}{r['peak']:>8.0f}{r['pss']:>7.0f}{r['uss']:>7.0f}"
+              f"{r['anon']:>8.0f}  {r['ended']}")
     if args.syscalls:
         print("system calls per typed key, under strace:")
-        for name in results:
-            argv = PROGRAMS[name][0] or [os.path.abspath(args.binary)]
+        for name, argv in programs.items():
             with tempfile.NamedTemporaryFile(prefix="terminal-output-", suffix=".strace") as trace:
                 calls = measure(name, argv, PROGRAMS[name][1], PROGRAMS[name][2], env, trace.name)["calls"]
             busiest = ", ".join(f"{call} {count / keys:.2f}" for call, count in calls.most_common(4))
             print(f"  {name:<12}{sum(calls.values()) / keys:6.2f}  ({busiest})")
-    print(ratios_line(results))
+    for line in ratios_lines(results):
+        print(line)
     shutil.rmtree(env["HOME"], ignore_errors=True)
     return 0
 

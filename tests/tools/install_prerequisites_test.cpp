@@ -121,8 +121,9 @@ TEST_F(InstallPrerequisites, EachNeedAsksForItsOwnPackages) {
     std::string need, present, absent;
   };
   const Case cases[] = {
-      {"--run", "cmake g++ make pkg-config lld nettle-dev libcairo2-dev fonts-dejavu-core", "libgtest-dev tmux xvfb lintian clang"},
-      {"", "cmake libcairo2-dev libgtest-dev tmux xvfb poppler-utils", "lintian clang"},
+      {"--run", "cmake g++ make pkg-config lld nettle-dev libcairo2-dev fonts-dejavu-core dpkg-dev",
+       "libgtest-dev tmux xvfb nano mg dte valgrind lintian clang"},
+      {"", "cmake libcairo2-dev libgtest-dev tmux xvfb poppler-utils nano vim mg dte valgrind", "lintian clang"},
       {"--ci", "cmake libgtest-dev xterm lintian clang", ""},
   };
   for (const Case& c : cases) {
