@@ -25,7 +25,6 @@
 #include "platform/printers/host_printers.h"
 #include "platform/spelling/hunspell_dictionaries.h"
 #include "platform/disk/personal_folder.h"
-#include "platform/start_up/start_up_memory.h"
 #include "platform/clock/system_clock.h"
 #include "platform/terminal/terminal_console.h"
 
@@ -97,7 +96,6 @@ Farewell Run(TerminalConsole& console, const CommandLine& line, const std::files
     entry = StartUp(ed);
     printers.TrustSettings(personal);  // now that the settings are read
     if (!leftAlone.empty()) ed.KeptNotice = LeftAloneNotice(ed, leftAlone);
-    ReleaseStartUpMemory();
   } catch (const ErrorNumber& error) {
     return {StartUpReport(ed, error), 1};
   } catch (const ConsoleClosed&) {

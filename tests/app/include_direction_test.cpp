@@ -21,7 +21,7 @@ const std::map<std::string, int> Layer = {{"frame", 0}, {"files", 1},   {"editor
 // also write through the disk); only app/ knows them.
 const std::map<std::string, std::set<std::string>> Adapter = {
     {"platform/terminal", {}}, {"platform/disk", {}},  {"platform/printers", {"platform/disk"}},
-    {"platform/spelling", {}}, {"platform/clock", {}}, {"platform/start_up", {}}};
+    {"platform/spelling", {}}, {"platform/clock", {}}};
 
 bool Allowed(const std::string& from, const std::string& to) {
   if (from == to) return true;
