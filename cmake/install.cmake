@@ -1,8 +1,7 @@
 # What `cmake --install` (and `make install`, `make deb`) puts where: the programs in bin/,
 # the shipped data in share/quillbright/ (the programs look for ../share/quillbright beside
 # themselves, so these three places go together), the manual pages in share/man/man1/, the
-# licence and the changes in share/doc/quillbright/, the bash completion, the desktop entry and
-# the package's lintian overrides.
+# licence and the changes in share/doc/quillbright/, the bash completion and the desktop entry.
 
 # Installed programs carry no debug information, and with it no path of this build.
 install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
@@ -18,10 +17,6 @@ foreach(program quillbright qbconvert qbprint)
 endforeach()
 install(DIRECTORY data/ DESTINATION share/quillbright)
 install(FILES packaging/quillbright.desktop DESTINATION share/applications)
-# What lintian would say of a static editor, and why it is so.
-if(QUILLBRIGHT_STATIC_RUNTIME)
-  install(FILES packaging/lintian-overrides DESTINATION share/lintian/overrides RENAME quillbright)
-endif()
 
 # The package's maintainer, named once: in the package and in its changelog.
 set(QUILLBRIGHT_MAINTAINER "Quillbright maintainers <maintainers@quillbright.example>"
@@ -75,12 +70,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUILLBRIGHT_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
-# The libraries as dpkg-shlibdeps finds them where it is installed (dpkg-dev), else by name.
+# The shared libraries the programs link, with their versions, as dpkg-shlibdeps (dpkg-dev)
+# reads them from the programs; the font qbprint and qbconvert draw with. A dictionary for
+# Alt-K is recommended, not required: the editor works without one and says so.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
-find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
-if(DPKG_SHLIBDEPS)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-else()
-  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libc6, libstdc++6, libgcc-s1, libcairo2, libtinfo6, libnettle8")
-endif()
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hunspell-en-us | hunspell-dictionary")
 include(CPack)

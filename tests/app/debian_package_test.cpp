@@ -1,6 +1,7 @@
 // The Debian package as `make deb` makes it, made again in a folder of its own: lintian finds
-// nothing to report in it (no error, no warning, and none of its hardening notes), and it
-// holds the files a Debian package should.
+// nothing to report in it (no error, no warning, and none of its hardening notes), it holds the
+// files a Debian package should, and its programs use the system's shared libraries, which its
+// Depends name.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,6 +69,26 @@ TEST_F(DebianPackage, HoldsTheLicenceTheChangesAndTheCompressedPages) {
   EXPECT_TRUE(copyright.starts_with("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
   EXPECT_NE(copyright.find("\nLicense: Expat\n MIT License\n .\n"), std::string::npos) << copyright;
   EXPECT_NE(RunCommand("dpkg-deb -f " + Quoted(Package()) + " Maintainer").out.find("<"), std::string::npos);
+}
+
+// The libraries as dpkg-shlibdeps names them, and a dictionary recommended for Alt-K.
+TEST_F(DebianPackage, DependsOnTheSharedLibrariesItsProgramsLink) {
+  const std::string depends = RunCommand("dpkg-deb -f " + Quoted(Package()) + " Depends").out;
+  for (const char* library : {"libc6 (>= ", "libstdc++6 (>= ", "libtinfo6", "libhunspell-1.7-0", "libnettle8", "libcairo2", "fonts-dejavu-core"})
+    EXPECT_NE(depends.find(library), std::string::npos) << library << " in " << depends;
+  EXPECT_EQ(RunCommand("dpkg-deb -f " + Quoted(Package()) + " Recommends").out, "hunspell-en-us | hunspell-dictionary\n");
+
+  const fs::path tree = folder_->Path() / "tree";
+  ASSERT_EQ(RunCommand("dpkg-deb -x " + Quoted(Package()) + " " + Quoted(tree.string())).status, 0);
+  for (const char* program : {"quillbright", "qbconvert", "qbprint"}) {
+    const std::string dynamic = RunCommand("readelf -d " + Quoted((tree / "usr/bin" / program).string())).out;
+    for (const char* library : {"[libc.so.6]", "[libstdc++.so.6]"})
+      EXPECT_NE(dynamic.find(std::string("Shared library: ") + library), std::string::npos)
+          << program << " " << library << "\n" << dynamic;
+  }
+  const std::string editor = RunCommand("readelf -d " + Quoted((tree / "usr/bin/quillbright").string())).out;
+  for (const char* library : {"[libtinfo.so.6]", "[libhunspell-1.7.so.0]", "[libnettle.so.8]"})
+    EXPECT_NE(editor.find(library), std::string::npos) << library << "\n" << editor;
 }
 
 }  // namespace
