@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <type_traits>
 
 #include "frame/cp437.h"
 #include "platform/terminal/pc_palette.h"
@@ -44,12 +46,19 @@ std::string_view Glyph(uint8_t code) {
   return {entry.bytes.data(), entry.size};
 }
 
+// Rows compared as the bytes of their cells, every bit of which means something: one memcmp
+// rather than a loop over 80 cells, for every row of every frame.
+static_assert(std::has_unique_object_representations_v<Cell>);
+bool SameRow(const std::array<Cell, Screen::Cols>& a, const std::array<Cell, Screen::Cols>& b) {
+  return std::memcmp(a.data(), b.data(), sizeof a) == 0;
+}
+
 // Shows as an empty cell: only its background and blink matter.
 bool IsBlank(Cell cell) { return cell.ch == ' ' || cell.ch == 0 || cell.ch == 255; }
 
 bool LooksSame(Cell a, Cell b) {
-  if (IsBlank(a) && IsBlank(b)) return a.Background() == b.Background() && a.Blinking() == b.Blinking();
-  return a == b;
+  if (a == b) return true;
+  return IsBlank(a) && IsBlank(b) && a.Background() == b.Background() && a.Blinking() == b.Blinking();
 }
 
 // Start 1 stop 7 is the full block of the normal shape; the insert shape (7, 1) and the thin
@@ -147,12 +156,16 @@ void ScreenRenderer::DrawChanges(const TerminalFrame& frame, std::string& out) {
   if (frame.border != shown_->border) PaintBorder(BorderPen(frame.border), out);
   std::array<const Row*, Screen::Rows> before;
   for (std::size_t r = 0; r < before.size(); ++r) before[r] = &shown_->cells[r];
-  // A cursor drawn in the cells would move with the text.
-  if (cursorShapes_ != CursorShapes::DrawnInCells)
+  int changedRows = 0;
+  for (int row = 0; row < ShownRows(size_); ++row)
+    changedRows += !SameRow(frame.cells[static_cast<std::size_t>(row)], *before[static_cast<std::size_t>(row)]);
+  // A cursor drawn in the cells would move with the text. A frame of fewer changed rows than
+  // a scrolled band holds (a typed key's) is not searched for one.
+  if (cursorShapes_ != CursorShapes::DrawnInCells && changedRows >= ShortestScrolledBand)
     if (const auto band = ShiftedBand(frame)) Scroll(*band, BorderPen(frame.border), before, out);
   for (int row = 0; row < ShownRows(size_); ++row) {
     const auto r = static_cast<std::size_t>(row);
-    if (!before[r] || frame.cells[r] != *before[r]) DrawRow(row, frame.cells[r], before[r], out);
+    if (!before[r] || !SameRow(frame.cells[r], *before[r])) DrawRow(row, frame.cells[r], before[r], out);
   }
   FinishFrame(frame, out);
 }
@@ -223,7 +236,7 @@ void ScreenRenderer::Repaint(const TerminalFrame& frame, std::string& out) {
 void ScreenRenderer::DrawRow(int row, const Row& cells, const Row* before, std::string& out) {
   auto changed = [&](int col) {
     const auto c = static_cast<std::size_t>(col);
-    return !before || !LooksSame((*before)[c], cells[c]);
+    return !before || ((*before)[c] != cells[c] && !LooksSame((*before)[c], cells[c]));
   };
   for (int col = 0; col < Screen::Cols;) {
     const Cell cell = cells[static_cast<std::size_t>(col)];

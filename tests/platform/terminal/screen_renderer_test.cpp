@@ -136,6 +136,27 @@ TEST_F(Renderer, PageMovedOnALineIsScrolledAndOnlyTheNewLineDrawn) {
   EXPECT_EQ(page(0), "");
 }
 
+// Only a frame that changed at least as many rows as a scrolled band holds is looked at for
+// one: three rows moved up a line are scrolled, two are drawn again.
+TEST_F(Renderer, ThreeRowsMovedAreScrolledTwoAreDrawn) {
+  for (const int moved : {3, 2}) {
+    // Rows 1 to moved + 1 show lines first.. of letters of their own.
+    auto lines = [&](int first) {
+      for (int row = 1; row <= moved + 1; ++row) {
+        screen.Locate(row, 1);
+        screen.Write(std::string(40, static_cast<char>('a' + first + row - 1)));
+      }
+      screen.Locate(1, 1);
+      return Draw();
+    };
+    lines(0);
+    const std::string sent = lines(1);
+    EXPECT_EQ(sent.find("\x1b[r") != std::string::npos, moved == 3) << moved << " rows: " << sent;
+    screen.ClearScreen();
+    Draw();
+  }
+}
+
 TEST_F(Renderer, ShortGapsAreWrittenAgainLongOnesJumped) {
   screen.Locate(3, 1);
   screen.Write("abcdefghijklmnop");
