@@ -1,6 +1,7 @@
 #include "app/key_dispatch.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/key_table.h"
 #include "commands/mouse_input.h"
@@ -10,10 +11,29 @@
 
 namespace {
 
-const KeyCommand* CommandOf(Key key) {
+const KeyCommand* FirstRowHolding(Key key) {
   for (const KeyCommand& row : KeyTable())
     if (std::find(row.keys.begin(), row.keys.end(), key) != row.keys.end()) return &row;
   return nullptr;
+}
+
+// A typed key is looked up two or three times, so the row of each character and each
+// extended key is found once, at the first key.
+const KeyCommand* CommandOf(Key key) {
+  struct Rows {
+    std::array<const KeyCommand*, 256> ofChar{}, ofScan{};
+  };
+  static const Rows rows = [] {
+    Rows found;
+    for (int code = 0; code < 256; ++code) {
+      const auto c = static_cast<uint8_t>(code);
+      found.ofChar[c] = c == 0 ? nullptr : FirstRowHolding(Key::Character(c));
+      found.ofScan[c] = FirstRowHolding(Key::Extended(c));
+    }
+    return found;
+  }();
+  if (key.IsExtended()) return rows.ofScan[key.Scan];
+  return key.Scan == 0 ? rows.ofChar[key.Char] : FirstRowHolding(key);
 }
 
 }  // namespace
