@@ -4,8 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-std::string SystemClock::Now(const char* format) const {
-  const std::time_t now = fixedUtc_.value_or(std::time(nullptr));
+std::string SystemClock::Format(std::time_t now, const char* format) const {
   std::tm moment{};
   if (fixedUtc_)
     gmtime_r(&now, &moment);
@@ -16,9 +15,16 @@ std::string SystemClock::Now(const char* format) const {
   return std::string(text, length);
 }
 
-std::string SystemClock::TimeText() { return Now("%H:%M:%S"); }
+std::string SystemClock::TimeText() {
+  const std::time_t now = fixedUtc_.value_or(std::time(nullptr));
+  if (now != timeTextOf_) {
+    timeText_ = Format(now, "%H:%M:%S");
+    timeTextOf_ = now;
+  }
+  return timeText_;
+}
 
-std::string SystemClock::DateText() { return Now("%m-%d-%Y"); }
+std::string SystemClock::DateText() { return Format(fixedUtc_.value_or(std::time(nullptr)), "%m-%d-%Y"); }
 
 std::optional<std::time_t> SourceDateEpoch() {
   const char* text = std::getenv("SOURCE_DATE_EPOCH");

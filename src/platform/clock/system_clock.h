@@ -13,8 +13,11 @@ class SystemClock : public Clock {
   std::string DateText() override;  // "mm-dd-yyyy"
 
  private:
-  std::string Now(const char* format) const;
+  std::string Format(std::time_t now, const char* format) const;
   std::optional<std::time_t> fixedUtc_;
+  // The status row asks for the time at every key: the text is made once a second.
+  std::time_t timeTextOf_ = -1;
+  std::string timeText_;
 };
 
 // SOURCE_DATE_EPOCH, the moment reproducible builds agree on, when it is set to a number of

@@ -2,14 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
 #include <stdlib.h>
+#include <thread>
 #include <utility>
 
 TEST(SystemClock, TextsHaveTheirFixedForms) {
   SystemClock clock;
   EXPECT_TRUE(std::regex_match(clock.TimeText(), std::regex(R"(([01]\d|2[0-3]):[0-5]\d:[0-5]\d)"))) << clock.TimeText();
   EXPECT_TRUE(std::regex_match(clock.DateText(), std::regex(R"((0[1-9]|1[0-2])-(0[1-9]|[12]\d|3[01])-\d{4})"))) << clock.DateText();
+}
+
+// The text is made once a second, and made again once the second has passed.
+TEST(SystemClock, TheTimeMovesOnWithTheClock) {
+  SystemClock clock;
+  const std::string first = clock.TimeText();
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (clock.TimeText() == first && std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_NE(clock.TimeText(), first);
 }
 
 // SOURCE_DATE_EPOCH fixes the moment, in UTC; anything but a count of seconds is no moment.
