@@ -46,10 +46,9 @@ TerminalConsole::~TerminalConsole() {
 }
 
 void TerminalConsole::ShowTitle(std::string_view title) {
-  std::string utf8 = Cp437ToUtf8(title);
-  if (utf8 == title_) return;
-  title_ = std::move(utf8);
-  if (profile_.title) modeChanges_ += TitleBytes(title_);
+  if (title == title_) return;
+  title_ = title;
+  if (profile_.title) modeChanges_ += TitleBytes(Cp437ToUtf8(title_));
 }
 
 void TerminalConsole::UsePalette(Palette palette) {
@@ -229,7 +228,7 @@ void TerminalConsole::Enter(const std::string& queries) {
   tty_.EnterRawMode();
   tty_.Write(queries + EnterModes(profile_, push) + (mouse_ ? MouseReportingOn() : ""));
   // After a stop the user's title is pushed again and the session's shown once more.
-  if (profile_.title && !title_.empty()) tty_.Write(TitleBytes(title_));
+  if (profile_.title && !title_.empty()) tty_.Write(TitleBytes(Cp437ToUtf8(title_)));
   size_ = tty_.Size();
   renderer_.Invalidate();
 }

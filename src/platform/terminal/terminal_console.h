@@ -71,7 +71,7 @@ class TerminalConsole : public Console {
   TerminalReports reports_;
   bool kittyPushed_ = false;  // the kitty keyboard flags are pushed now
   bool mouse_ = false;        // the terminal reports the mouse (from UseMouse on)
-  std::string title_;  // in UTF-8, as the terminal shows it
+  std::string title_;  // in code page 437, as the editor gives it
   // Under a multiplexer: the Alt-key notice was given, and is shown until the next input.
   bool altNoticeGiven_ = false, altNoticeShown_ = false;
   bool keyCame_ = false;  // any input yet: see OuterAltKeyRequest
