@@ -1,7 +1,7 @@
 #include "editor/page_display.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <string_view>
 #include <utility>
 
@@ -18,9 +18,12 @@ namespace {
 // A number right-aligned in four places and a space; a fifth digit takes the space, so the
 // column's field never moves.
 std::string NumberField(int number) {
-  char field[8];
-  std::snprintf(field, sizeof field, "%4d ", number);
-  return number > 9999 ? std::string(field, 5) : field;
+  char digits[8];
+  const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  std::string field(std::max(0, 4 - static_cast<int>(end - digits)), ' ');
+  field.append(digits, static_cast<std::size_t>(end - digits));
+  if (number <= 9999) field += ' ';
+  return field;
 }
 
 // The colours of a per-character line past column 80, which the row does not show: a line
