@@ -156,16 +156,19 @@ void ScreenRenderer::DrawChanges(const TerminalFrame& frame, std::string& out) {
   if (frame.border != shown_->border) PaintBorder(BorderPen(frame.border), out);
   std::array<const Row*, Screen::Rows> before;
   for (std::size_t r = 0; r < before.size(); ++r) before[r] = &shown_->cells[r];
+  std::array<bool, Screen::Rows> changed{};
   int changedRows = 0;
-  for (int row = 0; row < ShownRows(size_); ++row)
-    changedRows += !SameRow(frame.cells[static_cast<std::size_t>(row)], *before[static_cast<std::size_t>(row)]);
+  for (std::size_t r = 0; r < static_cast<std::size_t>(ShownRows(size_)); ++r)
+    changedRows += changed[r] = !SameRow(frame.cells[r], shown_->cells[r]);
   // A cursor drawn in the cells would move with the text. A frame of fewer changed rows than
   // a scrolled band holds (a typed key's) is not searched for one.
   if (cursorShapes_ != CursorShapes::DrawnInCells && changedRows >= ShortestScrolledBand)
     if (const auto band = ShiftedBand(frame)) Scroll(*band, BorderPen(frame.border), before, out);
   for (int row = 0; row < ShownRows(size_); ++row) {
     const auto r = static_cast<std::size_t>(row);
-    if (!before[r] || !SameRow(frame.cells[r], *before[r])) DrawRow(row, frame.cells[r], before[r], out);
+    // A scrolled row is compared with what the scroll brought to it.
+    const bool scrolled = before[r] != &shown_->cells[r];
+    if (scrolled ? !before[r] || !SameRow(frame.cells[r], *before[r]) : changed[r]) DrawRow(row, frame.cells[r], before[r], out);
   }
   FinishFrame(frame, out);
 }
