@@ -220,11 +220,12 @@ bool UndoJournal::IsSaved(const std::string& name) const {
 }
 
 bool UndoJournal::SavedInStep(const Editor& ed) const {
+  if (!savedInStep_) return false;  // the case of nearly every key, asked at each
   // Resume brings the main document back from AS, where it was parked: saved as itself only
   // when AS is its name.
   const bool backFromParking = IsPersonalName(openScalars_.ResidentName) && !IsPersonalName(ed.ResidentName) &&
                                UpperCase(ed.CurrentName) != AutoSaveName;
-  return savedInStep_ && !backFromParking;
+  return !backFromParking;
 }
 
 void UndoJournal::NoteSaved(const std::string& name) { savedTextIds_[UpperCase(name)] = StateTextId(); }
