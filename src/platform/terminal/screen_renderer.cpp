@@ -242,6 +242,11 @@ void ScreenRenderer::DrawRow(int row, const Row& cells, const Row* before, std::
     return !before || ((*before)[c] != cells[c] && !LooksSame((*before)[c], cells[c]));
   };
   for (int col = 0; col < Screen::Cols;) {
+    // Unchanged cells are passed over eight at a time (a row of text changes in a cell or two).
+    if (before)
+      while (col + 8 <= Screen::Cols && std::memcmp(&cells[static_cast<std::size_t>(col)], &(*before)[static_cast<std::size_t>(col)], 8 * sizeof(Cell)) == 0)
+        col += 8;
+    if (col == Screen::Cols) break;
     const Cell cell = cells[static_cast<std::size_t>(col)];
     if (!changed(col)) {
       ++col;
