@@ -15,7 +15,7 @@ SOAK_JOBS ?= 1
 SEED ?=
 SEEDS ?=
 
-.PHONY: prerequisites run-prerequisites programs build run test soak install deb clean data startup-order
+.PHONY: prerequisites run-prerequisites programs build run test soak install deb clean data
 
 prerequisites:
 ifneq ($(PREREQUISITES),skip)
@@ -71,14 +71,6 @@ data: build
 	$(BUILD)/make_emsg --document tools/manual/FRONT.txt data/FRONT data/FRONT.AT4
 	$(BUILD)/make_emsg --document tools/manual/BACK.txt data/BACK data/BACK.AT4
 	$(BUILD)/make_emsg --document tools/demo.txt data/demo data/demo.at4
-
-# The order of the editor's functions (cmake/startup_order.txt) made again from a callgrind
-# profile of the terminal benchmark's session, and the editor linked with it (commit the result).
-startup-order: prerequisites
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	cmake --build $(BUILD) -j $(JOBS) --target quillbright
-	tools/startup-order --binary $(BUILD)/quillbright
-	cmake --build $(BUILD) -j $(JOBS) --target quillbright
 
 clean:
 	rm -rf $(BUILD) $(SOAK_BUILD)

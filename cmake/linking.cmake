@@ -3,30 +3,17 @@
 # fixes then reach the programs without a rebuild, and the pages of a library that several
 # processes map are in memory once.
 #
-# The editor's functions are laid out in the order its start and its typing run them
-# (cmake/startup_order.txt, made by `make startup-order`), so that the pages the kernel reads in
-# around each function it needs hold more of what runs next rather than cold code: that takes
-# a sixth off the editor's unique memory (README, Benchmarks). lld does the layout (GNU ld 2.40
-# has no ordering file); without it the editor is linked in the compiler's order.
-#
 # QUILLBRIGHT_STATIC=ON makes the editor one static, position-independent file with its C
 # library and every other library in it, for those who want a single portable file; it is
 # not what the package ships.
 option(QUILLBRIGHT_STATIC "link the editor as one static file, its libraries in it" OFF)
 if(QUILLBRIGHT_SANITIZE OR QUILLBRIGHT_FUZZ OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   set(QUILLBRIGHT_STATIC OFF)
-  set(QUILLBRIGHT_ORDERED_EDITOR OFF)
-else()
-  find_program(QUILLBRIGHT_LLD ld.lld)
-  if(QUILLBRIGHT_LLD)
-    set(QUILLBRIGHT_ORDERED_EDITOR ON)
-  endif()
 endif()
-set(QUILLBRIGHT_STARTUP_ORDER ${PROJECT_SOURCE_DIR}/cmake/startup_order.txt)
 
-# Every function and object in a section of its own, so that the linker can place each one
-# and drop the unused.
-if(QUILLBRIGHT_ORDERED_EDITOR OR QUILLBRIGHT_STATIC)
+# The static editor: every function and object in a section of its own, so that the linker
+# drops what the editor never reaches of the libraries it takes in.
+if(QUILLBRIGHT_STATIC)
   add_compile_options(-ffunction-sections -fdata-sections)
 endif()
 
@@ -42,17 +29,13 @@ function(quillbright_link_library target scope prefix)
   endif()
 endfunction()
 
-# The editor: its functions in their order of use, unused sections dropped; static if asked.
+# The editor as one static file, when asked for.
 function(quillbright_editor_linking program)
-  if(QUILLBRIGHT_ORDERED_EDITOR)
-    target_link_options(${program} PRIVATE -fuse-ld=lld -Wl,--gc-sections
-                        "LINKER:--symbol-ordering-file=${QUILLBRIGHT_STARTUP_ORDER},--no-warn-symbol-ordering")
-    set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${QUILLBRIGHT_STARTUP_ORDER})
+  if(NOT QUILLBRIGHT_STATIC)
+    return()
   endif()
-  if(QUILLBRIGHT_STATIC)
-    # Unset, so that CMake puts no -pie or -no-pie of its own last on the line, undoing -static-pie.
-    set_property(TARGET ${program} PROPERTY POSITION_INDEPENDENT_CODE)
-    target_compile_options(${program} PRIVATE -fPIE)
-    target_link_options(${program} PRIVATE -static-pie -Wl,--gc-sections)
-  endif()
+  # Unset, so that CMake puts no -pie or -no-pie of its own last on the line, undoing -static-pie.
+  set_property(TARGET ${program} PROPERTY POSITION_INDEPENDENT_CODE)
+  target_compile_options(${program} PRIVATE -fPIE)
+  target_link_options(${program} PRIVATE -static-pie -Wl,--gc-sections)
 endfunction()

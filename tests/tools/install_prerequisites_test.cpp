@@ -111,7 +111,7 @@ TEST_F(InstallPrerequisites, NamesThePackagesWhenItCannotInstall) {
   const CommandRun run = Run(1000);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(Log(), "");
-  EXPECT_NE(run.err.find("apt-get install g++ make pkg-config lld libncurses-dev nettle-dev"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("apt-get install g++ make pkg-config libncurses-dev nettle-dev"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("xdotool"), std::string::npos) << run.err;
 }
 
@@ -121,9 +121,9 @@ TEST_F(InstallPrerequisites, EachNeedAsksForItsOwnPackages) {
     std::string need, present, absent;
   };
   const Case cases[] = {
-      {"--run", "cmake g++ make pkg-config lld nettle-dev libcairo2-dev fonts-dejavu-core dpkg-dev",
-       "libgtest-dev tmux xvfb nano mg dte valgrind lintian clang"},
-      {"", "cmake libcairo2-dev libgtest-dev tmux xvfb poppler-utils nano vim mg dte valgrind", "lintian clang"},
+      {"--run", "cmake g++ make pkg-config nettle-dev libcairo2-dev fonts-dejavu-core dpkg-dev",
+       "libgtest-dev tmux xvfb nano mg dte strace lintian clang"},
+      {"", "cmake libcairo2-dev libgtest-dev tmux xvfb poppler-utils nano vim mg dte strace", "lintian clang"},
       {"--ci", "cmake libgtest-dev xterm lintian clang", ""},
   };
   for (const Case& c : cases) {
