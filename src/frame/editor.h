@@ -16,6 +16,7 @@
 #include "frame/key.h"
 #include "frame/mouse.h"
 #include "frame/screen.h"
+#include "frame/text_form.h"
 #include "frame/undo_journal.h"
 #include "frame/version.h"
 
@@ -110,7 +111,11 @@ struct Editor {
   struct LoadLoss {
     std::string name;
     int leftOut = 0, cut = 0;
+    int replaced = 0;  // characters of a UTF-8 text that code page 437 lacks
   } LastLoadLoss;
+  // The form of the plain text file the document was last loaded from, if it was one; it
+  // holds while LoadedName is still that document's (files/text_file.h).
+  std::optional<TextForm> LoadedForm;
 
   // Settings from the customisation file.
   int16_t PageStep = 0, PageSize = 0, FlashDelay = 0, MaintLevel = 0, DemoPause = 0;

@@ -98,8 +98,8 @@ TEST(OpenNamedDocument, OpensThePairAfterTheStartUpScreen) {
   EXPECT_EQ(s.Text(1, 1, 9), "Dear Ann,");
   EXPECT_EQ(s.Colour(1, 1), 14);
   EXPECT_EQ(s.Colour(1, 5), 7);
-  EXPECT_EQ(s.Text(24, 12, 16), "file=LETTER.TXT ");
-  EXPECT_EQ(s.ed.LoadedName, "LETTER.TXT");
+  EXPECT_EQ(s.Text(24, 12, 16), "file=letter.txt ");  // the name on the disk
+  EXPECT_EQ(s.ed.LoadedName, "letter.txt");
   EXPECT_EQ(s.CursorRow(), 1);
   EXPECT_EQ(s.CursorCol(), 1);
 }

@@ -1,0 +1,80 @@
+#include "files/text_file.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "files/document_pair.h"
+#include "frame/cp437.h"
+#include "frame/editor.h"
+#include "frame/error_number.h"
+#include "frame/short_name.h"
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsUtf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();)
+    if (!NextUtf8Character(text, at)) return false;
+  return true;
+}
+
+bool HasHighBytes(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// A colour string all in the uniform colour `code`, whether held uniform or per character.
+bool AllInColour(const std::string& colours, int code) {
+  if (colours.size() == 1 && static_cast<unsigned char>(colours[0]) == code) return true;
+  return std::all_of(colours.begin(), colours.end(), [&](char c) { return c == code - UniformBase; });
+}
+
+}  // namespace
+
+const TextForm* PlainTextForm(const Editor& ed) {
+  return ed.LoadedForm && ed.LoadedForm->name == ed.LoadedName ? &*ed.LoadedForm : nullptr;
+}
+
+TextForm TakeInPlainText(Editor& ed, const LineReader::LineEnds& ends, int count, const std::string& name) {
+  TextForm form;
+  form.name = name;
+  form.crlf = ends.crlf > ends.lf;
+  form.lastLineEnd = count == 0 || ends.lastEnded;
+  form.endMark = ends.endMark;
+  form.colourCode = ed.DefaultColourCode;
+  const auto& text = std::as_const(ed).TextLines;
+  form.byteOrderMark = count > 0 && text(1).starts_with(ByteOrderMark);
+  bool valid = true, wide = false;
+  for (int i = 1; i <= count && valid; ++i) {
+    valid = IsUtf8(text(i));
+    wide = wide || HasHighBytes(text(i));
+  }
+  form.utf8 = valid && (wide || form.byteOrderMark);
+  if (!form.utf8) return form;
+  if (form.byteOrderMark) ed.TextLines(1).erase(0, ByteOrderMark.size());
+  for (int i = 1; i <= count; ++i) {
+    Cp437Text line = Utf8TextToCp437(text(i));
+    ed.LastLoadLoss.replaced += line.replaced;
+    ed.TextLines(i) = std::move(line.text);
+  }
+  return form;
+}
+
+bool StaysPlain(Editor& ed, const TextForm& form, std::string_view name, int first, int last) {
+  const Editor& view = ed;
+  for (int i = first; i <= last; ++i)
+    if (!IsVacant(view.TextLines(i)) && !AllInColour(view.ColourLines(i), form.colourCode)) return false;
+  return name.starts_with('!') || !ed.disk.Exists(ColourFileName(name));
+}
+
+void WritePlainText(Editor& ed, const TextForm& form, std::string_view name, int first, int last) {
+  LineWriter writer(ed.disk, name, WriteMode::Create, {form.crlf ? "\r\n" : "\n", form.lastLineEnd, form.endMark});
+  if (form.byteOrderMark) writer.WriteBytes(ByteOrderMark);
+  const Editor& view = ed;
+  for (int i = first; i <= last; ++i) {
+    const std::string& line = view.TextLines(i);
+    if (IsVacant(line)) continue;
+    writer.WriteLine(form.utf8 ? Cp437TextToUtf8(line) : line);
+  }
+  writer.Close();
+}

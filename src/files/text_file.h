@@ -1,0 +1,27 @@
+// A document kept as a plain text file, with no colour file beside it (notes, a README, a
+// list another editor wrote): the form such a file is in is told when it is loaded, and the
+// document is written back in that form, in UTF-8 or code page 437 as it came.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "files/line_file.h"
+#include "frame/text_form.h"
+
+struct Editor;
+
+// The form of the document's text file while the document is the plain text it was loaded
+// from (LoadedName still names it); nothing for a pair.
+const TextForm* PlainTextForm(const Editor& ed);
+
+// Slots 1..count hold the lines of the plain text `name` as read: tells its form from them
+// and from how they ended, and puts them in code page 437 (a UTF-8 text is one whose bytes
+// are all UTF-8, a character of more than one byte among them). Sets LastLoadLoss.replaced.
+TextForm TakeInPlainText(Editor& ed, const LineReader::LineEnds& ends, int count, const std::string& name);
+
+// Whether slots first..last can be written as the plain text `name` alone: every line is still
+// in the colour the text was loaded in, and no colour file of that name is on the disk (it
+// would make the file a pair, read in code page 437).
+bool StaysPlain(Editor& ed, const TextForm& form, std::string_view name, int first, int last);
+// Writes slots first..last, vacant slots left out, as the text file `name` in the form.
+void WritePlainText(Editor& ed, const TextForm& form, std::string_view name, int first, int last);
