@@ -135,7 +135,9 @@ Next OpenNamedDocument(Editor& ed, const std::string& name, int startLine) {
       ed.CurrentName = name;
       ed.LoadedName = name;
     }
-    ed.TopOffset = static_cast<int16_t>(std::min(startLine, static_cast<int>(ed.Capacity)) - 1);
+    // A line past the end shows the last one, as the usual editors do.
+    FindLastLine(ed);
+    ed.TopOffset = static_cast<int16_t>(std::min<int>(startLine, std::max<int>(ed.LastSlot, 1)) - 1);
   } catch (const ErrorNumber& error) {
     ReturnToEditing(ed);
     GeneralErrorHandling(ed, error.number);

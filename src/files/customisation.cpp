@@ -85,7 +85,7 @@ void ReadExtraSettings(Editor& ed, const SettingLines& lines) {
 
 void ReadCustomisation(Editor& ed) {
   try {
-    if (ed.AutoSaveAllowed) {  // AS is not this editor's to make otherwise
+    if (ed.AutoSaveAllowed && ed.AutoSavePairAtStart) {  // AS is not this editor's to make otherwise
       EnsureFileExists(ed.disk, AutoSaveName);
       EnsureFileExists(ed.disk, ColourFileName(AutoSaveName));
     }

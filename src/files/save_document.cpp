@@ -108,7 +108,11 @@ bool ReplaceOfOtherAccepted(Editor& ed, const std::string& previousName) {
 }  // namespace
 
 Next SaveDocument(Editor& ed) {
-  if (ed.ReadOnly) throw ErrorNumber{Errors::WriteProtected};
+  if (ed.ReadOnly) {  // asked for at the start: said as such, not as a disk's fault
+    ShowMessage(ed, ReadOnlySaveRecord);
+    WaitKey(ed);
+    return Next::Restart;
+  }
   if (IsPersonalName(ed.CurrentName)) return RefusePersonalName(ed);
   if (!Confirm(ed, "Save")) return Next::WaitForKeys;
   ShowMessage(ed, SavePromptRecord);

@@ -85,6 +85,9 @@ struct Editor {
   // AutoSave.
   int16_t AutoSaveCount = 0, AutoSaveLimit = 0, AutoSaveSetting = 0, AutoSaveDue = 0;
   int16_t SavedBlockStart = 0, SavedBlockEnd = 0;
+  // A session that starts on AS has the pair made at the start; one opened on a document by
+  // its path leaves the folder as it was until an AutoSave or a personal file writes AS.
+  bool AutoSavePairAtStart = true;
   // The AutoSaveCount of the main document while a personal file is open in its place.
   int16_t AutoSaveStash = 0;
   // AS is written only by the editor that holds its working folder: the AutoSave, Alt-F10 and

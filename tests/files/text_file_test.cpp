@@ -52,7 +52,9 @@ TEST_F(TextFile, EachFormComesBackByteForByte) {
     SaveAsLoaded(s);
     EXPECT_EQ(s.ReadFile("FORM"), c.bytes) << c.what;
     EXPECT_EQ(s.FileExists("FORM.AT4"), !c.colours.empty()) << c.what;
-    if (!c.colours.empty()) EXPECT_EQ(s.ReadFile("FORM.AT4"), c.colours) << c.what;
+    if (!c.colours.empty()) {
+      EXPECT_EQ(s.ReadFile("FORM.AT4"), c.colours) << c.what;
+    }
     std::filesystem::remove(s.folder / "FORM.AT4");
   }
 }
