@@ -1,6 +1,7 @@
 #include "files/load_document.h"
 
 #include <utility>
+#include <vector>
 
 #include "files/document_pair.h"
 #include "files/line_file.h"
@@ -26,8 +27,12 @@ bool HasColourFile(Editor& ed, const std::string& name) {
 void FinishLoad(Editor& ed) {
   // Said after the redraw, so nobody takes the document for the whole file.
   const Editor::LoadLoss& loss = ed.LastLoadLoss;
-  if (loss.leftOut > 0 || loss.cut > 0)
+  if (loss.leftOut > 0)
+    ed.KeptNotice = WithLoss(ReadMessage(ed, LoadPastLargestRecord), loss);
+  else if (loss.cut > 0)
     ed.KeptNotice = WithLoss(ReadMessage(ed, LoadLossRecord), loss);
+  else if (loss.grownTo > 0)
+    ed.KeptNotice = WithCount(ReadMessage(ed, StoreGrownRecord), loss.grownTo);
   else if (loss.replaced > 0)
     ed.KeptNotice = WithCount(ReadMessage(ed, ReplacedOnLoadRecord), loss.replaced);
   ed.TopOffset = 0;
@@ -76,10 +81,21 @@ void LoadNamedDocument(Editor& ed, const std::string& typed) {
     pair = HasColourFile(ed, name);
     ed.CurrentName = name;
     ClearDocument(ed);
-    // Up to the store's last line before the reserve, each line at most 80 characters.
-    const int count = ReadTextLines(ed, text, ed.Capacity - 3);
+    // Up to the store's last line before the reserve, each line at most 80 characters; a
+    // file with more lines makes the store grow to hold them, up to the largest store.
+    int count = ReadTextLines(ed, text, ed.Capacity - 3);
     ed.LastLoadLoss = {name, 0, 0, 0};
-    for (; !text.Ended(); ++ed.LastLoadLoss.leftOut) text.ReadLine();
+    std::vector<std::string> beyond;
+    for (; !text.Ended(); ++ed.LastLoadLoss.leftOut) {
+      std::string line = text.ReadLine();
+      if (count + static_cast<int>(beyond.size()) < MaxCapacity - 3) beyond.push_back(std::move(line));
+    }
+    if (!beyond.empty()) {
+      GrowStore(ed, count + static_cast<int>(beyond.size()) + 3);
+      for (std::string& line : beyond) ed.TextLines(++count) = std::move(line);
+      ed.LastLoadLoss.leftOut -= static_cast<int>(beyond.size());
+      ed.LastLoadLoss.grownTo = ed.Capacity;
+    }
     ed.LoadedForm.reset();
     if (!pair) ed.LoadedForm = TakeInPlainText(ed, text.Ends(), count, name);
     for (int i = 1; i <= count; ++i)

@@ -35,6 +35,15 @@ const TextForm* PlainTextForm(const Editor& ed) {
   return ed.LoadedForm && ed.LoadedForm->name == ed.LoadedName ? &*ed.LoadedForm : nullptr;
 }
 
+std::string FormDescription(const TextForm& form) {
+  return std::string("Plain text: ") + (form.utf8 ? "UTF-8" : "code page 437") + (form.crlf ? ", CR LF" : ", LF") +
+         (form.lastLineEnd ? "" : ", last line without end") + (form.endMark ? ", byte 26 at end" : "");
+}
+
+std::string FormLabel(const TextForm& form) {
+  return std::string(form.utf8 ? " UTF8" : " 437") + (form.crlf ? " CRLF" : " LF");
+}
+
 TextForm TakeInPlainText(Editor& ed, const LineReader::LineEnds& ends, int count, const std::string& name) {
   TextForm form;
   form.name = name;

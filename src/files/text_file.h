@@ -14,6 +14,11 @@ struct Editor;
 // from (LoadedName still names it); nothing for a pair.
 const TextForm* PlainTextForm(const Editor& ed);
 
+// The form in a few words, for the information screen ("UTF-8, LF line ends, ...") and in ten
+// cells for row 24 (" UTF8 CRLF").
+std::string FormDescription(const TextForm& form);
+std::string FormLabel(const TextForm& form);
+
 // Slots 1..count hold the lines of the plain text `name` as read: tells its form from them
 // and from how they ended, and puts them in code page 437 (a UTF-8 text is one whose bytes
 // are all UTF-8, a character of more than one byte among them). Sets LastLoadLoss.replaced.

@@ -110,11 +110,12 @@ struct Editor {
   std::string LoadedName = AutoSaveName;
   // "AS" while the main document is in memory, else the name of the personal file in memory.
   std::string ResidentName = AutoSaveName;
-  // What the last load could not take in: lines beyond the store, lines cut at 80.
+  // What the last load could not take in: lines beyond the largest store, lines cut at 80.
   struct LoadLoss {
     std::string name;
     int leftOut = 0, cut = 0;
     int replaced = 0;  // characters of a UTF-8 text that code page 437 lacks
+    int grownTo = 0;   // the store's new size, when it grew to hold the file
   } LastLoadLoss;
   // The form of the plain text file the document was last loaded from, if it was one; it
   // holds while LoadedName is still that document's (files/text_file.h).
@@ -168,6 +169,10 @@ struct Editor {
 // Capacity becomes `capacity` and both sets of slots are made that size: the one place the
 // store's size changes.
 void SizeStore(Editor& ed, int capacity);
+// A larger store for a document that needs it (at most MaxCapacity): the new slots are vacant
+// in DefaultColourCode. No step of the undo journal brings the smaller store back; its slots
+// stay as they were.
+void GrowStore(Editor& ed, int capacity);
 // Every slot 1..Capacity becomes vacant in DefaultColourCode; slots above are left alone. The
 // document then counts as saved (NoteDocumentSaved): what comes next is read from disk.
 void ClearDocument(Editor& ed);

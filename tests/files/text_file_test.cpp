@@ -62,6 +62,10 @@ TEST_F(TextFile, EachFormComesBackByteForByte) {
 TEST_F(TextFile, AnEditedUtf8FileStaysUtf8WithOnlyTheChange) {
   s.WriteFile("cafe.txt", "Caf\xC3\xA9 ok\nline two\n");
   Load(s, "cafe.txt");
+  EXPECT_EQ(s.Text(24, 70, 9), "L UTF8 LF");  // the form on row 24
+  s.Press({"Shift-F2"});
+  EXPECT_EQ(s.Text(7, 1, 23), "Plain text: UTF-8, LF  ");
+  s.Press({"+"});
   s.Type("X");  // over the C
   s.Press({"Down"});
   s.Type("\x82");  // é typed over the i below
