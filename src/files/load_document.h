@@ -9,7 +9,8 @@ constexpr int LoadPromptRecord = 109;
 // The notice of a load that left lines out or cut them, and the question of an F8 that
 // would write such a document over the whole file; both followed by the two counts.
 constexpr int LoadLossRecord = 283, SaveOverLossRecord = 284;
-// The same for the characters of a UTF-8 text that code page 437 lacks; followed by the count.
+// The same for the characters of a UTF-8 text that code page 437 lacks (also said of those typed
+// or pasted); followed by the count.
 constexpr int ReplacedOnLoadRecord = 320, SaveOverReplacedRecord = 321;
 // A load that made the store grow (followed by its lines now), and one that did not fit even
 // the largest store (followed by the two counts).
