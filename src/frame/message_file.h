@@ -10,7 +10,7 @@ constexpr const char* MessageFileName = "emsg";
 constexpr int MessageLength = 78;
 // The last record the program reads: a message file that ends before it is broken (raise this
 // with every record added at the end of tools/emsg.txt).
-constexpr int LastMessageRecord = 325;
+constexpr int LastMessageRecord = 326;
 constexpr char PromptMarker = static_cast<char>(248);  // the answer is typed just after it
 
 // Raises 62, naming the file, when the message file ends before LastMessageRecord (53 when

@@ -61,6 +61,9 @@ class VirtualConsole : public Console {
   int ShownRows() const override { return shownRows_; }
   std::string TakePaste() override;
   int TakeReplacedCharacters() override;
+  void CopyToClipboard(std::string_view utf8) override { clipboard_ = utf8; }
+  // What the editor last put on the system clipboard.
+  const std::string& Clipboard() const { return clipboard_; }
   void Suspend() override { ++suspends_; }
   int Suspends() const { return suspends_; }
 
@@ -80,6 +83,7 @@ class VirtualConsole : public Console {
   bool waiting_ = false, waitingForKey_ = false;
   int beeps_ = 0, pauses_ = 0, suspends_ = 0, replaced_ = 0;
   Palette palette_ = Palette::Terminal;
+  std::string clipboard_;
   int shownRows_ = Screen::Rows;
 };
 

@@ -39,6 +39,7 @@ class TerminalConsole : public Console {
   void ShowTitle(std::string_view title) override;
   std::string TakePaste() override { return input_.TakePaste(); }
   int TakeReplacedCharacters() override { return std::exchange(replaced_, 0); }
+  void CopyToClipboard(std::string_view utf8) override { modeChanges_ += ClipboardBytes(profile_, utf8); }
   void Suspend() override;
 
  private:
