@@ -46,7 +46,7 @@ TEST_F(SmallStore, AFileLongerThanTheStoreMakesItGrow) {
   EXPECT_EQ(s.ed.ColourLines(200), Uniform(8));
   EXPECT_EQ(s.ed.TextLines(201), std::string(1, static_cast<char>(176)));
   EXPECT_EQ(s.ed.LastLoadLoss.leftOut, 0);
-  EXPECT_NE(s.Row(22).find("CUST.QZ line 9 sets its size); lines: 203"), std::string::npos) << s.Row(22);
+  EXPECT_NE(s.Row(22).find("(its size: CUST.QZ line 9); lines: 203"), std::string::npos) << s.Row(22);
   s.Press({"Shift-F2"});
   EXPECT_NE(s.Row(5).find("Capacity per document 203"), std::string::npos) << s.Row(5);
   s.Press({"+"});
