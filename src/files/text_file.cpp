@@ -70,9 +70,14 @@ TextForm TakeInPlainText(Editor& ed, const LineReader::LineEnds& ends, int count
 }
 
 bool StaysPlain(Editor& ed, const TextForm& form, std::string_view name, int first, int last) {
+  // The colours the editor gives by itself: the text's own, and the screen colour of a paste.
   const Editor& view = ed;
-  for (int i = first; i <= last; ++i)
-    if (!IsVacant(view.TextLines(i)) && !AllInColour(view.ColourLines(i), form.colourCode)) return false;
+  const int pasted = UniformBase + ed.ScreenColour;
+  for (int i = first; i <= last; ++i) {
+    const std::string& colours = view.ColourLines(i);
+    if (!IsVacant(view.TextLines(i)) && !AllInColour(colours, form.colourCode) && !AllInColour(colours, pasted))
+      return false;
+  }
   return name.starts_with('!') || !ed.disk.Exists(ColourFileName(name));
 }
 

@@ -25,8 +25,8 @@ std::string FormLabel(const TextForm& form);
 TextForm TakeInPlainText(Editor& ed, const LineReader::LineEnds& ends, int count, const std::string& name);
 
 // Whether slots first..last can be written as the plain text `name` alone: every line is still
-// in the colour the text was loaded in, and no colour file of that name is on the disk (it
-// would make the file a pair, read in code page 437).
+// in the colour the text was loaded in (or a paste's, the screen colour), and no colour file of
+// that name is on the disk (it would make the file a pair, read in code page 437).
 bool StaysPlain(Editor& ed, const TextForm& form, std::string_view name, int first, int last);
 // Writes slots first..last, vacant slots left out, as the text file `name` in the form.
 void WritePlainText(Editor& ed, const TextForm& form, std::string_view name, int first, int last);

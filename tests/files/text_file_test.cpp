@@ -89,6 +89,17 @@ TEST_F(TextFile, AColourGivenMakesThePair) {
   EXPECT_EQ(s.ed.ColourLines(1), Uniform(14));
 }
 
+// Lines the editor colours by itself (a paste takes the screen colour) leave a text plain.
+TEST_F(TextFile, APasteInTheScreenColourStaysPlain) {
+  s.WriteFile("list", "one\n");
+  Load(s, "list");
+  s.ed.ScreenColour = 3;
+  s.Paste("two\n");
+  SaveAsLoaded(s);
+  EXPECT_EQ(s.ReadFile("list"), "one\ntwo\n");
+  EXPECT_FALSE(s.FileExists("list.at4"));
+}
+
 // Characters that code page 437 lacks get their nearest form or "?", the load says how many,
 // and F8 asks before it writes the changed text over the file.
 TEST_F(TextFile, CharactersOutsideTheSetAreCountedAndGuarded) {
