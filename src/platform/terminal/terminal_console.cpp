@@ -196,8 +196,9 @@ void TerminalConsole::FinishPaste() {
   paste_.clear();
 }
 
-void TerminalConsole::HandleSignals() {
-  const PendingSignals signals = signals_.Take();
+void TerminalConsole::HandleSignals() { HandleSignals(signals_.Take()); }
+
+void TerminalConsole::HandleSignals(const PendingSignals& signals) {
   if (signals.hangUp) Close(ConsoleClosed::Reason::HangUp);
   if (signals.terminate) Close(ConsoleClosed::Reason::Terminated);
   if (signals.stop)
@@ -212,11 +213,15 @@ void TerminalConsole::HandleSignals() {
 
 void TerminalConsole::Suspend() {
   tty_.Write(LeaveString());
-  kittyPushed_ = false;
+  kittyPushed_ = titlePushed_ = false;
   tty_.RestoreModes();
   DisarmEmergencyRestore();
   TerminalSignals::StopProcess();
   Enter();
+  // The continue that ended the stop is this entry already; what else came is handled.
+  PendingSignals meanwhile = signals_.Take();
+  meanwhile.resumed = false;
+  HandleSignals(meanwhile);
 }
 
 // Into raw mode and the session's modes, at the start (with the queries, sent only once in raw
@@ -225,11 +230,16 @@ void TerminalConsole::Suspend() {
 void TerminalConsole::Enter(const std::string& queries) {
   const bool push = reports_.kitty && !kittyPushed_;
   kittyPushed_ = kittyPushed_ || push;
+  // A continue after a stop the console did not see (SIGSTOP) enters again over an entry that
+  // was never left: the user's title is on the stack already.
+  const bool pushTitle = profile_.title && !titlePushed_;
+  titlePushed_ = titlePushed_ || pushTitle;
   ArmRestore();
   tty_.EnterRawMode();
-  tty_.Write(queries + EnterModes(profile_, push) + (mouse_ ? MouseReportingOn() : ""));
-  // After a stop the user's title is pushed again and the session's shown once more.
-  if (profile_.title && !title_.empty()) tty_.Write(TitleBytes(title_));
+  std::string bytes = queries + EnterModes(profile_, push) + (pushTitle ? PushTitle : "") + (mouse_ ? MouseReportingOn() : "");
+  // After a stop the session's title is shown once more.
+  if (profile_.title && !title_.empty()) bytes += TitleBytes(title_);
+  tty_.Write(bytes);
   size_ = tty_.Size();
   renderer_.Invalidate();
 }
@@ -238,7 +248,7 @@ void TerminalConsole::ArmRestore() { ArmEmergencyRestore(tty_.OriginalModes(), L
 
 // Mouse reporting is undone first, so that no report comes to the shell once the modes are back.
 std::string TerminalConsole::LeaveString() const {
-  return (mouse_ ? MouseReportingOff() : "") + LeaveModes(profile_, reports_, kittyPushed_);
+  return (mouse_ ? MouseReportingOff() : "") + LeaveModes(profile_, reports_, kittyPushed_) + (titlePushed_ ? PopTitle : "");
 }
 
 void TerminalConsole::Close(ConsoleClosed::Reason reason) {

@@ -49,6 +49,7 @@ class TerminalConsole : public Console {
   void ReadInput();
   void TakeEvents();
   void HandleSignals();
+  void HandleSignals(const PendingSignals& signals);
   void Enter(const std::string& queries = "");
   void ArmRestore();
   Input WaitFor(const Screen& screen, bool withMouse);
@@ -70,6 +71,7 @@ class TerminalConsole : public Console {
   bool inputDrained_ = false;  // the last read or look found no more input waiting
   TerminalReports reports_;
   bool kittyPushed_ = false;  // the kitty keyboard flags are pushed now
+  bool titlePushed_ = false;  // the user's title is on the terminal's title stack now
   bool mouse_ = false;        // the terminal reports the mouse (from UseMouse on)
   std::string title_;  // in UTF-8, as the terminal shows it
   // Under a multiplexer: the Alt-key notice was given, and is shown until the next input.

@@ -1,5 +1,5 @@
 // The mode switches sent around a session: into the alternate screen with autowrap off,
-// bracketed paste and the keypad's application mode on, the window title pushed, and Alt
+// bracketed paste and the keypad's application mode on, and Alt
 // keys sent as an Esc prefix (and the kitty keyboard protocol when the terminal has said it
 // knows it), and back out, leaving the terminal as the shell had it.
 // What the terminal reports about itself before the session changes it (its cursor style, its
@@ -15,6 +15,10 @@
 // xterm's metaSendsEscape and altSendsEscape: Meta and Alt with a key send Esc and the key, in
 // place of a character with the eighth bit set (xterm's default, which loses every Alt key).
 inline constexpr std::array<int, 2> AltEscapeModes{1036, 1039};
+// xterm's title stack: the user's window title is kept while the session sets its own. The
+// console pushes it once per entry and pops it once per leave, however often it stops.
+inline constexpr const char* PushTitle = "\x1b[22;2t";
+inline constexpr const char* PopTitle = "\x1b[23;2t";
 // Disambiguated keys (flag 1): Esc, Alt- and Ctrl- keys come as CSI ... u.
 inline constexpr const char* KittyPush = "\x1b[>1u";
 

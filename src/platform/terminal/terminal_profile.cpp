@@ -14,6 +14,11 @@ constexpr std::array<std::string_view, 17> SixteenColourFamilies{
     "gnome", "vte", "st-", "putty", "mintty", "iterm", "contour", "ghostty",
 };
 
+// Terminals known to keep a title stack (xterm's CSI 22 t and 23 t), so that the title the
+// session sets can be given back; elsewhere (rxvt-unicode, st, GNU screen) a title set would
+// stay behind after the end. kitty, VTE's and most others pass as xterm-*.
+constexpr std::array<std::string_view, 4> TitleStackFamilies{"xterm", "tmux", "foot", "alacritty"};
+
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 // The terminal's own entry; for a name the database does not know, xterm's.
@@ -26,8 +31,6 @@ std::optional<TerminfoEntry> EntryFor(std::string_view term) {
 void TakeTerminfo(TerminalProfile& profile, std::string_view term, const TerminfoEntry& entry) {
   profile.backgroundErase = entry.backgroundErase;
   profile.cursorAddressing = entry.cursorAddressing;
-  // xterm-256color says nothing of a title it has.
-  profile.title = entry.statusLine || term.starts_with("xterm");
   profile.keypadOn = entry.keypadOn;
   profile.keypadOff = entry.keypadOff;
   profile.keys = entry.keys;
@@ -56,6 +59,7 @@ TerminalProfile ProfileFor(std::string_view term, std::string_view colorTerm, bo
   profile.vtShiftedFunctionKeys = linuxConsole || term.starts_with("rxvt");
   profile.escPrefixedSequences = profile.vtShiftedFunctionKeys;
   profile.escTimeout = std::chrono::milliseconds(remote ? 200 : 50);
+  for (std::string_view family : TitleStackFamilies) profile.title = profile.title || term.starts_with(family);
   // Without a database at all, xterm's facts as the profile has them by default.
   if (const auto entry = EntryFor(term)) TakeTerminfo(profile, term, *entry);
   return profile;

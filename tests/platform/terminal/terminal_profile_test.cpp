@@ -51,6 +51,14 @@ TEST(Profiles, PcPaletteIsSentAs24BitColourOnlyWhereTheTerminalShowsIt) {
   EXPECT_EQ(ColoursFor(ProfileFor("linux", "", false), Palette::Pc), ColourDepth::Eight);
 }
 
+// A title is set only where the terminal's title stack gives the user's back at the end.
+TEST(Profiles, TitleOnlyWhereItCanBeGivenBack) {
+  for (const char* term : {"xterm", "xterm-256color", "xterm-kitty", "tmux-256color", "foot", "alacritty"})
+    EXPECT_TRUE(ProfileFor(term, "", false).title) << term;
+  for (const char* term : {"rxvt-unicode-256color", "st-256color", "st", "screen", "linux", "vt100", "mlterm", ""})
+    EXPECT_FALSE(ProfileFor(term, "", false).title) << term;
+}
+
 TEST(Profiles, RemoteSessionsWaitLongerAfterEsc) {
   EXPECT_EQ(ProfileFor("xterm", "", false).escTimeout, std::chrono::milliseconds(50));
   EXPECT_EQ(ProfileFor("xterm", "", true).escTimeout, std::chrono::milliseconds(200));

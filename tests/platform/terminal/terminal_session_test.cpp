@@ -1,0 +1,85 @@
+// The real program on a pseudo-terminal of its own, every byte it writes read back: what it
+// sends around stops and resizes, and what it does with keys while the page cannot be shown.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/pty_session.h"
+#include "support/scripted_editor.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const fs::path Binary = fs::path(QUILLBRIGHT_BINARY_DIR) / "quillbright";
+constexpr const char* AltF10 = "\x1b[21;3~";
+
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+class TerminalSession : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(Binary)) GTEST_SKIP() << Binary << " is not built";
+    std::ofstream(folder_ / "CUST.QZ", std::ios::binary) << CustomisedSettings({});
+  }
+
+  // The banner, then a key: the editing screen.
+  void StartEditing(PtySession& pty) {
+    ASSERT_TRUE(pty.WaitForOutput("Proudly made in", 20s)) << pty.Output();
+    pty.Type(" ");
+    ASSERT_TRUE(pty.WaitForOutput("file=", 10s)) << pty.Output();
+  }
+
+  void End(PtySession& pty) {
+    pty.Type(AltF10);
+    ASSERT_TRUE(pty.WaitForOutput("Confirm Y/N ?", 10s, ended_)) << pty.Output();
+    pty.Type("y");
+    EXPECT_TRUE(pty.Wait(20s));
+  }
+
+  TemporaryFolder folder_;
+  std::size_t ended_ = 0;
+};
+
+// A shell with job control runs the program, and once it stops, `fg` at once, as a user would.
+TEST_F(TerminalSession, CtrlZThenFgPushesTheTitleOncePerEntryAndPopsOncePerLeave) {
+  const fs::path script = folder_ / "run";
+  std::ofstream(script) << "#!/bin/bash\nset -m\n'" << Binary.string() << "'\nfg\n";
+  fs::permissions(script, fs::perms::owner_all);
+  PtySession pty(script, folder_.Path(), 80, 25, {"TERM=xterm"});
+  StartEditing(pty);
+  pty.Type("ab");
+  ASSERT_TRUE(pty.WaitForOutput("b", 10s)) << pty.Output();
+  const std::size_t before = pty.Output().size();
+  pty.Type("\x1a");
+  ASSERT_TRUE(pty.WaitForOutput("\x1b[?1049h", 10s, before)) << pty.Output();  // back after fg
+  pty.Type("c");
+  ASSERT_TRUE(pty.WaitForOutput("c", 10s, before)) << pty.Output();
+  ended_ = pty.Output().size();
+  End(pty);
+  const std::string out = pty.Output();
+  EXPECT_EQ(Count(out, "\x1b[22;2t"), 2u) << "title pushes";
+  EXPECT_EQ(Count(out, "\x1b[23;2t"), 2u) << "title pops";
+  EXPECT_EQ(Count(out, "\x1b[?1049h"), 2u) << "entries";
+  EXPECT_EQ(Count(out, "\x1b[?1049l"), 2u) << "leaves";
+}
+
+// Where the terminal keeps no title stack, the title is never touched.
+TEST_F(TerminalSession, NoTitleWhereItCannotBeGivenBack) {
+  PtySession pty(Binary, folder_.Path(), 80, 25, {"TERM=rxvt-unicode-256color"});
+  StartEditing(pty);
+  End(pty);
+  EXPECT_EQ(pty.Output().find("\x1b]2;"), std::string::npos);
+  EXPECT_EQ(pty.Output().find("\x1b[22;2t"), std::string::npos);
+}
+
+}  // namespace
