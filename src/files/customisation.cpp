@@ -138,7 +138,9 @@ Palette PaletteSetting(const Editor& ed) {
   return setting != ed.ExtraSettings.end() && UpperCase(setting->second) == "PC" ? Palette::Pc : Palette::Terminal;
 }
 
-bool MouseSetting(const Editor& ed) {
+MouseChoice MouseSetting(const Editor& ed) {
   const auto setting = ed.ExtraSettings.find("MOUSE");
-  return setting == ed.ExtraSettings.end() || UpperCase(setting->second) != "OFF";
+  if (setting == ed.ExtraSettings.end()) return MouseChoice::Default;
+  const std::string value = UpperCase(setting->second);
+  return value == "OFF" ? MouseChoice::Off : value == "ON" ? MouseChoice::On : MouseChoice::Default;
 }

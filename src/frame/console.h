@@ -15,6 +15,10 @@
 // shades wherever the terminal can show them.
 enum class Palette { Terminal, Pc };
 
+// Whether the editor takes the mouse's reports: as asked, or (Default) wherever the terminal
+// can report it without harm to the keys.
+enum class MouseChoice { Default, On, Off };
+
 // Thrown by a console when no more keys will ever come: the script of a test has run out,
 // or the terminal is gone (hang-up, termination). The edit loop does not catch it.
 struct ConsoleClosed {
@@ -44,7 +48,7 @@ class Console {
   // From the next drawing on; a console that cannot choose its colours keeps them.
   virtual void UsePalette(Palette) {}
   // Whether the terminal reports the mouse to the editor or keeps it for itself.
-  virtual void UseMouse(bool) {}
+  virtual void UseMouse(MouseChoice) {}
   // The rows of the screen the terminal shows: all of them, or all but the last (the second
   // key-help row) on a terminal one row short.
   virtual int ShownRows() const { return Screen::Rows; }

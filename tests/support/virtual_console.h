@@ -54,8 +54,8 @@ class VirtualConsole : public Console {
   void Pause(const Screen& screen, std::chrono::milliseconds) override;
   void Beep() override { ++beeps_; }
   void UsePalette(Palette palette) override { palette_ = palette; }
-  void UseMouse(bool on) override { mouse_ = on; }
-  bool MouseWanted() const { return mouse_; }
+  void UseMouse(MouseChoice choice) override { mouse_ = choice; }
+  MouseChoice MouseWanted() const { return mouse_; }
   int ShownRows() const override { return shownRows_; }
   std::string TakePaste() override;
   void Suspend() override { ++suspends_; }
@@ -72,7 +72,7 @@ class VirtualConsole : public Console {
   std::function<void()> task_;
   std::function<void(const Screen&)> watch_;
   bool closed_ = false;
-  bool mouse_ = false;
+  MouseChoice mouse_ = MouseChoice::Off;
   bool scripted_ = false;  // the loaded script is all there is: no key will be pushed
   bool waiting_ = false, waitingForKey_ = false;
   int beeps_ = 0, pauses_ = 0, suspends_ = 0;

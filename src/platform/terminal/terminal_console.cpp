@@ -56,7 +56,8 @@ void TerminalConsole::UsePalette(Palette palette) {
   renderer_.UseColours(ColoursFor(profile_, palette));
 }
 
-void TerminalConsole::UseMouse(bool on) {
+void TerminalConsole::UseMouse(MouseChoice choice) {
+  const bool on = choice == MouseChoice::On || (choice == MouseChoice::Default && profile_.mouseByDefault);
   if (on == mouse_) return;
   modeChanges_ += on ? MouseReportingOn() : MouseReportingOff();
   mouse_ = on;

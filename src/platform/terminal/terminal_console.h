@@ -34,7 +34,7 @@ class TerminalConsole : public Console {
   void Pause(const Screen& screen, std::chrono::milliseconds length) override;
   void Beep() override { bell_ = true; }
   void UsePalette(Palette palette) override;
-  void UseMouse(bool on) override;
+  void UseMouse(MouseChoice choice) override;
   int ShownRows() const override { return ::ShownRows(size_); }
   void ShowTitle(std::string_view title) override;
   std::string TakePaste() override { return input_.TakePaste(); }

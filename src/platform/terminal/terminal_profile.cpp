@@ -1,8 +1,11 @@
 #include "platform/terminal/terminal_profile.h"
 
 #include <array>
+#include <charconv>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
+#include <unistd.h>
 
 #include "platform/terminal/terminfo.h"
 
@@ -42,6 +45,30 @@ std::string_view Environment(const char* name) {
   return value ? value : "";
 }
 
+// The number at the front of `text`; nothing when there is none.
+std::optional<int> LeadingNumber(std::string_view text) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end == text.data()) return std::nullopt;
+  return number;
+}
+
+// The program's parent, its parent, and so on up to the first process, from /proc.
+std::vector<int> Ancestors() {
+  std::vector<int> ancestors;
+  for (int pid = getppid(); pid > 1 && ancestors.size() < 64; ) {
+    ancestors.push_back(pid);
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // "pid (command) state ppid ...": the command may hold blanks and parentheses.
+    const std::size_t close = line.rfind(')');
+    if (close == std::string::npos || close + 4 > line.size()) break;
+    pid = LeadingNumber(std::string_view(line).substr(close + 4)).value_or(0);
+  }
+  return ancestors;
+}
+
 }  // namespace
 
 TerminalProfile ProfileFor(std::string_view term, std::string_view colorTerm, bool remote) {
@@ -65,11 +92,26 @@ TerminalProfile ProfileFor(std::string_view term, std::string_view colorTerm, bo
   return profile;
 }
 
+Multiplexer InnermostMultiplexer(std::string_view tmux, std::string_view sty, const std::vector<int>& ancestors) {
+  if (tmux.empty() || sty.empty()) return !tmux.empty() ? Multiplexer::Tmux : !sty.empty() ? Multiplexer::Screen : Multiplexer::None;
+  const std::size_t comma = tmux.find(',');
+  const std::optional<int> tmuxServer = comma == std::string_view::npos ? std::nullopt : LeadingNumber(tmux.substr(comma + 1));
+  const std::optional<int> screenServer = LeadingNumber(sty);
+  for (int pid : ancestors) {
+    if (pid == tmuxServer) return Multiplexer::Tmux;
+    if (pid == screenServer) return Multiplexer::Screen;
+  }
+  return Multiplexer::None;
+}
+
 TerminalProfile ProfileFromEnvironment() {
   const bool remote = !Environment("SSH_CONNECTION").empty() || !Environment("SSH_TTY").empty();
   TerminalProfile profile = ProfileFor(Environment("TERM"), Environment("COLORTERM"), remote);
-  if (!Environment("TMUX").empty()) profile.multiplexer = Multiplexer::Tmux;
-  else if (!Environment("STY").empty()) profile.multiplexer = Multiplexer::Screen;
+  const std::string_view tmux = Environment("TMUX"), sty = Environment("STY");
+  profile.multiplexer = InnermostMultiplexer(tmux, sty, tmux.empty() || sty.empty() ? std::vector<int>{} : Ancestors());
+  // tmux keeps a title stack of its own, whatever TERM it gives; GNU screen keeps none.
+  profile.title = profile.multiplexer == Multiplexer::Tmux || (profile.title && profile.multiplexer != Multiplexer::Screen);
+  profile.mouseByDefault = sty.empty();
   return profile;
 }
 

@@ -59,6 +59,27 @@ TEST(Profiles, TitleOnlyWhereItCanBeGivenBack) {
     EXPECT_FALSE(ProfileFor(term, "", false).title) << term;
 }
 
+// GNU screen inside tmux, tmux inside GNU screen: the pass-through is the innermost one's.
+TEST(Profiles, InnermostMultiplexerIsTheNearerServerAmongTheAncestors) {
+  const std::string tmux = "/tmp/tmux-1000/default,4242,0", screen = "777.pts-3.host";
+  struct Case {
+    std::string tmux, sty;
+    std::vector<int> ancestors;
+    Multiplexer innermost;
+  };
+  const Case cases[] = {
+      {"", "", {}, Multiplexer::None},
+      {tmux, "", {}, Multiplexer::Tmux},
+      {"", screen, {}, Multiplexer::Screen},
+      {tmux, screen, {900, 777, 500, 4242}, Multiplexer::Screen},
+      {tmux, screen, {900, 4242, 777}, Multiplexer::Tmux},
+      {tmux, screen, {900, 901}, Multiplexer::None},  // neither is a parent: su, sudo, a new session
+      {"garbage", screen, {4242}, Multiplexer::None},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(InnermostMultiplexer(c.tmux, c.sty, c.ancestors), c.innermost) << c.tmux << " | " << c.sty;
+}
+
 TEST(Profiles, RemoteSessionsWaitLongerAfterEsc) {
   EXPECT_EQ(ProfileFor("xterm", "", false).escTimeout, std::chrono::milliseconds(50));
   EXPECT_EQ(ProfileFor("xterm", "", true).escTimeout, std::chrono::milliseconds(200));

@@ -82,4 +82,26 @@ TEST_F(TerminalSession, NoTitleWhereItCannotBeGivenBack) {
   EXPECT_EQ(pty.Output().find("\x1b[22;2t"), std::string::npos);
 }
 
+// GNU screen holds a lone Esc while button reports are asked for: there the mouse is off
+// unless CUST.QZ asks for it.
+TEST_F(TerminalSession, UnderGnuScreenTheMouseIsAskedForOnlyWhenCustQzSaysSo) {
+  struct Case {
+    std::vector<std::string> environment;
+    std::string setting;
+    bool mouse;
+  };
+  const Case cases[] = {{{}, "", true},
+                        {{"STY=4321.pts-1.host"}, "", false},
+                        {{"STY=4321.pts-1.host"}, "MOUSE=ON", true},
+                        {{}, "MOUSE=OFF", false}};
+  for (const Case& c : cases) {
+    std::ofstream(folder_ / "CUST.QZ", std::ios::binary) << CustomisedSettings({{40, c.setting}});
+    PtySession pty(Binary, folder_.Path(), 80, 25, c.environment);
+    StartEditing(pty);
+    ended_ = pty.Output().size();
+    End(pty);
+    EXPECT_EQ(pty.Output().find("\x1b[?1000h") != std::string::npos, c.mouse) << c.setting << " " << c.environment.size();
+  }
+}
+
 }  // namespace
