@@ -291,16 +291,19 @@ KeyDecoder::Parsed KeyDecoder::ParseEscape(std::string_view bytes) {
   if (second == 'P') return ParseDcs(bytes);
   if (second == Esc) {
     // Esc Esc [ ... is Alt with a cursor or function key (rxvt) unless the key's sequence
-    // carries its modifiers itself; otherwise the first Esc is the Esc key and the second
-    // starts afresh.
+    // carries its modifiers itself; a sequence that carries Alt itself is that one key (mlterm
+    // sends an Esc before its Alt-F1..F10); otherwise the first Esc is the Esc key and the
+    // second starts afresh.
     if (bytes.size() < 3) return {};
-    if (options_.escPrefixedSequences && (bytes[2] == '[' || bytes[2] == 'O')) {
+    if (bytes[2] == '[' || bytes[2] == 'O') {
       const bool csi = bytes[2] == '[';
       const std::size_t end = bytes.find_first_not_of("0123456789;:<=>?", 3);
       if (end == std::string_view::npos && bytes.size() < 3 + LongestSequence) return {};
       const std::string_view parameters = bytes.substr(3, end - 3);
       const bool ownModifiers = csi ? parameters.find(';') != std::string_view::npos : !parameters.empty();
-      if (!ownModifiers) return csi ? ParseCsi(bytes, 3, true) : ParseSs3(bytes, 3, true);
+      if (!ownModifiers && options_.escPrefixedSequences) return csi ? ParseCsi(bytes, 3, true) : ParseSs3(bytes, 3, true);
+      const int modifier = At(Numbers(parameters), csi ? 1 : 0);
+      if (ownModifiers && Modifiers::FromParameter(modifier).alt) return csi ? ParseCsi(bytes, 3, false) : ParseSs3(bytes, 3, false);
     }
     return {1, Typed(Key::Character(KeyChars::Esc))};
   }

@@ -12,9 +12,11 @@
 namespace {
 
 // Terminals known to show SGR 90-97 and 100-107 (the bright colours) themselves.
-constexpr std::array<std::string_view, 17> SixteenColourFamilies{
+// mlterm's entry says 8 colours, and it draws bold without brightening: bright colours as
+// bold would be dark there.
+constexpr std::array<std::string_view, 18> SixteenColourFamilies{
     "xterm", "rxvt", "screen", "tmux", "kitty", "alacritty", "foot", "wezterm", "konsole",
-    "gnome", "vte", "st-", "putty", "mintty", "iterm", "contour", "ghostty",
+    "gnome", "vte", "st-", "putty", "mintty", "iterm", "contour", "ghostty", "mlterm",
 };
 
 // Terminals known to keep a title stack (xterm's CSI 22 t and 23 t), so that the title the

@@ -170,8 +170,8 @@ TEST(KeyDecoder, RemoteSessionsWaitLonger) {
 }
 
 // rxvt and the Linux console send Alt with a cursor or function key as Esc before the key;
-// everywhere else, and wherever the key's sequence carries its own modifiers, Esc followed
-// by a sequence is two keys, in one read or byte by byte.
+// everywhere else Esc followed by a sequence is two keys, in one read or byte by byte. A
+// sequence that carries Alt itself after an Esc is that one key (mlterm sends Alt-F1 so).
 TEST(KeyDecoder, EscBeforeASequenceIsAltOnlyWhereTheTerminalSendsAltSo) {
   const KeyDecoderOptions rxvt{.vtShiftedFunctionKeys = true, .escPrefixedSequences = true};
   const KeyDecoderOptions xterm{};
@@ -184,8 +184,12 @@ TEST(KeyDecoder, EscBeforeASequenceIsAltOnlyWhereTheTerminalSendsAltSo) {
       {"\x1b\x1b[21~", rxvt, {Typed(Named("Alt-F10"))}},
       {"\x1b\x1bOP", rxvt, {Typed(Named("Alt-F1"))}},
       {"\x1b\x1b[A", rxvt, {Typed(Key::Extended(152))}},
-      {"\x1b\x1b[21;3~", rxvt, {Typed(Named("Esc")), Typed(Named("Alt-F10"))}},
-      {"\x1b\x1b[21;3~", xterm, {Typed(Named("Esc")), Typed(Named("Alt-F10"))}},
+      {"\x1b\x1b[21;3~", rxvt, {Typed(Named("Alt-F10"))}},
+      {"\x1b\x1b[21;3~", xterm, {Typed(Named("Alt-F10"))}},
+      {"\x1b\x1b[1;3P", xterm, {Typed(Named("Alt-F1"))}},
+      {"\x1b\x1b[1;3A", xterm, {Typed(Key::Extended(152))}},
+      {"\x1b\x1bO3P", xterm, {Typed(Named("Alt-F1"))}},
+      {"\x1b\x1b[1;2P", xterm, {Typed(Named("Esc")), Typed(Named("Shift-F1"))}},
       {"\x1b\x1b[21~", xterm, {Typed(Named("Esc")), Typed(Named("F10"))}},
       {"\x1b\x1bOP", xterm, {Typed(Named("Esc")), Typed(Named("F1"))}},
       {"\x1b\x1b[1;5D", xterm, {Typed(Named("Esc")), Typed(Named("Ctrl-Left"))}},

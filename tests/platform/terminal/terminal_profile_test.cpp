@@ -33,6 +33,8 @@ INSTANTIATE_TEST_SUITE_P(KnownTerminals, Profiles, testing::Values(
     ProfileCase{"rxvt-unicode-256color", "", ColourDepth::Sixteen, false, true},
     ProfileCase{"linux", "", ColourDepth::Eight, true, true},
     ProfileCase{"vt100", "", ColourDepth::Eight, false, false},
+    ProfileCase{"mlterm", "", ColourDepth::Sixteen, false, false},
+    ProfileCase{"mlterm-256color", "", ColourDepth::Sixteen, false, false},
     ProfileCase{"vt100", "truecolor", ColourDepth::Sixteen, false, false},
     ProfileCase{"dumb", "", ColourDepth::Eight, false, false},
     ProfileCase{"", "", ColourDepth::Eight, false, false}));
