@@ -1,5 +1,6 @@
 #include "platform/terminal/key_decoder.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "frame/cp437.h"
@@ -150,13 +151,20 @@ void KeyDecoder::Feed(std::string_view bytes, TimePoint now) {
 }
 
 std::optional<KeyDecoder::TimePoint> KeyDecoder::Deadline() const {
+  if (inPaste_ || droppingPaste_) return lastByte_ + (pending_.empty() ? options_.pasteSilence : options_.escTimeout);
   if (pending_.empty() && reportStart_.size() == reportGivenUp_) return std::nullopt;
   return lastByte_ + options_.escTimeout;
 }
 
 std::optional<InputEvent> KeyDecoder::Next(TimePoint now) {
   if (reportStart_.size() > reportGivenUp_ && now >= lastByte_ + options_.escTimeout) ReleaseReportStart();
+  EndPasteAfterSilence(now);
   while (ready_.empty() && !pending_.empty()) {
+    if (droppingPaste_) {
+      DropPasteRest();
+      if (droppingPaste_) break;
+      continue;
+    }
     if (discarding_) {
       DiscardSequenceRest();
       continue;
@@ -165,7 +173,8 @@ std::optional<InputEvent> KeyDecoder::Next(TimePoint now) {
       FollowReportStart();
       continue;
     }
-    const Parsed parsed = inPaste_ ? ParsePasted(pending_) : ParseTyped(pending_);
+    const bool pasting = inPaste_;
+    const Parsed parsed = pasting ? ParsePasted(pending_) : ParseTyped(pending_);
     if (parsed.length == 0) {
       if (now < lastByte_ + options_.escTimeout) return std::nullopt;
       GiveUp();
@@ -173,6 +182,10 @@ std::optional<InputEvent> KeyDecoder::Next(TimePoint now) {
     }
     pending_.erase(0, parsed.length);
     if (parsed.event) ready_.push_back(*parsed.event);
+    if (pasting && inPaste_ && (pasteBytes_ += parsed.length) > options_.longestPaste) {
+      inPaste_ = false;
+      droppingPaste_ = true;
+    }
   }
   if (ready_.empty()) return std::nullopt;
   const InputEvent event = ready_.front();
@@ -204,6 +217,26 @@ void KeyDecoder::GiveUp() {
     return;
   }
   pending_.clear();
+}
+
+// A paste that has lost its end marker ends once nothing has come for a while.
+void KeyDecoder::EndPasteAfterSilence(TimePoint now) {
+  if (!(inPaste_ || droppingPaste_) || now < lastByte_ + options_.pasteSilence) return;
+  if (droppingPaste_) pending_.clear();
+  inPaste_ = droppingPaste_ = false;
+}
+
+// Past the longest paste: its bytes up to its end marker go; what may begin the marker stays.
+void KeyDecoder::DropPasteRest() {
+  const std::size_t end = pending_.find(PasteEnd);
+  if (end != std::string::npos) {
+    pending_.erase(0, end + PasteEnd.size());
+    droppingPaste_ = false;
+    return;
+  }
+  std::size_t keep = std::min(pending_.size(), PasteEnd.size() - 1);
+  while (keep > 0 && !PasteEnd.starts_with(std::string_view(pending_).substr(pending_.size() - keep))) --keep;
+  pending_.erase(0, pending_.size() - keep);
 }
 
 void KeyDecoder::DiscardSequenceRest() {
@@ -410,6 +443,7 @@ std::optional<InputEvent> KeyDecoder::CsiEvent(std::string_view parameters, char
       if (numbers[0] == 200) {
         inPaste_ = true;
         pasteAfterCr_ = false;
+        pasteBytes_ = 0;
         return std::nullopt;
       }
       // xterm's modifyOtherKeys: CSI 27 ; modifiers ; code ~

@@ -30,6 +30,12 @@ struct KeyDecoderOptions {
   // sequence; elsewhere Esc followed by a sequence is the Esc key and then that key, however
   // quickly the second follows (a multiplexer passes on keys typed apart in one write).
   bool escPrefixedSequences = false;
+  // A bracketed paste whose end marker never comes ends after this long without a byte, or
+  // once it has brought this many bytes (more than the largest document holds): what came is
+  // the paste, anything more of it up to its end marker or the silence is dropped, and the
+  // bytes after that are keys again.
+  std::chrono::milliseconds pasteSilence{2000};
+  std::size_t longestPaste = 4u << 20;
 };
 
 struct InputEvent {
@@ -59,7 +65,7 @@ class KeyDecoder {
   std::optional<InputEvent> Next(TimePoint now);
   // When an unfinished sequence will be given up; nothing when none is waiting.
   std::optional<TimePoint> Deadline() const;
-  // Inside a bracketed paste whose end has not come yet.
+  // Inside a bracketed paste whose end has not come yet (and not yet given up).
   bool InPaste() const { return inPaste_; }
 
  private:
@@ -80,6 +86,8 @@ class KeyDecoder {
   std::optional<Key> TildeKey(int number, Modifiers modifiers) const;
   std::optional<Key> TerminalKey(std::string_view sequence) const;
   void GiveUp();
+  void EndPasteAfterSilence(TimePoint now);
+  void DropPasteRest();
   void DiscardSequenceRest();
   void FollowReportStart();
   void ReleaseReportStart();
@@ -90,6 +98,8 @@ class KeyDecoder {
   TimePoint lastByte_{};
   bool inPaste_ = false;
   bool pasteAfterCr_ = false;  // a paste's CR LF is one Enter
+  std::size_t pasteBytes_ = 0;  // the bytes of the paste so far
+  bool droppingPaste_ = false;  // past longestPaste, until the paste's end
   bool discarding_ = false;    // inside a sequence too long to be a key
   // The start of a mouse report given up at the timeout, and the bytes since that go on with
   // it (held back): its rest is dropped when it comes, never typed.

@@ -187,9 +187,11 @@ void TerminalConsole::TakeEvents() {
   if (!decoder_.InPaste()) FinishPaste();
 }
 
-// A paste with a line break goes to the editor whole, as lines; one without is typed.
+// A paste with a line break goes to the editor whole, as lines; one without is typed, unless
+// it is longer than a page could show, which would make a key of every character.
 void TerminalConsole::FinishPaste() {
-  if (paste_.find('\n') != std::string::npos) {
+  constexpr std::size_t LongestTypedPaste = 4096;
+  if (paste_.find('\n') != std::string::npos || paste_.size() > LongestTypedPaste) {
     input_.PushPaste(std::move(paste_));
   } else {
     for (char c : paste_) input_.Push(Key::Character(static_cast<uint8_t>(c)));

@@ -300,4 +300,41 @@ TEST(KeyDecoder, PasteThatStallsWithoutItsEndEndsAtTheTimeout) {
   EXPECT_EQ(Drain(decoder, Start + Later), (std::vector{Typed(Key::Character('x')), Typed(Named("Up"))}));
 }
 
+// A paste start whose end never comes: after two seconds of silence the paste is over, and
+// Esc, Alt-Z and Alt-F10 are keys again.
+TEST(KeyDecoder, PasteWithoutItsEndEndsAfterSilence) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1b[200~ab", Start);
+  EXPECT_EQ(Drain(decoder, Start + 1s), (std::vector{Pasted(Key::Character('a')), Pasted(Key::Character('b'))}));
+  EXPECT_TRUE(decoder.InPaste());
+  decoder.Feed("\x1bz", Start + 1s);  // within the paste still: dropped
+  EXPECT_EQ(Drain(decoder, Start + 2900ms), std::vector<InputEvent>{});
+  EXPECT_EQ(decoder.Deadline(), Start + 3s);
+  EXPECT_EQ(Drain(decoder, Start + 3s), std::vector<InputEvent>{});
+  EXPECT_FALSE(decoder.InPaste());
+  EXPECT_EQ(decoder.Deadline(), std::nullopt);
+  decoder.Feed("\x1bz\x1b[21;3~", Start + 4s);
+  EXPECT_EQ(Drain(decoder, Start + 4s), (std::vector{Typed(Named("Alt-Z")), Typed(Named("Alt-F10"))}));
+}
+
+// Past its bound a paste ends: what came is the paste, its rest up to the end marker is
+// dropped however it arrives, and what follows is typed.
+TEST(KeyDecoder, PasteEndsAtItsBoundAndItsRestIsDropped) {
+  const KeyDecoderOptions bounded{.longestPaste = 16};
+  const std::string bytes = "\x1b[200~" + std::string(40, 'a') + "\x1b[201~b";
+  std::vector<InputEvent> expected(17, Pasted(Key::Character('a')));
+  expected.push_back(Typed(Key::Character('b')));
+  EXPECT_EQ(Decode(bytes, bounded), expected);
+  EXPECT_EQ(DecodeByteByByte(bytes, bounded), expected);
+  KeyDecoder decoder(bounded);
+  decoder.Feed("\x1b[200~" + std::string(20, 'a'), Start);
+  EXPECT_EQ(Drain(decoder, Start).size(), 17u);
+  EXPECT_FALSE(decoder.InPaste());
+  decoder.Feed(std::string(1000, 'a') + "\x1b[20", Start + 1s);  // still the paste: dropped
+  EXPECT_EQ(Drain(decoder, Start + 1s), std::vector<InputEvent>{});
+  EXPECT_EQ(Drain(decoder, Start + 3s), std::vector<InputEvent>{});  // and its stall ends it
+  decoder.Feed("c", Start + 3s);
+  EXPECT_EQ(Drain(decoder, Start + 3s), std::vector{Typed(Key::Character('c'))});
+}
+
 }  // namespace
