@@ -155,15 +155,16 @@ void TerminalConsole::TakeEvents() {
         FinishPaste();  // keys come only after a paste has ended
         const PrefixKeys::Outcome outcome = prefix_.Take(event->key);
         bell_ = bell_ || outcome.beep;
-        if (outcome.key) input_.Push(*outcome.key);
+        if (outcome.key && Admitted(*outcome.key)) input_.Push(*outcome.key);
         break;
       }
       case InputEvent::Kind::PastedKey:
-        paste_ += event->key == Key::Character(KeyChars::Enter) ? '\n' : static_cast<char>(event->key.Char);
+        if (ShowsScreen(size_))
+          paste_ += event->key == Key::Character(KeyChars::Enter) ? '\n' : static_cast<char>(event->key.Char);
         break;
       case InputEvent::Kind::Mouse:
         FinishPaste();
-        if (mouse_) input_.Push(event->mouse);
+        if (mouse_ && ShowsScreen(size_)) input_.Push(event->mouse);
         break;
       case InputEvent::Kind::Unmappable: bell_ = true; break;
       case InputEvent::Kind::KittyReply:
@@ -185,6 +186,17 @@ void TerminalConsole::TakeEvents() {
     }
   }
   if (!decoder_.InPaste()) FinishPaste();
+}
+
+// While the terminal is too small to show the page, keys would edit a page nobody sees: only
+// Alt-F10 and the confirmation of its question (Y) reach the editor, so that it can still be
+// ended.
+bool TerminalConsole::Admitted(Key key) {
+  const bool confirming = endAsked_;
+  endAsked_ = false;
+  if (ShowsScreen(size_)) return true;
+  if (key == Key::Extended(ScanCodes::AltF1 + 9)) return endAsked_ = true;
+  return confirming && (key == Key::Character('y') || key == Key::Character('Y'));
 }
 
 // A paste with a line break goes to the editor whole, as lines; one without is typed, unless

@@ -55,6 +55,7 @@ class TerminalConsole : public Console {
   Input WaitFor(const Screen& screen, bool withMouse);
   std::string LeaveString() const;
   void FinishPaste();
+  bool Admitted(Key key);
   [[noreturn]] void Close(ConsoleClosed::Reason reason);
 
   TerminalProfile profile_;
@@ -77,5 +78,6 @@ class TerminalConsole : public Console {
   // Under a multiplexer: the Alt-key notice was given, and is shown until the next input.
   bool altNoticeGiven_ = false, altNoticeShown_ = false;
   bool keyCame_ = false;  // any input yet: see OuterAltKeyRequest
+  bool endAsked_ = false;  // Alt-F10 came while the page was hidden: see Admitted
   std::optional<ConsoleClosed::Reason> closed_;
 };

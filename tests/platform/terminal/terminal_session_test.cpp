@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "support/pty_session.h"
 #include "support/scripted_editor.h"
@@ -80,6 +81,27 @@ TEST_F(TerminalSession, NoTitleWhereItCannotBeGivenBack) {
   End(pty);
   EXPECT_EQ(pty.Output().find("\x1b]2;"), std::string::npos);
   EXPECT_EQ(pty.Output().find("\x1b[22;2t"), std::string::npos);
+}
+
+// While the terminal is too small for the page, typing, pastes and Esc change nothing; Alt-F10
+// and its answer still end the program, and the text typed before is kept in AS.
+TEST_F(TerminalSession, KeysWhileThePageIsHiddenAreIgnoredButTheEnd) {
+  PtySession pty(Binary, folder_.Path(), 80, 25);
+  StartEditing(pty);
+  pty.Type("seen");
+  ASSERT_TRUE(pty.WaitForOutput("seen", 10s)) << pty.Output();
+  pty.Resize(79, 24);
+  ASSERT_TRUE(pty.WaitForOutput("needs at least 80x24", 10s)) << pty.Output();
+  pty.Type("unseen\x1b[200~pasted\nlines\n\x1b[201~\r");
+  pty.Type(AltF10);  // its question cannot be seen either
+  std::this_thread::sleep_for(300ms);
+  pty.Type("y");
+  ASSERT_TRUE(pty.Wait(20s)) << pty.Output();
+  std::ifstream as(folder_ / "AS", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(as)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(text.starts_with("seen\r\n")) << text.substr(0, 40);
+  EXPECT_EQ(text.find("unseen"), std::string::npos);
+  EXPECT_EQ(text.find("pasted"), std::string::npos);
 }
 
 // GNU screen holds a lone Esc while button reports are asked for: there the mouse is off

@@ -140,10 +140,12 @@ TEST_F(TmuxSession, SmallTerminalShowsANoticeAndGrowingBackRedrawsAll) {
   ASSERT_TRUE(tmux_->WaitForRow(1, "Kept")) << tmux_->Dump();
   tmux_->Tmux("resize-window -t qb -x 70 -y 20");
   ASSERT_TRUE(tmux_->WaitForText("needs at least 80x24; this terminal is 70x20.")) << tmux_->Dump();
-  tmux_->Type("!");  // keys still reach the editor meanwhile
+  tmux_->Type("!");  // nobody sees the page: the key is not typed into it
   tmux_->Tmux("resize-window -t qb -x 100 -y 30");
-  EXPECT_TRUE(tmux_->WaitForRow(1, "Kept!")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForRow(1, "Kept")) << tmux_->Dump();
   EXPECT_TRUE(tmux_->WaitFor([&] { return Columns(tmux_->Row(24), 12, 5) == "file="; })) << tmux_->Dump();
+  tmux_->Type("?");
+  EXPECT_TRUE(tmux_->WaitForRow(1, "Kept?")) << tmux_->Dump();
 }
 
 // 80x24, what tmux leaves of an 80x25 window beside its status line: everything but the
