@@ -56,6 +56,14 @@ Utf8Char ReadUtf8(std::string_view bytes) {
   return {length, static_cast<uint8_t>((*converted)[0])};
 }
 
+// A character above ASCII at the front, in UTF-8 or in the terminal's charset of one byte per
+// character (there never unfinished).
+Utf8Char ReadCharacter(std::string_view bytes, const std::vector<char32_t>& singleByteCharset) {
+  if (singleByteCharset.empty()) return ReadUtf8(bytes);
+  const char32_t character = singleByteCharset[static_cast<uint8_t>(bytes[0]) - 0x80u];
+  return {1, character == 0 ? std::nullopt : UnicodeToCp437(character)};
+}
+
 InputEvent CharacterEvent(InputEvent::Kind kind, std::optional<uint8_t> code) {
   if (!code) return {InputEvent::Kind::Unmappable, {}};
   return {kind, Key::Character(*code)};
@@ -286,7 +294,7 @@ KeyDecoder::Parsed KeyDecoder::ParseTyped(std::string_view bytes) {
     return parsed;
   }
   if (byte >= 0x80) {
-    const Utf8Char c = ReadUtf8(bytes);
+    const Utf8Char c = ReadCharacter(bytes, options_.singleByteCharset);
     if (c.length == 0) return {};
     return {c.length, CharacterEvent(InputEvent::Kind::Key, c.code)};
   }
@@ -311,7 +319,7 @@ KeyDecoder::Parsed KeyDecoder::ParsePasted(std::string_view bytes) {
   if (byte == '\t') return {1, Pasted(Key::Character(KeyChars::Tab))};
   if (byte < 0x20 || byte == 0x7F) return {1, std::nullopt};
   if (byte < 0x80) return {1, Pasted(Key::Character(byte))};
-  const Utf8Char c = ReadUtf8(bytes);
+  const Utf8Char c = ReadCharacter(bytes, options_.singleByteCharset);
   if (c.length == 0) return {};
   return {c.length, CharacterEvent(InputEvent::Kind::PastedKey, c.code)};
 }
@@ -342,7 +350,7 @@ KeyDecoder::Parsed KeyDecoder::ParseEscape(std::string_view bytes) {
   }
   const auto byte = static_cast<uint8_t>(second);
   if (byte >= 0x80) {
-    const Utf8Char c = ReadUtf8(bytes.substr(1));
+    const Utf8Char c = ReadCharacter(bytes.substr(1), options_.singleByteCharset);
     if (c.length == 0) return {};
     return {1 + c.length, std::nullopt};  // Alt with a character outside ASCII has no code
   }

@@ -36,6 +36,9 @@ struct KeyDecoderOptions {
   // bytes after that are keys again.
   std::chrono::milliseconds pasteSilence{2000};
   std::size_t longestPaste = 4u << 20;
+  // The terminal types in a charset of one byte per character (the locale's): the characters
+  // of its bytes 0x80..0xFF (0 for none). Empty: it types UTF-8.
+  std::vector<char32_t> singleByteCharset{};
 };
 
 struct InputEvent {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <unistd.h>
 
+#include "platform/terminal/input_charset.h"
 #include "platform/terminal/terminfo.h"
 
 namespace {
@@ -114,11 +115,14 @@ TerminalProfile ProfileFromEnvironment() {
   // tmux keeps a title stack of its own, whatever TERM it gives; GNU screen keeps none.
   profile.title = profile.multiplexer == Multiplexer::Tmux || (profile.title && profile.multiplexer != Multiplexer::Screen);
   profile.mouseByDefault = sty.empty();
+  profile.singleByteCharset = SingleByteCharset(LocaleCharset(CharacterLocale()));
   return profile;
 }
 
 KeyDecoderOptions DecoderOptionsFor(const TerminalProfile& profile) {
-  return {profile.escTimeout, profile.vtShiftedFunctionKeys, profile.keys, profile.escPrefixedSequences};
+  KeyDecoderOptions options{profile.escTimeout, profile.vtShiftedFunctionKeys, profile.keys, profile.escPrefixedSequences};
+  options.singleByteCharset = profile.singleByteCharset;
+  return options;
 }
 
 ColourDepth ColoursFor(const TerminalProfile& profile, Palette palette) {

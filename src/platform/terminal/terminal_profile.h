@@ -46,6 +46,8 @@ struct TerminalProfile {
   // program asks it for button reports, screen holds a lone Esc until the next key comes and
   // sends the two as one Alt key, so Esc could never cancel a question.
   bool mouseByDefault = true;
+  // The locale's charset where it has one byte per character: see KeyDecoderOptions.
+  std::vector<char32_t> singleByteCharset;
 };
 
 // `remote` is a session over SSH, where the bytes of one key may come apart on the way. An

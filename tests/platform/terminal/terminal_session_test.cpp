@@ -104,6 +104,16 @@ TEST_F(TerminalSession, KeysWhileThePageIsHiddenAreIgnoredButTheEnd) {
   EXPECT_EQ(text.find("pasted"), std::string::npos);
 }
 
+// Under an ISO 8859-1 locale the terminal types é as one byte: it is typed as é.
+TEST_F(TerminalSession, Latin1LocaleIsReadInItsOwnCharset) {
+  PtySession pty(Binary, folder_.Path(), 80, 25, {"LANG=en_US.ISO-8859-1"});
+  StartEditing(pty);
+  pty.Type("caf\xe9!");
+  EXPECT_TRUE(pty.WaitForOutput("caf\xc3\xa9!", 10s)) << pty.Output();
+  ended_ = pty.Output().size();
+  End(pty);
+}
+
 // GNU screen holds a lone Esc while button reports are asked for: there the mouse is off
 // unless CUST.QZ asks for it.
 TEST_F(TerminalSession, UnderGnuScreenTheMouseIsAskedForOnlyWhenCustQzSaysSo) {
