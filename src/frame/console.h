@@ -3,6 +3,7 @@
 // is about to wait for a key or pause, and delivers key presses in the order they came.
 #pragma once
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ class Console {
   // The rows of the screen the terminal shows: all of them, or all but the last (the second
   // key-help row) on a terminal one row short.
   virtual int ShownRows() const { return Screen::Rows; }
+  // `changed` is called whenever ShownRows changes, from inside whatever wait the editor is in
+  // (a question's too), on its thread: the editor brings the rows that depend on it up to date.
+  virtual void WatchShownRows(std::function<void()> /*changed*/) {}
   // The window's title, in code page 437, where the terminal has one.
   virtual void ShowTitle(std::string_view) {}
 };

@@ -42,6 +42,10 @@ class VirtualConsole : public Console {
   Palette ChosenPalette() const { return palette_; }
   // A terminal that shows only the first `rows` rows of the screen.
   void ShowRows(int rows) { shownRows_ = rows; }
+  // The terminal is resized to show `rows` rows while the editor waits: the editor is told on
+  // its own thread, and this returns once it waits again.
+  void ChangeShownRows(int rows);
+  void WatchShownRows(std::function<void()> changed) override { rowsWatch_ = std::move(changed); }
 
   // The editor thread's own loop while no command runs: the posted work, until Close.
   void Serve();
@@ -71,6 +75,7 @@ class VirtualConsole : public Console {
   InputQueue input_;  // keys and mouse reports, with the texts of the pastes
   std::function<void()> task_;
   std::function<void(const Screen&)> watch_;
+  std::function<void()> rowsWatch_;
   bool closed_ = false;
   MouseChoice mouse_ = MouseChoice::Off;
   bool scripted_ = false;  // the loaded script is all there is: no key will be pushed

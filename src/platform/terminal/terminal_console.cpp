@@ -220,10 +220,7 @@ void TerminalConsole::HandleSignals(const PendingSignals& signals) {
     Suspend();
   else if (signals.resumed)
     Enter();
-  if (signals.resized) {
-    size_ = tty_.Size();
-    renderer_.Invalidate();
-  }
+  if (signals.resized) TakeSize();
 }
 
 void TerminalConsole::Suspend() {
@@ -255,8 +252,17 @@ void TerminalConsole::Enter(const std::string& queries) {
   // After a stop the session's title is shown once more.
   if (profile_.title && !title_.empty()) bytes += TitleBytes(title_);
   tty_.Write(bytes);
+  TakeSize();
+}
+
+// The whole screen is drawn afresh at the next flush, for the size the terminal has now; the
+// editor is told when the rows it can show have changed (not while it shows none).
+void TerminalConsole::TakeSize() {
   size_ = tty_.Size();
   renderer_.Invalidate();
+  if (!ShowsScreen(size_) || ::ShownRows(size_) == rowsTold_) return;
+  rowsTold_ = ::ShownRows(size_);
+  if (rowsWatch_) rowsWatch_();
 }
 
 void TerminalConsole::ArmRestore() { ArmEmergencyRestore(tty_.OriginalModes(), LeaveString()); }

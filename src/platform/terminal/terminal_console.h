@@ -5,6 +5,7 @@
 // resizes are handled here. Everything is put back on every way out.
 #pragma once
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -35,7 +36,9 @@ class TerminalConsole : public Console {
   void Beep() override { bell_ = true; }
   void UsePalette(Palette palette) override;
   void UseMouse(MouseChoice choice) override;
-  int ShownRows() const override { return ::ShownRows(size_); }
+  // While the terminal is too small, the rows it showed last: the page is laid out for them.
+  int ShownRows() const override { return rowsTold_; }
+  void WatchShownRows(std::function<void()> changed) override { rowsWatch_ = std::move(changed); }
   void ShowTitle(std::string_view title) override;
   std::string TakePaste() override { return input_.TakePaste(); }
   void Suspend() override;
@@ -55,6 +58,7 @@ class TerminalConsole : public Console {
   Input WaitFor(const Screen& screen, bool withMouse);
   std::string LeaveString() const;
   void FinishPaste();
+  void TakeSize();
   bool Admitted(Key key);
   [[noreturn]] void Close(ConsoleClosed::Reason reason);
 
@@ -65,6 +69,8 @@ class TerminalConsole : public Console {
   PrefixKeys prefix_;
   ScreenRenderer renderer_;
   TerminalSize size_;
+  int rowsTold_ = Screen::Rows;  // the shown rows as the editor last knew them
+  std::function<void()> rowsWatch_;
   InputQueue input_;
   std::string paste_;  // the paste coming in
   std::string modeChanges_;  // sent ahead of the next flush's cells
