@@ -332,11 +332,10 @@ KeyDecoder::Parsed KeyDecoder::ParseEscape(std::string_view bytes) {
   if (second == 'P') return ParseDcs(bytes);
   if (second == Esc) {
     // Esc Esc [ ... is Alt with a cursor or function key (rxvt) unless the key's sequence
-    // carries its modifiers itself; a sequence that carries Alt itself is that one key (mlterm
-    // sends an Esc before its Alt-F1..F10); otherwise the first Esc is the Esc key and the
-    // second starts afresh.
+    // carries its modifiers itself, and where such a sequence carries Alt it is that one key
+    // (mlterm); otherwise the first Esc is the Esc key and the second starts afresh.
     if (bytes.size() < 3) return {};
-    if (bytes[2] == '[' || bytes[2] == 'O') {
+    if ((options_.escPrefixedSequences || options_.escBeforeAltSequences) && (bytes[2] == '[' || bytes[2] == 'O')) {
       const bool csi = bytes[2] == '[';
       const std::size_t end = bytes.find_first_not_of("0123456789;:<=>?", 3);
       if (end == std::string_view::npos && bytes.size() < 3 + LongestSequence) return {};
@@ -344,7 +343,7 @@ KeyDecoder::Parsed KeyDecoder::ParseEscape(std::string_view bytes) {
       const bool ownModifiers = csi ? parameters.find(';') != std::string_view::npos : !parameters.empty();
       if (!ownModifiers && options_.escPrefixedSequences) return csi ? ParseCsi(bytes, 3, true) : ParseSs3(bytes, 3, true);
       const int modifier = At(Numbers(parameters), csi ? 1 : 0);
-      if (ownModifiers && Modifiers::FromParameter(modifier).alt) return csi ? ParseCsi(bytes, 3, false) : ParseSs3(bytes, 3, false);
+      if (ownModifiers && options_.escBeforeAltSequences && Modifiers::FromParameter(modifier).alt) return csi ? ParseCsi(bytes, 3, false) : ParseSs3(bytes, 3, false);
     }
     return {1, Typed(Key::Character(KeyChars::Esc))};
   }

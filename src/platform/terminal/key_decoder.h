@@ -30,6 +30,9 @@ struct KeyDecoderOptions {
   // sequence; elsewhere Esc followed by a sequence is the Esc key and then that key, however
   // quickly the second follows (a multiplexer passes on keys typed apart in one write).
   bool escPrefixedSequences = false;
+  // mlterm sends Alt with a function key as Esc and then the key's own Alt form: there Esc
+  // followed by a sequence that carries Alt is that one key.
+  bool escBeforeAltSequences = false;
   // A bracketed paste whose end marker never comes ends after this long without a byte, or
   // once it has brought this many bytes (more than the largest document holds): what came is
   // the paste, anything more of it up to its end marker or the silence is dropped, and the

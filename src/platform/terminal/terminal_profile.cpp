@@ -88,6 +88,7 @@ TerminalProfile ProfileFor(std::string_view term, std::string_view colorTerm, bo
   profile.xtermControls = !linuxConsole;
   profile.vtShiftedFunctionKeys = linuxConsole || term.starts_with("rxvt");
   profile.escPrefixedSequences = profile.vtShiftedFunctionKeys;
+  profile.escBeforeAltSequences = term.starts_with("mlterm");
   profile.escTimeout = std::chrono::milliseconds(remote ? 200 : 50);
   for (std::string_view family : TitleStackFamilies) profile.title = profile.title || term.starts_with(family);
   // Without a database at all, xterm's facts as the profile has them by default.
@@ -121,6 +122,7 @@ TerminalProfile ProfileFromEnvironment() {
 
 KeyDecoderOptions DecoderOptionsFor(const TerminalProfile& profile) {
   KeyDecoderOptions options{profile.escTimeout, profile.vtShiftedFunctionKeys, profile.keys, profile.escPrefixedSequences};
+  options.escBeforeAltSequences = profile.escBeforeAltSequences;
   options.singleByteCharset = profile.singleByteCharset;
   return options;
 }

@@ -31,6 +31,7 @@ struct TerminalProfile {
   bool xtermControls = true;
   bool vtShiftedFunctionKeys = false;
   bool escPrefixedSequences = false;  // see KeyDecoderOptions
+  bool escBeforeAltSequences = false;  // see KeyDecoderOptions
   std::chrono::milliseconds escTimeout{50};
   // Where not, blanks are written in place of erasing (GNU screen).
   bool backgroundErase = true;

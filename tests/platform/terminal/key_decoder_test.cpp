@@ -169,12 +169,14 @@ TEST(KeyDecoder, RemoteSessionsWaitLonger) {
   EXPECT_EQ(decoder.Next(Start + 200ms), Typed(Named("Esc")));
 }
 
-// rxvt and the Linux console send Alt with a cursor or function key as Esc before the key;
-// everywhere else Esc followed by a sequence is two keys, in one read or byte by byte. A
-// sequence that carries Alt itself after an Esc is that one key (mlterm sends Alt-F1 so).
+// rxvt and the Linux console send Alt with a cursor or function key as Esc before the key, and
+// mlterm Esc before the key's own Alt form; everywhere else, and wherever the key's sequence
+// carries its modifiers itself, Esc followed by a sequence is two keys, in one read or byte
+// by byte.
 TEST(KeyDecoder, EscBeforeASequenceIsAltOnlyWhereTheTerminalSendsAltSo) {
   const KeyDecoderOptions rxvt{.vtShiftedFunctionKeys = true, .escPrefixedSequences = true};
   const KeyDecoderOptions xterm{};
+  const KeyDecoderOptions mlterm{.escBeforeAltSequences = true};
   struct Case {
     std::string bytes;
     const KeyDecoderOptions& options;
@@ -184,12 +186,14 @@ TEST(KeyDecoder, EscBeforeASequenceIsAltOnlyWhereTheTerminalSendsAltSo) {
       {"\x1b\x1b[21~", rxvt, {Typed(Named("Alt-F10"))}},
       {"\x1b\x1bOP", rxvt, {Typed(Named("Alt-F1"))}},
       {"\x1b\x1b[A", rxvt, {Typed(Key::Extended(152))}},
-      {"\x1b\x1b[21;3~", rxvt, {Typed(Named("Alt-F10"))}},
-      {"\x1b\x1b[21;3~", xterm, {Typed(Named("Alt-F10"))}},
-      {"\x1b\x1b[1;3P", xterm, {Typed(Named("Alt-F1"))}},
-      {"\x1b\x1b[1;3A", xterm, {Typed(Key::Extended(152))}},
-      {"\x1b\x1bO3P", xterm, {Typed(Named("Alt-F1"))}},
-      {"\x1b\x1b[1;2P", xterm, {Typed(Named("Esc")), Typed(Named("Shift-F1"))}},
+      {"\x1b\x1b[21;3~", rxvt, {Typed(Named("Esc")), Typed(Named("Alt-F10"))}},
+      {"\x1b\x1b[21;3~", xterm, {Typed(Named("Esc")), Typed(Named("Alt-F10"))}},
+      {"\x1b\x1b[1;3P", mlterm, {Typed(Named("Alt-F1"))}},
+      {"\x1b\x1b[21;3~", mlterm, {Typed(Named("Alt-F10"))}},
+      {"\x1b\x1b[1;3A", mlterm, {Typed(Key::Extended(152))}},
+      {"\x1b\x1bO3P", mlterm, {Typed(Named("Alt-F1"))}},
+      {"\x1b\x1b[1;2P", mlterm, {Typed(Named("Esc")), Typed(Named("Shift-F1"))}},
+      {"\x1b\x1b[21~", mlterm, {Typed(Named("Esc")), Typed(Named("F10"))}},
       {"\x1b\x1b[21~", xterm, {Typed(Named("Esc")), Typed(Named("F10"))}},
       {"\x1b\x1bOP", xterm, {Typed(Named("Esc")), Typed(Named("F1"))}},
       {"\x1b\x1b[1;5D", xterm, {Typed(Named("Esc")), Typed(Named("Ctrl-Left"))}},

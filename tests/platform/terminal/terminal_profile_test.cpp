@@ -82,6 +82,12 @@ TEST(Profiles, InnermostMultiplexerIsTheNearerServerAmongTheAncestors) {
     EXPECT_EQ(InnermostMultiplexer(c.tmux, c.sty, c.ancestors), c.innermost) << c.tmux << " | " << c.sty;
 }
 
+TEST(Profiles, OnlyMltermSendsEscBeforeItsAltKeys) {
+  EXPECT_TRUE(DecoderOptionsFor(ProfileFor("mlterm", "", false)).escBeforeAltSequences);
+  for (const char* term : {"xterm-256color", "tmux-256color", "rxvt-unicode-256color", "linux"})
+    EXPECT_FALSE(DecoderOptionsFor(ProfileFor(term, "", false)).escBeforeAltSequences) << term;
+}
+
 TEST(Profiles, RemoteSessionsWaitLongerAfterEsc) {
   EXPECT_EQ(ProfileFor("xterm", "", false).escTimeout, std::chrono::milliseconds(50));
   EXPECT_EQ(ProfileFor("xterm", "", true).escTimeout, std::chrono::milliseconds(200));

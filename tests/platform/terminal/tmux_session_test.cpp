@@ -164,9 +164,8 @@ TEST_F(TmuxSession, TwentyFourRowsShowAllButTheSecondKeyHelpRow) {
   EXPECT_TRUE(tmux_->WaitForRow(1, "Fits")) << tmux_->Dump();
 }
 
-// Esc and then Alt-F10, passed on by tmux in one write, are read as the Alt key it carries
-// (as mlterm sends Alt-F10 itself): the question comes, and nothing else happens.
-TEST_F(TmuxSession, EscThenAltF10InOneWriteIsAltF10) {
+// Esc and then a key with a sequence, passed on by tmux in one write, are still two keys.
+TEST_F(TmuxSession, EscThenAltF10AreTwoKeys) {
   StartEditing();
   tmux_->Type("abc");
   ASSERT_TRUE(tmux_->WaitForRow(1, "abc")) << tmux_->Dump();
