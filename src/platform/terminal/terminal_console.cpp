@@ -111,6 +111,11 @@ void TerminalConsole::Flush(const Screen& screen) {
   std::string out = std::move(modeChanges_);
   modeChanges_.clear();
   out += renderer_.Render(frame, size_);
+  // A large frame (a page moved, a repaint) is shown whole where the terminal can; a typed
+  // key's few bytes cannot tear and go without the two modes' 16.
+  constexpr std::size_t SynchronizedFrame = 256;
+  if (reports_.synchronizedOutput && out.size() >= SynchronizedFrame)
+    out = "\x1b[?" + std::to_string(SynchronizedOutputMode) + "h" + out + "\x1b[?" + std::to_string(SynchronizedOutputMode) + "l";
   if (bell_) out += '\a';
   bell_ = false;
   if (!out.empty() && !tty_.Write(out)) Close(ConsoleClosed::Reason::HangUp);

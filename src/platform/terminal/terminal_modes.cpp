@@ -32,6 +32,7 @@ std::string TerminalQueries(const TerminalProfile& profile) {
   if (!profile.xtermControls) return "";
   std::string bytes;
   for (int mode : AltEscapeModes) bytes += "\x1b[?" + std::to_string(mode) + "$p";  // DECRQM
+  bytes += "\x1b[?" + std::to_string(SynchronizedOutputMode) + "$p";
   // DECRQSS for the cursor style; rxvt-unicode neither knows it nor ignores it (it prints
   // the backslash of its end).
   if (profile.cursorShapes == CursorShapes::Decscusr) bytes += "\x1bP$q q\x1b\\";
@@ -40,6 +41,7 @@ std::string TerminalQueries(const TerminalProfile& profile) {
 }
 
 void TakeModeReport(TerminalReports& reports, int mode, int state) {
+  if (mode == SynchronizedOutputMode) reports.synchronizedOutput = state >= 1 && state <= 3;
   for (std::size_t i = 0; i < AltEscapeModes.size(); ++i)
     if (AltEscapeModes[i] == mode) reports.altEscapeModesSet[i] = state == 1 || state == 3;
 }

@@ -25,6 +25,7 @@ inline constexpr const char* KittyPush = "\x1b[>1u";
 // What the terminal said about itself, from its answers to TerminalQueries.
 struct TerminalReports {
   bool kitty = false;              // it speaks the kitty keyboard protocol
+  bool synchronizedOutput = false;  // it knows mode 2026: a frame between its set and reset shows at once
   std::optional<int> cursorStyle;  // the DECSCUSR number of its cursor before the session
   std::array<bool, AltEscapeModes.size()> altEscapeModesSet{};  // before the session
 };
@@ -32,7 +33,10 @@ struct TerminalReports {
 // Sent once, ahead of the first EnterModes, so that the answers tell the terminal's own
 // settings; a terminal that does not know a query does not answer it.
 std::string TerminalQueries(const TerminalProfile& profile);
-// A DECRPM answer (1 or 3: set) about one of the AltEscapeModes; other modes are ignored.
+// Synchronized output: drawing between the set and the reset of this mode is shown at once.
+inline constexpr int SynchronizedOutputMode = 2026;
+// A DECRPM answer: about one of the AltEscapeModes (1 or 3: set), or that the terminal knows
+// SynchronizedOutputMode (1 to 3); other modes are ignored.
 void TakeModeReport(TerminalReports& reports, int mode, int state);
 
 std::string EnterModes(const TerminalProfile& profile, bool kittyPush);

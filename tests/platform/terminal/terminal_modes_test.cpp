@@ -12,7 +12,7 @@ const TerminalProfile Xterm = ProfileFor("xterm", "", false);
 const TerminalProfile LinuxConsole = ProfileFor("linux", "", false);
 
 TEST(TerminalModes, XtermIsAskedForItsSettingsBeforeAltKeysAreMadeEscPrefixes) {
-  EXPECT_EQ(TerminalQueries(Xterm), "\x1b[?1036$p\x1b[?1039$p\x1bP$q q\x1b\\\x1b[?u");
+  EXPECT_EQ(TerminalQueries(Xterm), "\x1b[?1036$p\x1b[?1039$p\x1b[?2026$p\x1bP$q q\x1b\\\x1b[?u");
   EXPECT_EQ(EnterModes(Xterm, false), "\x1b[?1049h\x1b[?7l\x1b[?2004h\x1b[?1h\x1b=\x1b[?1036h\x1b[?1039h");
   EXPECT_EQ(EnterModes(Xterm, true), EnterModes(Xterm, false) + "\x1b[>1u");
 }
@@ -73,6 +73,11 @@ TEST(TerminalModes, ModeReportsCountOnlySetOrPermanentlySet) {
     TakeModeReport(reports, 1036, state);
     EXPECT_EQ(reports.altEscapeModesSet[0], set) << state;
     EXPECT_FALSE(reports.altEscapeModesSet[1]);
+  }
+  for (auto [state, known] : states) {
+    TerminalReports reports;
+    TakeModeReport(reports, 2026, state);
+    EXPECT_EQ(reports.synchronizedOutput, known || state == 2) << state;
   }
   TerminalReports reports;
   TakeModeReport(reports, 1049, 1);  // a mode not asked about

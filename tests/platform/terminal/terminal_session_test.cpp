@@ -114,6 +114,31 @@ TEST_F(TerminalSession, Latin1LocaleIsReadInItsOwnCharset) {
   End(pty);
 }
 
+// Where the terminal says it knows synchronized output, a large frame comes between its set and
+// reset, so that it never tears; a typed key's frame stays as small as it was.
+TEST_F(TerminalSession, LargeFramesAreSynchronizedWhereTheTerminalKnowsHow) {
+  for (const bool answered : {false, true}) {
+    PtySession pty(Binary, folder_.Path(), 80, 25);
+    StartEditing(pty);
+    if (answered) pty.Type("\x1b[?2026;2$y");  // the DECRPM answer to the query sent at the start
+    std::size_t typed = pty.Output().size();
+    pty.Type("q");
+    ASSERT_TRUE(pty.WaitForOutput("q", 10s, typed)) << pty.Output();
+    typed = pty.Output().size();
+    pty.Type("\x1b[21~");  // F10: a help page, the whole screen anew
+    ASSERT_TRUE(pty.WaitForOutput("QUILLBRIGHT HELP", 10s, typed)) << pty.Output();
+    pty.Type("\x1b");
+    ended_ = pty.Output().size();
+    End(pty);
+    const std::string out = pty.Output();
+    EXPECT_EQ(Count(out, "\x1b[?2026h") > 0, answered);
+    EXPECT_EQ(Count(out, "\x1b[?2026h"), Count(out, "\x1b[?2026l"));
+    if (answered) {
+      EXPECT_GE(out.find("\x1b[?2026h"), typed) << "the typed key's frame was wrapped";
+    }
+  }
+}
+
 // GNU screen holds a lone Esc while button reports are asked for: there the mouse is off
 // unless CUST.QZ asks for it.
 TEST_F(TerminalSession, UnderGnuScreenTheMouseIsAskedForOnlyWhenCustQzSaysSo) {
