@@ -34,7 +34,7 @@ std::optional<TerminfoEntry> EntryFor(std::string_view term) {
   return ReadTerminfo("xterm");
 }
 
-void TakeTerminfo(TerminalProfile& profile, std::string_view term, const TerminfoEntry& entry) {
+void TakeTerminfo(TerminalProfile& profile, const TerminfoEntry& entry) {
   profile.backgroundErase = entry.backgroundErase;
   profile.cursorAddressing = entry.cursorAddressing;
   profile.keypadOn = entry.keypadOn;
@@ -92,7 +92,7 @@ TerminalProfile ProfileFor(std::string_view term, std::string_view colorTerm, bo
   profile.escTimeout = std::chrono::milliseconds(remote ? 200 : 50);
   for (std::string_view family : TitleStackFamilies) profile.title = profile.title || term.starts_with(family);
   // Without a database at all, xterm's facts as the profile has them by default.
-  if (const auto entry = EntryFor(term)) TakeTerminfo(profile, term, *entry);
+  if (const auto entry = EntryFor(term)) TakeTerminfo(profile, *entry);
   return profile;
 }
 
