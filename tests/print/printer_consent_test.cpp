@@ -38,4 +38,18 @@ TEST(PrinterConsent, ALongCommandIsCutToTheRow) {
   EXPECT_EQ(desk.Stream(), "\f\r\n");
 }
 
+// What the question shows is what runs: a command hidden behind a run of blanks, or written
+// with control characters, is shown whole, folded over the rows above the message row.
+TEST(PrinterConsent, ShowsTheWholeCommandAsItWillRun) {
+  PrintDesk desk;
+  Session& s = desk.s;
+  s.printers.commandToAllow = "true" + std::string(150, ' ') + "; touch /tmp/PWNED\tx\x1b";
+  s.Press({"Alt-F5"});
+  std::string shown;
+  for (int row = 1; row <= 22; ++row) shown += s.Row(row) + "\n";
+  EXPECT_NE(shown.find("true<150 blanks>; touch /tmp/PWNED^Ix^["), std::string::npos) << shown;
+  s.Press({"n"});
+  EXPECT_EQ(s.Row(1), std::string(80, ' '));  // the page is back as it was
+}
+
 }  // namespace

@@ -261,13 +261,13 @@ std::optional<std::string> HostPrinters::CommandOf(const std::string& destinatio
   return destination.substr(start);
 }
 
-void HostPrinters::TrustSettings(const fs::path& personalFolder) {
-  const std::optional<fs::path> settings = disk_.ReadPath("CUST.QZ");
-  if (!settings) return;
+void HostPrinters::TrustSettings(const fs::path& personalFolder, const Editor::SettingsSource& source) {
+  if (source.hostPath.empty()) return;
   std::error_code unknown;
-  const fs::path folder = settings->parent_path();
+  const fs::path folder = fs::path(source.hostPath).parent_path();
   const bool own = !personalFolder.empty() && fs::equivalent(folder, personalFolder, unknown);
-  if (!own && fs::equivalent(folder, disk_.WorkingFolder(), unknown)) trust_ = CommandTrust(*settings, personalFolder);
+  if (own || !fs::equivalent(folder, disk_.WorkingFolder(), unknown)) return;
+  trust_ = CommandTrust(source.whole ? std::optional<std::string_view>(source.bytes) : std::nullopt, folder, personalFolder);
 }
 
 std::optional<std::string> HostPrinters::CommandToAllow(int printer) {

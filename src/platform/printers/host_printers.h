@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 
+#include "frame/editor.h"
 #include "frame/printers.h"
 #include "platform/printers/command_trust.h"
 #include "platform/disk/host_disk.h"
@@ -27,10 +28,11 @@ class HostPrinters : public Printers {
 
   std::unique_ptr<PrinterChannel> Open(int printer) override;
 
-  // Once start-up has read the settings: when they came from the working folder's own CUST.QZ
-  // (not the user's own folder `personalFolder`, nor the data folder), their commands wait
-  // for the user's answer, which is kept in `personalFolder`.
-  void TrustSettings(const std::filesystem::path& personalFolder);
+  // Once start-up has read the settings from `source`: when they came from the working
+  // folder's own CUST.QZ (not the user's own folder `personalFolder`, nor the data folder),
+  // their commands wait for the user's answer, kept in `personalFolder` for that folder and
+  // those very bytes.
+  void TrustSettings(const std::filesystem::path& personalFolder, const Editor::SettingsSource& source);
   std::optional<std::string> CommandToAllow(int printer) override;
   void AllowCommands(bool allowed) override { trust_.Answer(allowed); }
 

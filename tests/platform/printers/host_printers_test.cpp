@@ -42,6 +42,14 @@ class HostPrintersTest : public testing::Test {
     return bytes.str();
   }
   std::string Quoted(const std::string& name) const { return "'" + (work / name).string() + "'"; }
+  // CUST.QZ as start-up reads it: its bytes and the host file they came from.
+  static Editor::SettingsSource SettingsOf(HostDisk& disk) {
+    const auto file = disk.OpenRead("CUST.QZ");
+    Editor::SettingsSource source{{}, true, file->HostPath()};
+    char buffer[4096];
+    for (std::size_t got; (got = file->Read(buffer, sizeof buffer)) > 0;) source.bytes.append(buffer, got);
+    return source;
+  }
 
   const fs::path work = NewFolder();
   HostDisk disk{work, work};
@@ -83,10 +91,10 @@ TEST_F(HostPrintersTest, TheWorkingFoldersCommandsWaitForTheUsersAnswer) {
   const auto session = [&] {
     auto next = std::make_unique<HostPrinters>(disk);
     next->ReadDestinationsFrom(settings);
-    next->TrustSettings(personal);
+    next->TrustSettings(personal, SettingsOf(disk));
     return next;
   };
-  printers.TrustSettings(personal);
+  printers.TrustSettings(personal, SettingsOf(disk));
   EXPECT_EQ(printers.CommandToAllow(1), "cat >> " + Quoted("PIPED"));
   EXPECT_EQ(printers.CommandToAllow(2), std::nullopt);  // a printer without a command asks nothing
   EXPECT_EQ(Print(1, "kept "), 0);                       // unanswered: the job stays in LPT1.PRN
@@ -111,8 +119,41 @@ TEST_F(HostPrintersTest, TheWorkingFoldersCommandsWaitForTheUsersAnswer) {
   EXPECT_EQ(Get("PIPED"), "piped");
   EXPECT_EQ(Get("LPT1.PRN"), "kept refused");
   const std::string answers = Get("personal/allowed-commands");
-  EXPECT_EQ(answers.substr(0, 6), "allow ") << answers;
-  EXPECT_NE(answers.find("\nrefuse "), std::string::npos) << answers;
+  EXPECT_EQ(answers.substr(0, 8), "allowed ") << answers;
+  EXPECT_NE(answers.find("\nrefused "), std::string::npos) << answers;
+}
+
+// The answer holds for one folder and the bytes that were read: the same CUST.QZ in another
+// folder, where its relative paths mean other scripts, is asked about again; so is a file that
+// changed after it was read, and a line an older version kept by the file's SHA-256 alone.
+TEST_F(HostPrintersTest, AnAnswerHoldsForTheFolderAndTheBytesRead) {
+  const fs::path personal = work / "personal", a = work / "A", b = work / "B";
+  for (const fs::path& folder : {personal, a, b}) fs::create_directory(folder);
+  for (const fs::path& folder : {a, b}) std::ofstream(folder / "CUST.QZ") << "LPT1=|sh ./PRINT.SH";
+  settings["LPT1"] = "|sh ./PRINT.SH";
+  struct Session {
+    std::unique_ptr<HostDisk> disk;
+    std::unique_ptr<HostPrinters> printers;
+  };
+  const auto session = [&](const fs::path& folder, std::optional<Editor::SettingsSource> source = std::nullopt) {
+    Session next{std::make_unique<HostDisk>(folder, work), nullptr};
+    next.printers = std::make_unique<HostPrinters>(*next.disk);
+    next.printers->ReadDestinationsFrom(settings);
+    next.printers->TrustSettings(personal, source ? *source : SettingsOf(*next.disk));
+    return next;
+  };
+  // An older version's line for these very bytes allows nothing now.
+  const Editor::SettingsSource read = SettingsOf(*session(a).disk);
+  std::ofstream(personal / "allowed-commands")
+      << "allow 7828f890111f0c142b17e56671798c18f41996acb89f188aa108a78bb0c6012e " << (a / "CUST.QZ").string() << "\n";
+  // Changed after it was read: the answer goes to the bytes that were read.
+  std::ofstream(a / "CUST.QZ") << "LPT1=|sh ./OTHER.SH";
+  Session inA = session(a, read);
+  ASSERT_TRUE(inA.printers->CommandToAllow(1).has_value());
+  inA.printers->AllowCommands(true);
+  EXPECT_EQ(session(a, read).printers->CommandToAllow(1), std::nullopt);
+  EXPECT_EQ(session(a).printers->CommandToAllow(1), "sh ./PRINT.SH");  // the file as it is now
+  EXPECT_EQ(session(b).printers->CommandToAllow(1), "sh ./PRINT.SH");  // the same bytes elsewhere
 }
 
 // The user's own CUST.QZ (and the shipped one) runs its commands as written; the working
@@ -131,7 +172,7 @@ TEST_F(HostPrintersTest, TheUsersOwnSettingsRunTheirCommandsAtOnce) {
   HostPrinters own(again);
   settings["LPT1"] = "| cat >> " + Quoted("PIPED");
   own.ReadDestinationsFrom(settings);
-  own.TrustSettings(personal);
+  own.TrustSettings(personal, SettingsOf(again));
   EXPECT_EQ(own.CommandToAllow(1), std::nullopt);
   EXPECT_EQ(ErrorOf([&] {
               auto channel = own.Open(1);
