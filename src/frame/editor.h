@@ -130,6 +130,8 @@ struct Editor {
   // Printing: what survives from one colour print job to the next.
   std::string CopiesText;  // the copies a document asks for ("COPIES=" lines); "0" after a job
   bool PrintWindowOpen = true;
+  // The message row has said that a printer's jobs go to its file while its command may not run.
+  bool HeldBackSaid = false;
 
   // Spelling (Alt-K): the system's dictionaries (none where a tool runs the editor), and the
   // speller the first Alt-K opened, with the personal word list learnt.

@@ -10,8 +10,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
+#include <vector>
 
+#include "frame/cp437.h"
 #include "frame/error_number.h"
 
 extern char** environ;
@@ -131,23 +134,15 @@ class FileChannel : public PrinterChannel {
   milliseconds limit_;
 };
 
-// Whether the process ends before the deadline; without pidfds (older kernels) the caller's
-// waitpid waits for it without a limit.
-bool EndsBefore(pid_t pid, SteadyClock::time_point deadline) {
-  const Descriptor process(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
-  if (process.get() < 0) return true;
-  pollfd ended{process.get(), POLLIN, 0};
-  return ReadyBefore(ended, deadline);
-}
-
 class SpawnSettings {
  public:
-  explicit SpawnSettings(int input) {
+  SpawnSettings(int input, int errors) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input, 0);
-    // The command's own output would write over the editor's screen.
+    // The command's own output would write over the editor's screen; what it says on its
+    // standard error is read, for the report of a failure.
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    posix_spawn_file_actions_adddup2(&actions, errors, 2);
     posix_spawnattr_init(&attributes);
     sigset_t none, defaults;
     sigemptyset(&none);
@@ -170,42 +165,146 @@ class SpawnSettings {
   posix_spawnattr_t attributes;
 };
 
-// Runs the command through /bin/sh -c with the job on its standard input: 0 when it takes the
-// job and ends well, else the printer error of its failure.
-int16_t RunCommand(const std::string& command, std::string_view job, milliseconds limit) {
-  int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) return Errors::DeviceTimeout;
-  Descriptor input(ends[0]), output(ends[1]);
+// The editor's environment with the job's document name in QUILLBRIGHT_DOCUMENT: the name
+// reaches the command only as a value, never as a part of its text.
+class JobEnvironment {
+ public:
+  explicit JobEnvironment(const std::string& document) {
+    constexpr std::string_view Name = "QUILLBRIGHT_DOCUMENT=";
+    for (char** entry = environ; *entry; ++entry)
+      if (!std::string_view(*entry).starts_with(Name)) entries_.emplace_back(*entry);
+    entries_.push_back(std::string(Name) + Cp437ToUtf8(document));
+    for (std::string& entry : entries_) pointers_.push_back(entry.data());
+    pointers_.push_back(nullptr);
+  }
+  char** get() { return pointers_.data(); }
+
+ private:
+  std::vector<std::string> entries_;
+  std::vector<char*> pointers_;
+};
+
+// How a run of a command ended: 0 or the printer error, and what to say of it.
+struct Outcome {
+  int16_t fault = 0;
+  std::string said;
+};
+
+// The first line of what the command wrote to its standard error, in code page 437.
+std::string FirstLine(std::string_view errors) {
+  std::string_view line = errors.substr(0, errors.find_first_of("\r\n"));
+  while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+  std::string text;
+  for (std::size_t at = 0; at < line.size();) {
+    const std::optional<char32_t> character = NextUtf8Character(line, at);
+    const std::optional<uint8_t> code = character ? UnicodeToCp437(*character) : std::nullopt;
+    text += code && *code >= ' ' ? static_cast<char>(*code) : '?';
+  }
+  return text;
+}
+
+Outcome Failed(int16_t fault, std::string_view errors, std::string otherwise) {
+  std::string line = FirstLine(errors);
+  return {fault, line.empty() ? std::move(otherwise) : std::move(line)};
+}
+
+// While the command runs, the editor looks in this often: for a key that abandons it.
+constexpr milliseconds WaitStep{100};
+// What is kept of the command's standard error: its first line is what is shown.
+constexpr std::size_t ErrorsKept = 4096;
+
+// Runs the command through /bin/sh -c with the job on its standard input. A command that takes
+// none of the job, or does not end, for `limit` is ended, as is one that `wait` abandons. The
+// waits are in poll(), never in a loop that spins.
+Outcome RunCommand(const std::string& command, std::string_view job, const std::string& document, milliseconds limit,
+                   const Printers::CommandWait& wait) {
+  int jobEnds[2], errorEnds[2];
+  if (::pipe2(jobEnds, O_CLOEXEC) != 0) return {Errors::DeviceTimeout, std::strerror(errno)};
+  Descriptor input(jobEnds[0]), output(jobEnds[1]);
+  if (::pipe2(errorEnds, O_CLOEXEC) != 0) return {Errors::DeviceTimeout, std::strerror(errno)};
+  Descriptor errorsRead(errorEnds[0]), errorsWritten(errorEnds[1]);
   pid_t pid = 0;
   {
-    const SpawnSettings settings(input.get());
+    const SpawnSettings settings(input.get(), errorsWritten.get());
+    JobEnvironment environment(document);
     char* argv[] = {const_cast<char*>("sh"), const_cast<char*>("-c"), const_cast<char*>(command.c_str()), nullptr};
-    if (posix_spawn(&pid, "/bin/sh", &settings.actions, &settings.attributes, argv, environ) != 0)
-      return Errors::DeviceTimeout;
+    if (const int error = posix_spawn(&pid, "/bin/sh", &settings.actions, &settings.attributes, argv, environment.get()))
+      return {Errors::DeviceTimeout, std::string("the command cannot be started: ") + std::strerror(error)};
   }
   input.Close();
+  errorsWritten.Close();
   ::fcntl(output.get(), F_SETFL, O_NONBLOCK);
-  // A command that stops reading (EPIPE) is judged by how it ends.
-  const bool tookItInTime = WriteWithin(output.get(), job, limit) != ETIMEDOUT;
-  output.Close();
-  const bool endedInTime = tookItInTime && EndsBefore(pid, SteadyClock::now() + limit);
-  if (!endedInTime) ::kill(-pid, SIGKILL);
+  ::fcntl(errorsRead.get(), F_SETFL, O_NONBLOCK);
+  // Without pidfds (older kernels) the end is looked for at each step.
+  const Descriptor process(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
+  const SigpipeHeld held;
+  const auto started = SteadyClock::now();
+  auto deadline = started + limit;
+  std::string errors;
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  bool ended = false, abandoned = false;
+  const auto readErrors = [&] {
+    char buffer[4096];
+    ssize_t got;
+    while ((got = ::read(errorsRead.get(), buffer, sizeof buffer)) > 0)
+      errors.append(buffer, std::min(static_cast<std::size_t>(got), ErrorsKept - std::min(ErrorsKept, errors.size())));
+    if (got == 0) errorsRead.Close();  // every writer has closed it
+  };
+  for (;;) {
+    const pid_t reaped = ::waitpid(pid, &status, WNOHANG);
+    if (reaped == pid || (reaped < 0 && errno != EINTR)) {
+      ended = true;
+      break;
+    }
+    const auto now = SteadyClock::now();
+    if (now >= deadline) break;
+    if (wait && !wait(std::chrono::duration_cast<milliseconds>(now - started))) {
+      abandoned = true;
+      break;
+    }
+    pollfd ready[3];
+    nfds_t count = 0;
+    if (output.get() >= 0) ready[count++] = {output.get(), POLLOUT, 0};
+    if (errorsRead.get() >= 0) ready[count++] = {errorsRead.get(), POLLIN, 0};
+    if (process.get() >= 0) ready[count++] = {process.get(), POLLIN, 0};
+    const auto left = std::chrono::ceil<milliseconds>(std::min(deadline - now, SteadyClock::duration(WaitStep)));
+    ::poll(ready, count, static_cast<int>(left.count()));
+    if (output.get() >= 0) {
+      const ssize_t put = job.empty() ? 0 : ::write(output.get(), job.data(), job.size());
+      if (put > 0) {
+        job.remove_prefix(static_cast<std::size_t>(put));
+        deadline = SteadyClock::now() + limit;  // it is taking the job
+      }
+      // The whole job, or a command that stopped reading (EPIPE), which is judged by how it ends.
+      if (job.empty() || (put < 0 && errno != EAGAIN && errno != EINTR)) output.Close();
+    }
+    if (errorsRead.get() >= 0) readErrors();
   }
-  if (!endedInTime) return Errors::DeviceTimeout;
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return 0;
+  if (!ended) {
+    ::kill(-pid, SIGKILL);
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  if (errorsRead.get() >= 0) readErrors();
+  if (abandoned) return {Errors::DeviceTimeout, "the printer command was abandoned (A)"};
+  if (!ended) return Failed(Errors::DeviceTimeout, errors, "the printer command did not end in time");
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
   // The shell's codes for a command it cannot run: not executable, not found.
-  if (WIFEXITED(status) && (WEXITSTATUS(status) == 126 || WEXITSTATUS(status) == 127)) return Errors::DeviceTimeout;
-  return Errors::DeviceFault;
+  if (WIFEXITED(status) && (WEXITSTATUS(status) == 126 || WEXITSTATUS(status) == 127))
+    return Failed(Errors::DeviceTimeout, errors, "the printer command cannot be run");
+  if (WIFEXITED(status))
+    return Failed(Errors::DeviceFault, errors, "the printer command ended with status " + std::to_string(WEXITSTATUS(status)));
+  return Failed(Errors::DeviceFault, errors, "the printer command was ended by signal " + std::to_string(WTERMSIG(status)));
 }
 
 // The job is gathered and handed to the command whole when the channel closes. A command that
-// fails leaves the job in the printer's own file, so that nothing sent is lost.
+// fails leaves the job in the printer's own file, so that nothing sent is lost, and the error
+// says where it is and what the command said.
 class CommandChannel : public PrinterChannel {
  public:
-  CommandChannel(std::string command, fs::path keep, milliseconds limit)
-      : command_(std::move(command)), keep_(std::move(keep)), limit_(limit) {}
+  CommandChannel(std::string command, fs::path keep, std::string keptName, const HostPrinters::JobSettings& job,
+                 milliseconds limit)
+      : command_(std::move(command)), keep_(std::move(keep)), keptName_(std::move(keptName)), job_(job), limit_(limit) {}
   ~CommandChannel() override {
     if (closed_) return;
     try {
@@ -215,7 +314,7 @@ class CommandChannel : public PrinterChannel {
     }
   }
 
-  void Send(std::string_view bytes) override { job_.append(bytes); }
+  void Send(std::string_view bytes) override { bytes_.append(bytes); }
 
   void Close() override {
     if (std::exchange(closed_, true)) return;
@@ -224,22 +323,26 @@ class CommandChannel : public PrinterChannel {
 
  private:
   void Deliver() {
-    const int16_t fault = RunCommand(command_, job_, limit_);
-    if (fault == 0) return;
+    Outcome outcome = RunCommand(command_, bytes_, job_.document, limit_, job_.wait);
+    if (outcome.fault == 0) return;
+    ErrorNumber failure{outcome.fault, {}, keptName_, std::move(outcome.said)};
     try {
       FileChannel kept(keep_, limit_);
-      kept.Send(job_);
+      kept.Send(bytes_);
       kept.Close();
     } catch (const ErrorNumber&) {
-      // The command's fault is the one to report.
+      failure.keptIn.clear();
+      failure.said = "not kept: " + keptName_ + " cannot be written; " + failure.said;
     }
-    throw ErrorNumber{fault};
+    throw failure;
   }
 
   std::string command_;
   fs::path keep_;
+  std::string keptName_;
+  HostPrinters::JobSettings job_;
   milliseconds limit_;
-  std::string job_;
+  std::string bytes_;
   bool closed_ = false;
 };
 
@@ -270,6 +373,11 @@ void HostPrinters::TrustSettings(const fs::path& personalFolder, const Editor::S
   trust_ = CommandTrust(source.whole ? std::optional<std::string_view>(source.bytes) : std::nullopt, folder, personalFolder);
 }
 
+std::optional<std::string> HostPrinters::HeldBackInto(int printer) {
+  if (printer < 1 || printer > Count || trust_.CommandsRun() || !CommandOf(Destination(printer))) return std::nullopt;
+  return "LPT" + std::to_string(printer) + ".PRN";
+}
+
 std::optional<std::string> HostPrinters::CommandToAllow(int printer) {
   if (printer < 1 || printer > Count || !trust_.Undecided()) return std::nullopt;
   return CommandOf(Destination(printer));
@@ -290,7 +398,7 @@ std::unique_ptr<PrinterChannel> HostPrinters::Open(int printer) {
   };
   const std::string ownFile = device + ".PRN";
   if (const std::optional<std::string> command = CommandOf(destination); command && trust_.CommandsRun())
-    return std::make_unique<CommandChannel>(*command, hostPath(ownFile), commandTimeLimit_);
+    return std::make_unique<CommandChannel>(*command, hostPath(ownFile), ownFile, job_, commandTimeLimit_);
   if (destination.starts_with('|')) destination.clear();  // no command, or one not allowed
 
   return std::make_unique<FileChannel>(hostPath(destination.empty() ? ownFile : destination), commandTimeLimit_);

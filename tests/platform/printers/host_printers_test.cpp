@@ -7,6 +7,8 @@
 #include <memory>
 #include <random>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "frame/error_number.h"
 #include "support/error_of.h"
@@ -211,6 +213,64 @@ TEST_F(HostPrintersTest, ACommandThatFailsIsAPrinterFaultAndTheJobIsKept) {
     kept += command;
     EXPECT_EQ(Get("LPT2.PRN"), kept) << command;
   }
+}
+
+// The error of a failed command names the file that kept the job and gives the command's first
+// line on its standard error, or else how it ended.
+TEST_F(HostPrintersTest, AFailedCommandSaysWhyAndWhereItsJobWasKept) {
+  const struct {
+    const char* command;
+    int16_t error;
+    const char* said;
+  } cases[] = {
+      {"|echo 'lp: No default destination' >&2; echo more >&2; exit 1", Errors::DeviceFault, "lp: No default destination"},
+      {"|printf 'lp: \\342\\200\\234x\\342\\200\\235 \\033[31m\\r\\n' >&2; exit 2", Errors::DeviceFault, "lp: ?x? ?[31m"},
+      {"|exit 3", Errors::DeviceFault, "the printer command ended with status 3"},
+      {"|cat > /dev/null; kill -9 $$", Errors::DeviceFault, "the printer command was ended by signal 9"},
+      {"|quillbright-no-such-command", Errors::DeviceTimeout, "sh: 1: quillbright-no-such-command: not found"},
+      {"|sleep 20", Errors::DeviceTimeout, "the printer command did not end in time"},
+  };
+  for (const auto& c : cases) {
+    settings["LPT3"] = c.command;
+    const ErrorNumber failure = [&] {
+      try {
+        auto channel = printers.Open(3);
+        channel->Send("job");
+        channel->Close();
+      } catch (const ErrorNumber& error) {
+        return error;
+      }
+      return ErrorNumber{0};
+    }();
+    EXPECT_EQ(failure.number, c.error) << c.command;
+    EXPECT_EQ(failure.keptIn, "LPT3.PRN") << c.command;
+    EXPECT_EQ(failure.said, c.said) << c.command;
+  }
+  EXPECT_EQ(Get("LPT3.PRN"), "jobjobjobjobjobjob");
+}
+
+// The command gets the document's name as a value in its environment, never in its text; it
+// is waited for with the wait given, which can abandon it: then the command and all it started
+// are ended at once, and the job is kept.
+TEST_F(HostPrintersTest, ACommandIsGivenTheDocumentsNameAndCanBeAbandoned) {
+  settings["LPT1"] = "| printf '%s' \"$QUILLBRIGHT_DOCUMENT\" > " + Quoted("NAME");
+  std::vector<std::chrono::milliseconds> waits;
+  printers.PrepareJobs("A'B\";$(x)\x82", [&](std::chrono::milliseconds waited) {
+    waits.push_back(waited);
+    return true;
+  });
+  EXPECT_EQ(Print(1, "job"), 0);
+  EXPECT_EQ(Get("NAME"), "A'B\";$(x)\u00e9");  // code page 437 0x82 is é
+  EXPECT_FALSE(waits.empty());
+
+  settings["LPT1"] = "| (sleep 1; touch " + Quoted("LATE") + ") & sleep 20";
+  printers.PrepareJobs("DOC", [](std::chrono::milliseconds waited) { return waited < std::chrono::milliseconds(200); });
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(Print(1, "abandoned"), Errors::DeviceTimeout);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1000));
+  EXPECT_EQ(Get("LPT1.PRN"), "abandoned");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_FALSE(fs::exists(work / "LATE"));
 }
 
 // A printer file is a regular file in the folder: a link (to a file outside it, or to a device)
