@@ -32,6 +32,7 @@ TEST(BashCompletion, CompletesEachProgramsOptionsAndFiles) {
       {"qbconvert art.ans --from a", "ansi"},
       {"qbconvert LETTER.TXT --f", "--from --force"},
       {"qbprint --v", "--version"},
+      {"qbprint --paper l", "letter"},
       {"qbprint LETTER.T", "LETTER.TXT"},
   };
   for (const Case& c : cases) {
