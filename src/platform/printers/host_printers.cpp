@@ -87,7 +87,10 @@ class Descriptor {
  public:
   explicit Descriptor(int fd = -1) : fd_(fd) {}
   Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+  }
   ~Descriptor() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -203,99 +206,121 @@ std::string FirstLine(std::string_view errors) {
   return text;
 }
 
-Outcome Failed(int16_t fault, std::string_view errors, std::string otherwise) {
-  std::string line = FirstLine(errors);
-  return {fault, line.empty() ? std::move(otherwise) : std::move(line)};
-}
-
 // While the command runs, the editor looks in this often: for a key that abandons it.
 constexpr milliseconds WaitStep{100};
 // What is kept of the command's standard error: its first line is what is shown.
 constexpr std::size_t ErrorsKept = 4096;
 
-// Runs the command through /bin/sh -c with the job on its standard input. A command that takes
-// none of the job, or does not end, for `limit` is ended, as is one that `wait` abandons. The
-// waits are in poll(), never in a loop that spins.
-Outcome RunCommand(const std::string& command, std::string_view job, const std::string& document, milliseconds limit,
-                   const Printers::CommandWait& wait) {
-  int jobEnds[2], errorEnds[2];
-  if (::pipe2(jobEnds, O_CLOEXEC) != 0) return {Errors::DeviceTimeout, std::strerror(errno)};
-  Descriptor input(jobEnds[0]), output(jobEnds[1]);
-  if (::pipe2(errorEnds, O_CLOEXEC) != 0) return {Errors::DeviceTimeout, std::strerror(errno)};
-  Descriptor errorsRead(errorEnds[0]), errorsWritten(errorEnds[1]);
-  pid_t pid = 0;
-  {
-    const SpawnSettings settings(input.get(), errorsWritten.get());
+// One run of a command through /bin/sh -c, in a session of its own, with the job on a pipe to
+// its standard input and its standard error on a pipe that is read back. A run left before the
+// command ended (it overstayed, was abandoned, or the wait raised an exception) ends the
+// command and everything it started.
+class CommandRun {
+ public:
+  CommandRun(const std::string& command, const std::string& document) {
+    int jobEnds[2], errorEnds[2];
+    if (::pipe2(jobEnds, O_CLOEXEC) != 0) {
+      failure_ = std::strerror(errno);
+      return;
+    }
+    input_ = Descriptor(jobEnds[0]);
+    output_ = Descriptor(jobEnds[1]);
+    if (::pipe2(errorEnds, O_CLOEXEC) != 0) {
+      failure_ = std::strerror(errno);
+      return;
+    }
+    errors_ = Descriptor(errorEnds[0]);
+    const Descriptor errorsWritten(errorEnds[1]);
+    const SpawnSettings settings(input_.get(), errorsWritten.get());
     JobEnvironment environment(document);
     char* argv[] = {const_cast<char*>("sh"), const_cast<char*>("-c"), const_cast<char*>(command.c_str()), nullptr};
-    if (const int error = posix_spawn(&pid, "/bin/sh", &settings.actions, &settings.attributes, argv, environment.get()))
-      return {Errors::DeviceTimeout, std::string("the command cannot be started: ") + std::strerror(error)};
+    if (const int error = posix_spawn(&pid_, "/bin/sh", &settings.actions, &settings.attributes, argv, environment.get())) {
+      failure_ = std::string("the command cannot be started: ") + std::strerror(error);
+      pid_ = -1;
+      return;
+    }
+    input_.Close();
+    ::fcntl(output_.get(), F_SETFL, O_NONBLOCK);
+    ::fcntl(errors_.get(), F_SETFL, O_NONBLOCK);
+    // Without pidfds (older kernels) the end is looked for at each step.
+    process_ = Descriptor(static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0)));
   }
-  input.Close();
-  errorsWritten.Close();
-  ::fcntl(output.get(), F_SETFL, O_NONBLOCK);
-  ::fcntl(errorsRead.get(), F_SETFL, O_NONBLOCK);
-  // Without pidfds (older kernels) the end is looked for at each step.
-  const Descriptor process(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
-  const SigpipeHeld held;
-  const auto started = SteadyClock::now();
-  auto deadline = started + limit;
-  std::string errors;
-  int status = 0;
-  bool ended = false, abandoned = false;
-  const auto readErrors = [&] {
+  ~CommandRun() {
+    if (pid_ < 0 || ended_) return;
+    ::kill(-pid_, SIGKILL);
+    while (::waitpid(pid_, &status_, 0) < 0 && errno == EINTR) {
+    }
+  }
+  CommandRun(const CommandRun&) = delete;
+  CommandRun& operator=(const CommandRun&) = delete;
+
+  // Hands over the job and waits for the end: a command that takes none of the job, or does not
+  // end, for `limit` is ended, as is one that `wait` abandons. The waits are in poll(), in
+  // steps at which `wait` is asked, never in a loop that spins.
+  Outcome Await(std::string_view job, milliseconds limit, const Printers::CommandWait& wait) {
+    if (pid_ < 0) return {Errors::DeviceTimeout, failure_};
+    const SigpipeHeld held;
+    const auto started = SteadyClock::now();
+    auto deadline = started + limit;
+    for (;;) {
+      const pid_t reaped = ::waitpid(pid_, &status_, WNOHANG);
+      if (reaped == pid_ || (reaped < 0 && errno != EINTR)) break;
+      const auto now = SteadyClock::now();
+      if (now >= deadline) return Said(Errors::DeviceTimeout, "the printer command did not end in time");
+      if (wait && !wait(std::chrono::duration_cast<milliseconds>(now - started)))
+        return {Errors::DeviceTimeout, "the printer command was abandoned (A)"};
+      pollfd ready[3];
+      nfds_t count = 0;
+      for (const Descriptor* watched : {&output_, &errors_, &process_})
+        if (watched->get() >= 0) ready[count++] = {watched->get(), watched == &output_ ? short(POLLOUT) : short(POLLIN), 0};
+      const auto left = std::chrono::ceil<milliseconds>(std::min(deadline - now, SteadyClock::duration(WaitStep)));
+      ::poll(ready, count, static_cast<int>(left.count()));
+      if (output_.get() >= 0) {
+        const ssize_t put = job.empty() ? 0 : ::write(output_.get(), job.data(), job.size());
+        if (put > 0) {
+          job.remove_prefix(static_cast<std::size_t>(put));
+          deadline = SteadyClock::now() + limit;  // it is taking the job
+        }
+        // All of it, or a command that stopped reading (EPIPE), which is judged by how it ends.
+        if (job.empty() || (put < 0 && errno != EAGAIN && errno != EINTR)) output_.Close();
+      }
+      ReadErrors();
+    }
+    ended_ = true;
+    ReadErrors();
+    if (WIFEXITED(status_) && WEXITSTATUS(status_) == 0) return {};
+    // The shell's codes for a command it cannot run: not executable, not found.
+    if (WIFEXITED(status_) && (WEXITSTATUS(status_) == 126 || WEXITSTATUS(status_) == 127))
+      return Said(Errors::DeviceTimeout, "the printer command cannot be run");
+    if (WIFEXITED(status_))
+      return Said(Errors::DeviceFault, "the printer command ended with status " + std::to_string(WEXITSTATUS(status_)));
+    return Said(Errors::DeviceFault, "the printer command was ended by signal " + std::to_string(WTERMSIG(status_)));
+  }
+
+ private:
+  // The fault with the command's first line on its standard error, or else `otherwise`.
+  Outcome Said(int16_t fault, std::string otherwise) {
+    ReadErrors();
+    std::string line = FirstLine(errorText_);
+    return {fault, line.empty() ? std::move(otherwise) : std::move(line)};
+  }
+
+  // What has come on the standard error so far, as far as it is kept.
+  void ReadErrors() {
+    if (errors_.get() < 0) return;
     char buffer[4096];
     ssize_t got;
-    while ((got = ::read(errorsRead.get(), buffer, sizeof buffer)) > 0)
-      errors.append(buffer, std::min(static_cast<std::size_t>(got), ErrorsKept - std::min(ErrorsKept, errors.size())));
-    if (got == 0) errorsRead.Close();  // every writer has closed it
-  };
-  for (;;) {
-    const pid_t reaped = ::waitpid(pid, &status, WNOHANG);
-    if (reaped == pid || (reaped < 0 && errno != EINTR)) {
-      ended = true;
-      break;
-    }
-    const auto now = SteadyClock::now();
-    if (now >= deadline) break;
-    if (wait && !wait(std::chrono::duration_cast<milliseconds>(now - started))) {
-      abandoned = true;
-      break;
-    }
-    pollfd ready[3];
-    nfds_t count = 0;
-    if (output.get() >= 0) ready[count++] = {output.get(), POLLOUT, 0};
-    if (errorsRead.get() >= 0) ready[count++] = {errorsRead.get(), POLLIN, 0};
-    if (process.get() >= 0) ready[count++] = {process.get(), POLLIN, 0};
-    const auto left = std::chrono::ceil<milliseconds>(std::min(deadline - now, SteadyClock::duration(WaitStep)));
-    ::poll(ready, count, static_cast<int>(left.count()));
-    if (output.get() >= 0) {
-      const ssize_t put = job.empty() ? 0 : ::write(output.get(), job.data(), job.size());
-      if (put > 0) {
-        job.remove_prefix(static_cast<std::size_t>(put));
-        deadline = SteadyClock::now() + limit;  // it is taking the job
-      }
-      // The whole job, or a command that stopped reading (EPIPE), which is judged by how it ends.
-      if (job.empty() || (put < 0 && errno != EAGAIN && errno != EINTR)) output.Close();
-    }
-    if (errorsRead.get() >= 0) readErrors();
+    while ((got = ::read(errors_.get(), buffer, sizeof buffer)) > 0)
+      errorText_.append(buffer, std::min(static_cast<std::size_t>(got), ErrorsKept - std::min(ErrorsKept, errorText_.size())));
+    if (got == 0) errors_.Close();  // every writer has closed it
   }
-  if (!ended) {
-    ::kill(-pid, SIGKILL);
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }
-  if (errorsRead.get() >= 0) readErrors();
-  if (abandoned) return {Errors::DeviceTimeout, "the printer command was abandoned (A)"};
-  if (!ended) return Failed(Errors::DeviceTimeout, errors, "the printer command did not end in time");
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
-  // The shell's codes for a command it cannot run: not executable, not found.
-  if (WIFEXITED(status) && (WEXITSTATUS(status) == 126 || WEXITSTATUS(status) == 127))
-    return Failed(Errors::DeviceTimeout, errors, "the printer command cannot be run");
-  if (WIFEXITED(status))
-    return Failed(Errors::DeviceFault, errors, "the printer command ended with status " + std::to_string(WEXITSTATUS(status)));
-  return Failed(Errors::DeviceFault, errors, "the printer command was ended by signal " + std::to_string(WTERMSIG(status)));
-}
+
+  Descriptor input_, output_, errors_, process_;
+  pid_t pid_ = -1;
+  int status_ = 0;
+  bool ended_ = false;
+  std::string failure_, errorText_;
+};
 
 // The job is gathered and handed to the command whole when the channel closes. A command that
 // fails leaves the job in the printer's own file, so that nothing sent is lost, and the error
@@ -308,8 +333,8 @@ class CommandChannel : public PrinterChannel {
   ~CommandChannel() override {
     if (closed_) return;
     try {
-      Deliver();
-    } catch (const ErrorNumber&) {
+      Deliver(nullptr);  // nothing is asked of the user while an error is on its way
+    } catch (...) {
       // The job was broken off by an error that is being reported; the bytes are kept.
     }
   }
@@ -318,23 +343,37 @@ class CommandChannel : public PrinterChannel {
 
   void Close() override {
     if (std::exchange(closed_, true)) return;
-    Deliver();
+    Deliver(job_.wait);
   }
 
  private:
-  void Deliver() {
-    Outcome outcome = RunCommand(command_, bytes_, job_.document, limit_, job_.wait);
+  void Deliver(const Printers::CommandWait& wait) {
+    Outcome outcome;
+    try {
+      outcome = CommandRun(command_, job_.document).Await(bytes_, limit_, wait);
+    } catch (...) {
+      Keep();  // the wait itself failed (the terminal is gone): the job is not lost
+      throw;
+    }
     if (outcome.fault == 0) return;
     ErrorNumber failure{outcome.fault, {}, keptName_, std::move(outcome.said)};
-    try {
-      FileChannel kept(keep_, limit_);
-      kept.Send(bytes_);
-      kept.Close();
-    } catch (const ErrorNumber&) {
+    if (!Keep()) {
       failure.keptIn.clear();
       failure.said = "not kept: " + keptName_ + " cannot be written; " + failure.said;
     }
     throw failure;
+  }
+
+  // The job in the printer's own file; false when it cannot be written there.
+  bool Keep() {
+    try {
+      FileChannel kept(keep_, limit_);
+      kept.Send(bytes_);
+      kept.Close();
+      return true;
+    } catch (const ErrorNumber&) {
+      return false;
+    }
   }
 
   std::string command_;

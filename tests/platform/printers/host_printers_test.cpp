@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -251,7 +252,7 @@ TEST_F(HostPrintersTest, AFailedCommandSaysWhyAndWhereItsJobWasKept) {
 
 // The command gets the document's name as a value in its environment, never in its text; it
 // is waited for with the wait given, which can abandon it: then the command and all it started
-// are ended at once, and the job is kept.
+// are ended at once, and the job is kept. A wait that fails (the terminal gone) ends them too.
 TEST_F(HostPrintersTest, ACommandIsGivenTheDocumentsNameAndCanBeAbandoned) {
   settings["LPT1"] = "| printf '%s' \"$QUILLBRIGHT_DOCUMENT\" > " + Quoted("NAME");
   std::vector<std::chrono::milliseconds> waits;
@@ -269,6 +270,15 @@ TEST_F(HostPrintersTest, ACommandIsGivenTheDocumentsNameAndCanBeAbandoned) {
   EXPECT_EQ(Print(1, "abandoned"), Errors::DeviceTimeout);
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1000));
   EXPECT_EQ(Get("LPT1.PRN"), "abandoned");
+  printers.PrepareJobs("DOC", [](std::chrono::milliseconds) -> bool { throw std::runtime_error("terminal gone"); });
+  EXPECT_THROW(
+      {
+        auto channel = printers.Open(1);
+        channel->Send(" and kept");
+        channel->Close();
+      },
+      std::runtime_error);
+  EXPECT_EQ(Get("LPT1.PRN"), "abandoned and kept");
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   EXPECT_FALSE(fs::exists(work / "LATE"));
 }
