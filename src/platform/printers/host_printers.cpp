@@ -105,14 +105,23 @@ class Descriptor {
 // A printer file is a regular file of the folder: a link (which could lead anywhere outside
 // it), a FIFO or a device is a printer that does not answer. Opened without following a link
 // and without blocking, so that nothing planted there can hang the editor.
+// The printer error of a file's failure, saying which file and why.
+ErrorNumber FileFault(int16_t number, const fs::path& path, const char* why) {
+  return ErrorNumber{number, {}, {}, path.filename().string() + ": " + why};
+}
+
 int OpenForAdding(const fs::path& path) {
   const int fd =
       ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW, 0666);
-  if (fd < 0) throw ErrorNumber{errno == ENOSPC || errno == EDQUOT ? Errors::OutOfPaper : Errors::DeviceTimeout};
+  if (fd < 0)
+    throw FileFault(errno == ENOSPC || errno == EDQUOT ? Errors::OutOfPaper : Errors::DeviceTimeout, path,
+                    errno == ELOOP   ? "a link, which is not written through"
+                    : errno == ENXIO ? "not a regular file"  // a FIFO without a reader
+                                     : std::strerror(errno));
   struct stat status;
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(fd);
-    throw ErrorNumber{Errors::DeviceTimeout};
+    throw FileFault(Errors::DeviceTimeout, path, "not a regular file");
   }
   return fd;
 }
@@ -120,19 +129,20 @@ int OpenForAdding(const fs::path& path) {
 // A regular file that the job's bytes are added to.
 class FileChannel : public PrinterChannel {
  public:
-  FileChannel(const fs::path& path, milliseconds limit) : fd_(OpenForAdding(path)), limit_(limit) {}
+  FileChannel(const fs::path& path, milliseconds limit) : path_(path), fd_(OpenForAdding(path)), limit_(limit) {}
 
   void Send(std::string_view bytes) override {
     if (fd_.get() < 0) throw ErrorNumber{Errors::DeviceFault};
-    if (const int error = WriteWithin(fd_.get(), bytes, limit_)) throw ErrorNumber{WriteFault(error)};
+    if (const int error = WriteWithin(fd_.get(), bytes, limit_)) throw FileFault(WriteFault(error), path_, std::strerror(error));
   }
 
   void Close() override {
     if (fd_.get() < 0) return;
-    if (const int error = fd_.Close(); error != 0 && error != EINTR) throw ErrorNumber{WriteFault(error)};
+    if (const int error = fd_.Close(); error != 0 && error != EINTR) throw FileFault(WriteFault(error), path_, std::strerror(error));
   }
 
  private:
+  fs::path path_;
   Descriptor fd_;
   milliseconds limit_;
 };

@@ -306,6 +306,18 @@ TEST_F(HostPrintersTest, ALinkOrAFifoIsAPrinterThatDoesNotAnswer) {
     EXPECT_EQ(Print(c.printer, "job"), c.error) << c.printer << "=" << c.destination;
   }
   EXPECT_EQ(Get("LPT1.PRN"), "theirs");  // read through the link: untouched
+  // The report says which file and why.
+  settings["LPT1"] = "";
+  settings["LPT3"] = "FIFO";
+  for (const auto& [printer, said] : {std::pair{1, "LPT1.PRN: a link, which is not written through"},
+                                      std::pair{3, "FIFO: not a regular file"}}) {
+    try {
+      printers.Open(printer);
+      ADD_FAILURE() << printer;
+    } catch (const ErrorNumber& error) {
+      EXPECT_EQ(error.said, said);
+    }
+  }
   fs::remove_all(outside);
 }
 
