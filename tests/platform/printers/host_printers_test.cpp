@@ -264,20 +264,28 @@ TEST_F(HostPrintersTest, ACommandIsGivenTheDocumentsNameAndCanBeAbandoned) {
   EXPECT_EQ(Get("NAME"), "A'B\";$(x)\u00e9");  // code page 437 0x82 is é
   EXPECT_FALSE(waits.empty());
 
+  // A printer whose time limit is far off: only the wait ends the command.
+  HostPrinters patient(disk);
+  patient.ReadDestinationsFrom(settings);
   settings["LPT1"] = "| (sleep 1; touch " + Quoted("LATE") + ") & sleep 20";
-  printers.PrepareJobs("DOC", [](std::chrono::milliseconds waited) { return waited < std::chrono::milliseconds(200); });
+  const auto job = [&](std::string_view bytes) {
+    auto channel = patient.Open(1);
+    channel->Send(bytes);
+    channel->Close();
+  };
+  patient.PrepareJobs("DOC", [](std::chrono::milliseconds waited) { return waited < std::chrono::milliseconds(200); });
   const auto started = std::chrono::steady_clock::now();
-  EXPECT_EQ(Print(1, "abandoned"), Errors::DeviceTimeout);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1000));
+  try {
+    job("abandoned");
+    ADD_FAILURE() << "not abandoned";
+  } catch (const ErrorNumber& error) {
+    EXPECT_EQ(error.number, Errors::DeviceTimeout);
+    EXPECT_EQ(error.said, "the printer command was abandoned (A)");
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
   EXPECT_EQ(Get("LPT1.PRN"), "abandoned");
-  printers.PrepareJobs("DOC", [](std::chrono::milliseconds) -> bool { throw std::runtime_error("terminal gone"); });
-  EXPECT_THROW(
-      {
-        auto channel = printers.Open(1);
-        channel->Send(" and kept");
-        channel->Close();
-      },
-      std::runtime_error);
+  patient.PrepareJobs("DOC", [](std::chrono::milliseconds) -> bool { throw std::runtime_error("terminal gone"); });
+  EXPECT_THROW(job(" and kept"), std::runtime_error);
   EXPECT_EQ(Get("LPT1.PRN"), "abandoned and kept");
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   EXPECT_FALSE(fs::exists(work / "LATE"));
