@@ -98,7 +98,7 @@ std::unique_ptr<PrinterChannel> OpenPrinter(Editor& ed, int printer) {
     ClearMessageRow(ed);
   }
   if (const std::optional<std::string> file = ed.printers.HeldBackInto(printer); file && (tooLong || !ed.HeldBackSaid)) {
-    ed.HeldBackSaid = !tooLong;
+    ed.HeldBackSaid = ed.HeldBackSaid || !tooLong;  // a command too long to show is said each time
     std::string notice = Record(ed, tooLong ? TooLongRecord : HeldBackRecord) + " " + *file;
     notice.resize(MessageLength, ' ');
     ed.KeptNotice = notice;
