@@ -71,17 +71,22 @@ class Canvas {
       }
     }
   }
-  // The last line is dropped when nothing was put on it (the text ended with a line end).
+  // The last line is dropped when nothing was put on it (the text ended with a line end). A
+  // line of one colour is stored as that line colour, as the editor's colour keys make it.
   void Finish() {
     if (Line().empty() && out_.lines.size() > 1) {
       out_.lines.pop_back();
       out_.colours.pop_back();
     }
-    for (std::size_t i = 0; i < out_.lines.size(); ++i)
+    for (std::size_t i = 0; i < out_.lines.size(); ++i) {
+      std::string& colours = out_.colours[i];
       if (out_.lines[i].empty()) {
         out_.lines[i] = BlankLine;
-        out_.colours[i] = std::string(1, static_cast<char>(DefaultColour));
+        colours = UniformColour(UniformBase + DefaultColour);
+      } else if (colours.find_first_not_of(colours[0]) == std::string::npos) {
+        colours = UniformColour(UniformBase + static_cast<unsigned char>(colours[0]));
       }
+    }
   }
 
  private:

@@ -7,7 +7,7 @@
 
 struct ImportedAnsi {
   std::vector<std::string> lines;    // code page 437; an empty line is the editor's blank line
-  std::vector<std::string> colours;  // per line: a colour byte for each character (16 and up blink)
+  std::vector<std::string> colours;  // per line, as the store holds them: one line colour, or one a character
   int backgrounds = 0;               // characters drawn on a background colour, which is lost
   int pastTheEdge = 0;               // columns a cursor-forward would have moved past column 80
   int otherSequences = 0;            // escape sequences other than colours and cursor-forward
