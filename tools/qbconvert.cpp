@@ -51,6 +51,7 @@ constexpr const char* Help =
     "\n"
     "  --to html    one HTML page: the sixteen colours and blinking as CSS\n"
     "  --to ansi    text with ANSI colours, for less -R or cat on a terminal\n"
+
     "  --to text    plain UTF-8 text without colours\n"
     "  --to png     a picture of the first page as the editor shows it (80x25 cells)\n"
     "  -o FILE      write to FILE instead of standard output\n"
@@ -60,9 +61,11 @@ constexpr const char* Help =
     "               and ellipses become ' \" - ..., other characters without a glyph in\n"
     "               code page 437 become \"?\"; each is counted on standard error\n"
     "  --from ansi --to pair NAME\n"
-    "               ANSI art (code page 437 or UTF-8) as the pair NAME: the 16 colours,\n"
-    "               bright and blink, cursor-forward, CR and LF on 80 columns; background\n"
-    "               colours and other sequences are counted on standard error\n"
+    "               ANSI art (code page 437 or UTF-8) as the pair NAME, drawn on 80 columns\n"
+    "               as a terminal draws it: the 16 colours, bright and blink, every glyph,\n"
+    "               cursor moves; blanks on a background become full blocks of its colour;\n"
+    "               a SAUCE record is read (its title and author are shown); what the pair\n"
+    "               cannot hold is counted on standard error\n"
     "  --force      replace files that exist (otherwise nothing is overwritten)\n"
     "\n"
     "NAME is a short name (up to 8 characters, a dot and 3 more), optionally after a folder.\n"
@@ -217,14 +220,38 @@ void WritePair(const Options& options, const std::vector<std::string>& lines, co
     std::fprintf(stderr, "qbconvert: warning: %zu lines; the editor loads the first %zu\n", lines.size(), loadable);
 }
 
+// The SAUCE record's title and author, and the settings it draws the art with.
+void ReportSauce(const Sauce& sauce) {
+  std::string report = "qbconvert: SAUCE: title \"" + Cp437ToUtf8(sauce.title) + "\", author \"" + Cp437ToUtf8(sauce.author) + "\"";
+  if (!sauce.group.empty()) report += ", group \"" + Cp437ToUtf8(sauce.group) + "\"";
+  report += ", " + std::to_string(sauce.width) + " columns";
+  if (sauce.iceColours) report += ", iCE colours (blink is a bright background)";
+  std::fprintf(stderr, "%s\n", report.c_str());
+}
+
+// "1 character", "2 characters".
+std::string Counted(std::size_t count, const std::string& thing) {
+  return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
 void ImportAnsiArt(const Options& options) {
   const ImportedAnsi imported = ImportAnsi(ReadTextFile(options.names[0]));
   WritePair(options, imported.lines, imported.colours);
-  if (imported.backgrounds > 0 || imported.pastTheEdge > 0 || imported.otherSequences > 0)
-    std::fprintf(stderr,
-                 "qbconvert: warning: not kept: the background colour of %d characters, %d columns past column 80, "
-                 "%d other escape sequences\n",
-                 imported.backgrounds, imported.pastTheEdge, imported.otherSequences);
+  if (imported.sauce) ReportSauce(*imported.sauce);
+  if (imported.blocks > 0)
+    std::fprintf(stderr, "qbconvert: warning: %s on a coloured background made full blocks of that colour\n",
+                 Counted(imported.blocks, "blank").c_str());
+  std::vector<std::string> lost;
+  if (imported.backgrounds > 0) lost.push_back("the background colour of " + Counted(imported.backgrounds, "character"));
+  if (imported.pastColumn80 > 0) lost.push_back(Counted(imported.pastColumn80, "character") + " past column 80");
+  if (imported.pastTheEdge > 0) lost.push_back("cursor moves " + Counted(imported.pastTheEdge, "cell") + " past the edge");
+  if (imported.replaced > 0)
+    lost.push_back(Counted(imported.replaced, "character") + " without a code page 437 glyph (made \"?\")");
+  if (imported.otherSequences > 0) lost.push_back(Counted(imported.otherSequences, "other escape sequence"));
+  if (lost.empty()) return;
+  std::string warning = "qbconvert: warning: not kept: " + lost[0];
+  for (std::size_t i = 1; i < lost.size(); ++i) warning += ", " + lost[i];
+  std::fprintf(stderr, "%s\n", warning.c_str());
 }
 
 void Import(const Options& options) {
