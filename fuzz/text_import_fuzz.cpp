@@ -45,6 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               "ANSI art: a colour outside 0 to 31");
     }
   }
-  Require(art.lines.size() <= size + 1, "ANSI art: more lines than bytes");
+  Require(art.lines.size() <= MaxArtRows, "ANSI art: more rows than the canvas holds");
   return 0;
 }

@@ -12,8 +12,6 @@ namespace {
 constexpr int DefaultColour = 7, BrightBit = 8, BlinkBit = 16;
 constexpr uint8_t FullBlock = 219, Replacement = '?';
 constexpr std::size_t TabWidth = 8, PageWidth = MaxLineLength;
-// Far more rows than the editor loads, so that a cursor sent far down cannot fill the memory.
-constexpr std::size_t MaxRows = 100000;
 constexpr char Escape = '\x1b', EndOfFile = '\x1a';
 
 bool IsUtf8(std::string_view text) {
@@ -156,8 +154,8 @@ class Canvas {
     column_ = LastColumnAtMost(column);
   }
   void ToRow(std::size_t row) {
-    if (row >= MaxRows) out_.pastTheEdge += row - (MaxRows - 1);
-    row_ = std::min(row, MaxRows - 1);
+    if (row >= MaxArtRows) out_.pastTheEdge += row - (MaxArtRows - 1);
+    row_ = std::min(row, MaxArtRows - 1);
     lowest_ = std::max(lowest_, row_);
   }
 

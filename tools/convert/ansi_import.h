@@ -20,6 +20,10 @@ struct ImportedAnsi {
   int otherSequences = 0;  // escape sequences that neither colour nor move
 };
 
+// The canvas's rows at most: far more than the editor loads, so that a cursor sent far down
+// cannot fill the memory.
+constexpr std::size_t MaxArtRows = 100000;
+
 // The art is drawn into a canvas as wide as its SAUCE record says (80 columns without one) and
 // as high as it needs, as a terminal draws it: the 16 colours (SGR 30-37 and 90-97, bright by
 // SGR 1, 39 the default white), blink (SGR 5 and 6; 25 off, 22 normal intensity) or, when the
