@@ -13,6 +13,7 @@ constexpr int DefaultColour = 7, BrightBit = 8, BlinkBit = 16;
 constexpr uint8_t FullBlock = 219, Replacement = '?';
 constexpr std::size_t TabWidth = 8, PageWidth = MaxLineLength;
 constexpr char Escape = '\x1b', EndOfFile = '\x1a';
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsUtf8(std::string_view text) {
   for (std::size_t at = 0; at < text.size();)
@@ -234,6 +235,7 @@ ImportedAnsi ImportAnsi(std::string_view file) {
   out.sauce = ReadSauce(file, text);
   if (const std::size_t end = text.find(EndOfFile); end != std::string_view::npos) text = text.substr(0, end);
   const bool utf8 = IsUtf8(text);
+  if (utf8 && text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
   Canvas canvas(out.sauce ? static_cast<std::size_t>(out.sauce->width) : PageWidth, out.sauce && out.sauce->iceColours, out);
   for (std::size_t at = 0; at < text.size();) {
     const char c = text[at];

@@ -33,6 +33,6 @@ constexpr std::size_t MaxArtRows = 100000;
 // (CSI 2 J) and the line cleared to its end (CSI K); CR, LF and tabs. A character past the
 // last column starts the next row. Bytes 1 to 31 and 127 other than tab, LF, CR, ESC and 26
 // are the glyphs of code page 437, and byte 0 a blank. The text is UTF-8 when the whole of it
-// is (art in code page 437 is seldom that by chance), else code page 437 bytes; it ends at a
-// byte 26 or at the SAUCE record.
+// is (art in code page 437 is seldom that by chance; a byte order mark is skipped), else code
+// page 437 bytes; it ends at a byte 26 or at the SAUCE record.
 ImportedAnsi ImportAnsi(std::string_view file);

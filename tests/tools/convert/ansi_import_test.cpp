@@ -111,7 +111,7 @@ TEST(AnsiImport, KeepsEveryGlyph) {
   std::string glyphs;
   for (int code = 1; code < 32; ++code) glyphs += static_cast<char>(code == 10 || code == 13 || code == 26 ? '?' : code);
   glyphs += '\x7f';
-  const ImportedAnsi characters = ImportAnsi(utf8 + "\r\n");
+  const ImportedAnsi characters = ImportAnsi("\xEF\xBB\xBF" + utf8 + "\r\n");  // after a byte order mark
   EXPECT_EQ(characters.lines, std::vector<std::string>{glyphs});
   EXPECT_EQ(characters.replaced, 3) << "◙ ♪ → would end the line or the file they stand in";
 
