@@ -49,7 +49,8 @@ class ArtWriter {
   }
 
   // After a line of all 80 columns the next character starts the next row by itself, so that
-  // line has no line end; an empty line after it is one blank, which starts that row.
+  // line has no line end. A line end right after it is a row of its own to some readers and
+  // none to others, so an empty line there is one blank, which starts the row for all.
   void Write(const ColouredLine& line) {
     const std::size_t last = line.text.find_last_not_of(std::string_view(" \0\xFF", 3));
     const std::size_t cells = last == std::string::npos ? 0 : std::min(last + 1, Width);

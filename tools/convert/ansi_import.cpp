@@ -105,7 +105,7 @@ class Canvas {
       } else if (p == 49) {
         background_ = 0;
       } else {
-        ++out_.otherSequences;  // reverse, underline, 256 colours...: nothing the pair holds
+        ++out_.otherSequences;  // reverse, underline and the like: nothing the pair holds
       }
     }
   }
