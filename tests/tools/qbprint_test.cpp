@@ -73,6 +73,7 @@ TEST_F(QbprintTest, AnswersEveryCommandLine) {
       {"--paper a4 JOB.PRN", 2, "usage:"},
       {"--paper a5x JOB.PRN a.pdf", 2, "qbprint: no paper is called a5x"},
       {"JOB.PRN --paper a4 a.pdf", 2, "usage:"},
+      {"--paper=A4 JOB.PRN f.pdf", 0, "skipped 3 bytes"},
       {"JOB.PRN", 2, "usage:"},
       {"JOB.PRN a.pdf b.pdf", 2, "usage:"},
       {"--colour JOB.PRN a.pdf", 2, "usage:"},
