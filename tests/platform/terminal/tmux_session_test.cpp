@@ -325,7 +325,7 @@ TEST_F(TmuxPrinting, F5AndAltF5PrintIntoTheWorkingFolderAndToTheCommandOfCustQz)
   tmux_->Keys("y");
   EXPECT_TRUE(tmux_->WaitFor([&] { return ReadFile(work_ / "PIPED.TXT").find("printed\r\n") != std::string::npos; }))
       << tmux_->Dump();
-  EXPECT_EQ(ReadFile(folder_ / "config/quillbright/allowed-commands").substr(0, 6), "allow ");
+  EXPECT_EQ(ReadFile(folder_ / "config/quillbright/allowed-commands").substr(0, 8), "allowed ");
   EXPECT_TRUE(tmux_->WaitForRow(1, "printed")) << tmux_->Dump();
   EXPECT_FALSE(fs::exists(work_ / "LPT2.PRN"));
 }
