@@ -164,6 +164,25 @@ TEST_F(TmuxSession, TwentyFourRowsShowAllButTheSecondKeyHelpRow) {
   EXPECT_TRUE(tmux_->WaitForRow(1, "Fits")) << tmux_->Dump();
 }
 
+// From 24 rows to 25 and back: the reminder rows agree with each other and F9 goes on from the
+// place they show.
+TEST_F(TmuxSession, AResizeKeepsTheRemindersInStep) {
+  StartEditing();
+  tmux_->Tmux("resize-window -t qb -x 80 -y 24");
+  tmux_->Keys("PgUp");
+  ASSERT_TRUE(tmux_->WaitForRow(23, "F1 mark start")) << tmux_->Dump();
+  tmux_->Keys("F9");
+  ASSERT_TRUE(tmux_->WaitForRow(23, "F7 find")) << tmux_->Dump();
+  tmux_->Tmux("resize-window -t qb -x 80 -y 25");
+  ASSERT_TRUE(tmux_->WaitForRow(23, "F1 mark start")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForRow(25, "F7 find")) << tmux_->Dump();
+  tmux_->Keys("F9");
+  ASSERT_TRUE(tmux_->WaitForRow(23, "Shift+ F1 files")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForRow(25, "Shift+ F7 reformat")) << tmux_->Dump();
+  tmux_->Tmux("resize-window -t qb -x 80 -y 24");
+  EXPECT_TRUE(tmux_->WaitForRow(23, "Shift+ F1 files")) << tmux_->Dump();
+}
+
 // Esc and then a key with a sequence, passed on by tmux in one write, are still two keys.
 TEST_F(TmuxSession, EscThenAltF10AreTwoKeys) {
   StartEditing();
