@@ -344,9 +344,10 @@ void PrintTo(const ModelCase& c, std::ostream* os) { *os << c.name; }
 
 class RendererOnATerminal : public testing::TestWithParam<ModelCase> {};
 
-// Random typing, colours, blanks, the border, the cursor's shape and pages moved by one to a
-// few lines (a wheel notch is three), each frame sent as it changes: the terminal ends
-// showing every cell as the screen holds it, the cursor in its place, whatever bytes did it.
+// Random typing, colours, blanks, the border, the cursor's shape, pages moved by one to a few
+// lines (a wheel notch is three), returns from a stop and a terminal made too small for a
+// while, each frame sent as it changes: the terminal ends showing every cell as the screen
+// holds it, the cursor in its place, whatever bytes did it.
 TEST_P(RendererOnATerminal, EveryFrameLeavesTheTerminalShowingTheScreen) {
   const ModelCase& c = GetParam();
   std::mt19937 random(27);
@@ -367,6 +368,8 @@ TEST_P(RendererOnATerminal, EveryFrameLeavesTheTerminalShowingTheScreen) {
     if (what == 2) screen.SetColour(std::nullopt, std::nullopt, pick(0, 15));
     if (what == 3) screen.SetCursorShape(pick(0, 1) == 0 ? CursorShape::Insert : CursorShape::Normal);
     if (what == 4) pick(0, 1) == 0 ? screen.HideCursor() : screen.ShowCursor();
+    if (what == 5) renderer.Invalidate();  // back from a stop: the terminal may show anything
+    if (what == 6) terminal.Feed(renderer.Render(FrameOf(screen), TerminalSize{20, 70}));  // the notice
     if (what <= 1) {
       screen.SetColour(7, 0);
       for (int row = 1; row <= 21; ++row) {
@@ -375,7 +378,7 @@ TEST_P(RendererOnATerminal, EveryFrameLeavesTheTerminalShowingTheScreen) {
         screen.Write(line + std::string(80 - line.size(), ' '));
       }
       screen.Locate(pick(1, 21), pick(1, 80));
-    } else if (what > 4) {
+    } else if (what > 6) {
       const int row = screen.ScreenRow(), col = screen.ScreenCol();
       screen.SetColour(pick(0, 3) == 0 ? pick(0, 31) : 7, pick(0, 5) == 0 ? pick(0, 7) : 0);
       screen.Write(std::string(1, pick(0, 2) == 0 ? ' ' : static_cast<char>(pick(33, 126))));
