@@ -139,6 +139,27 @@ TEST_F(TerminalSession, LargeFramesAreSynchronizedWhereTheTerminalKnowsHow) {
   }
 }
 
+// A wheel notch moves the page three lines: the terminal scrolls them, and only the three lines
+// that came in are drawn.
+TEST_F(TerminalSession, AWheelNotchScrollsThreeLinesAndDrawsOnlyThose) {
+  PtySession pty(Binary, folder_.Path(), 80, 25);
+  StartEditing(pty);
+  std::string lines;
+  for (int n = 1; n <= 40; ++n) lines += "line " + std::to_string(n) + " of the pasted text\n";
+  pty.Type("\x1b[200~" + lines + "\x1b[201~");
+  ASSERT_TRUE(pty.WaitForOutput("line 40 of", 10s)) << pty.Output();
+  std::this_thread::sleep_for(300ms);
+  const std::size_t before = pty.Output().size();
+  pty.Type("\x1b[<64;10;5M");  // the wheel turned up a notch
+  ASSERT_TRUE(pty.WaitForOutput("\x1b[r", 10s, before)) << pty.Output().substr(before);
+  std::this_thread::sleep_for(300ms);
+  const std::string frame = pty.Output().substr(before);
+  EXPECT_NE(frame.find("\x1bM\x1bM\x1bM\x1b[r"), std::string::npos) << frame;
+  EXPECT_LT(frame.size(), 3u * 90 + 120) << frame;
+  ended_ = pty.Output().size();
+  End(pty);
+}
+
 // GNU screen holds a lone Esc while button reports are asked for: there the mouse is off
 // unless CUST.QZ asks for it.
 TEST_F(TerminalSession, UnderGnuScreenTheMouseIsAskedForOnlyWhenCustQzSaysSo) {
