@@ -177,7 +177,6 @@ class HostOutputFile : public OutputFile {
 
   void Commit() override { disk_.CommitTogether({this}); }
 
-  const std::string& Name() const { return name_.name; }
   // Where the file goes: the old file of its name (through the user's own links), else a new
   // upper-case one. A folder in the way, and an old file that the user may not write, are
   // refused before anything is replaced.
@@ -269,7 +268,7 @@ void HostDisk::CommitTogether(const std::vector<OutputFile*>& files) {
     for (; replaced < own.size(); ++replaced) {
       ReplaceTarget(replacements[replaced]);
       own[replaced]->Replaced();
-      Step("replaced " + own[replaced]->Name());
+      Step("replaced " + replacements[replaced].target.filename().string());
     }
   } catch (const ErrorNumber&) {
     if (!journal) throw;
