@@ -12,6 +12,7 @@
 #include "frame/message_file.h"
 #include "frame/message_ops.h"
 #include "frame/pc_colour.h"
+#include "frame/short_name.h"
 
 namespace {
 
@@ -96,8 +97,8 @@ void LoadNamedDocument(Editor& ed, const std::string& typed) {
       ed.LastLoadLoss.leftOut -= static_cast<int>(beyond.size());
       ed.LastLoadLoss.grownTo = ed.Capacity;
     }
-    ed.LoadedForm.reset();
-    if (!pair) ed.LoadedForm = TakeInPlainText(ed, text.Ends(), count, name);
+    ForgetPlainText(ed, name);
+    if (!pair) ed.PlainTextForms[UpperCase(name)] = TakeInPlainText(ed, text.Ends(), count);
     for (int i = 1; i <= count; ++i)
       if (std::as_const(ed).TextLines(i).size() > MaxLineLength) {
         ed.TextLines(i).resize(MaxLineLength);

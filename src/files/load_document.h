@@ -22,7 +22,7 @@ constexpr int PersonalNameRecord = 106;
 Next RefusePersonalName(Editor& ed);
 // What F6 does once the name is typed: the pair replaces the document, lines of at most 80
 // characters, the store grown for them when it is too small (GrowStore), and CurrentName becomes the name the file has on the disk. Without
-// its colour file the file is a plain text, whose form LoadedForm keeps (files/text_file.h). Errors of the text file reach the
+// its colour file the file is a plain text, whose form PlainTextForms keeps (files/text_file.h). Errors of the text file reach the
 // caller (one that cannot be opened leaves the document and its name as they were); a colour
 // file that cannot be read is passed over. What was left out is in LastLoadLoss and KeptNotice.
 void LoadNamedDocument(Editor& ed, const std::string& name);

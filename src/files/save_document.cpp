@@ -44,7 +44,7 @@ Next WriteDocument(Editor& ed) {
     // A document saved under a name beginning with "!" has no colour file.
     WritePair(ed, ed.CurrentName, first, last, VacantSlots::Skipped);
     // Its colour file beside it, the loaded text is a pair from now on.
-    if (form && whole && SameFile(ed.CurrentName, ed.LoadedName)) ed.LoadedForm.reset();
+    if (form && whole && SameFile(ed.CurrentName, ed.LoadedName)) ForgetPlainText(ed, ed.LoadedName);
   }
   // An AutoSave is a safety copy under AS: the document still waits to be saved as itself.
   if (whole && ed.AutoSaveDue != 1) NoteDocumentSaved(ed);

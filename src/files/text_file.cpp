@@ -32,8 +32,11 @@ bool AllInColour(const std::string& colours, int code) {
 }  // namespace
 
 const TextForm* PlainTextForm(const Editor& ed) {
-  return ed.LoadedForm && ed.LoadedForm->name == ed.LoadedName ? &*ed.LoadedForm : nullptr;
+  const auto form = ed.PlainTextForms.find(UpperCase(ed.LoadedName));
+  return form == ed.PlainTextForms.end() ? nullptr : &form->second;
 }
+
+void ForgetPlainText(Editor& ed, const std::string& name) { ed.PlainTextForms.erase(UpperCase(name)); }
 
 std::string FormDescription(const TextForm& form) {
   return std::string("Plain text: ") + (form.utf8 ? "UTF-8" : "code page 437") + (form.crlf ? ", CR LF" : ", LF") +
@@ -44,9 +47,8 @@ std::string FormLabel(const TextForm& form) {
   return std::string(form.utf8 ? " UTF8" : " 437") + (form.crlf ? " CRLF" : " LF");
 }
 
-TextForm TakeInPlainText(Editor& ed, const LineReader::LineEnds& ends, int count, const std::string& name) {
+TextForm TakeInPlainText(Editor& ed, const LineReader::LineEnds& ends, int count) {
   TextForm form;
-  form.name = name;
   form.crlf = ends.crlf > ends.lf;
   form.lastLineEnd = count == 0 || ends.lastEnded;
   form.endMark = ends.endMark;

@@ -10,19 +10,21 @@
 
 struct Editor;
 
-// The form of the document's text file while the document is the plain text it was loaded
-// from (LoadedName still names it); nothing for a pair.
+// The form of the document's text file when LoadedName names a plain text loaded; nothing for
+// a pair.
 const TextForm* PlainTextForm(const Editor& ed);
+// The file `name` is a pair (loaded as one, or saved whole with its colour file).
+void ForgetPlainText(Editor& ed, const std::string& name);
 
 // The form in a few words, for the information screen ("UTF-8, LF line ends, ...") and in ten
 // cells for row 24 (" UTF8 CRLF").
 std::string FormDescription(const TextForm& form);
 std::string FormLabel(const TextForm& form);
 
-// Slots 1..count hold the lines of the plain text `name` as read: tells its form from them
-// and from how they ended, and puts them in code page 437 (a UTF-8 text is one whose bytes
-// are all UTF-8, a character of more than one byte among them). Sets LastLoadLoss.replaced.
-TextForm TakeInPlainText(Editor& ed, const LineReader::LineEnds& ends, int count, const std::string& name);
+// Slots 1..count hold the lines of a plain text as read: tells its form from them and from how
+// they ended, and puts them in code page 437 (a UTF-8 text is one whose bytes are all UTF-8, a
+// character of more than one byte among them). Sets LastLoadLoss.replaced.
+TextForm TakeInPlainText(Editor& ed, const LineReader::LineEnds& ends, int count);
 
 // Whether slots first..last can be written as the plain text `name` alone: every line is still
 // in the colour the text was loaded in (or a paste's, the screen colour), and no colour file of

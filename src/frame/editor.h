@@ -117,9 +117,9 @@ struct Editor {
     int replaced = 0;  // characters of a UTF-8 text that code page 437 lacks
     int grownTo = 0;   // the store's new size, when it grew to hold the file
   } LastLoadLoss;
-  // The form of the plain text file the document was last loaded from, if it was one; it
-  // holds while LoadedName is still that document's (files/text_file.h).
-  std::optional<TextForm> LoadedForm;
+  // The forms of the plain text files loaded, by name in upper case: the one of LoadedName is
+  // the document's (files/text_file.h), so an undone load brings the form back with the name.
+  std::map<std::string, TextForm> PlainTextForms;
 
   // Settings from the customisation file.
   int16_t PageStep = 0, PageSize = 0, FlashDelay = 0, MaintLevel = 0, DemoPause = 0;

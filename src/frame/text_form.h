@@ -5,7 +5,6 @@
 #include <string>
 
 struct TextForm {
-  std::string name;            // the document loaded from it (Editor::LoadedName then)
   bool utf8 = false;           // UTF-8, else single bytes of code page 437
   bool crlf = false;           // CR LF ends a line, else LF
   bool lastLineEnd = true;     // the last line has its line end too

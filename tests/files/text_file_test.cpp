@@ -89,6 +89,20 @@ TEST_F(TextFile, AColourGivenMakesThePair) {
   EXPECT_EQ(s.ed.ColourLines(1), Uniform(14));
 }
 
+// A load undone brings back the document, its name and the form its file is saved in.
+TEST_F(TextFile, AnUndoneLoadBringsTheFormBack) {
+  s.WriteFile("cafe.txt", "caf\xC3\xA9\n");
+  s.WriteFile("PAIR", "pair\r\n\x1a");
+  s.WriteFile("PAIR.AT4", "k\r\n\x1a");
+  Load(s, "cafe.txt");
+  Load(s, "PAIR");
+  s.Press({"Alt-Z"});
+  ASSERT_EQ(s.ed.LoadedName, "cafe.txt");
+  SaveAsLoaded(s);
+  EXPECT_EQ(s.ReadFile("cafe.txt"), "caf\xC3\xA9\n");
+  EXPECT_FALSE(s.FileExists("cafe.at4"));
+}
+
 // Lines the editor colours by itself (a paste takes the screen colour) leave a text plain.
 TEST_F(TextFile, APasteInTheScreenColourStaysPlain) {
   s.WriteFile("list", "one\n");
