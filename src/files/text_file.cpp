@@ -29,6 +29,8 @@ bool AllInColour(const std::string& colours, int code) {
   return std::all_of(colours.begin(), colours.end(), [&](char c) { return c == code - UniformBase; });
 }
 
+std::string EndName(const TextForm& form) { return form.lineEnd == "\r\n" ? "CR LF" : form.lineEnd == "\r" ? "CR" : "LF"; }
+
 }  // namespace
 
 const TextForm* PlainTextForm(const Editor& ed) {
@@ -39,17 +41,20 @@ const TextForm* PlainTextForm(const Editor& ed) {
 void ForgetPlainText(Editor& ed, const std::string& name) { ed.PlainTextForms.erase(UpperCase(name)); }
 
 std::string FormDescription(const TextForm& form) {
-  return std::string("Plain text: ") + (form.utf8 ? "UTF-8" : "code page 437") + (form.crlf ? ", CR LF" : ", LF") +
+  return std::string("Plain text: ") + (form.utf8 ? "UTF-8" : "code page 437") + ", " + EndName(form) +
          (form.lastLineEnd ? "" : ", last line without end") + (form.endMark ? ", byte 26 at end" : "");
 }
 
 std::string FormLabel(const TextForm& form) {
-  return std::string(form.utf8 ? " UTF8" : " 437") + (form.crlf ? " CRLF" : " LF");
+  std::string end = EndName(form);
+  std::erase(end, ' ');
+  return std::string(form.utf8 ? " UTF8 " : " 437 ") + end;
 }
 
 TextForm TakeInPlainText(Editor& ed, const LineReader::LineEnds& ends, int count) {
   TextForm form;
-  form.crlf = ends.crlf > ends.lf;
+  // The line end most lines have.
+  form.lineEnd = ends.crlf > ends.lf && ends.crlf >= ends.cr ? "\r\n" : ends.cr > ends.lf ? "\r" : "\n";
   form.lastLineEnd = count == 0 || ends.lastEnded;
   form.endMark = ends.endMark;
   form.colourCode = ed.DefaultColourCode;
@@ -84,7 +89,7 @@ bool StaysPlain(Editor& ed, const TextForm& form, std::string_view name, int fir
 }
 
 void WritePlainText(Editor& ed, const TextForm& form, std::string_view name, int first, int last) {
-  LineWriter writer(ed.disk, name, WriteMode::Create, {form.crlf ? "\r\n" : "\n", form.lastLineEnd, form.endMark});
+  LineWriter writer(ed.disk, name, WriteMode::Create, {form.lineEnd, form.lastLineEnd, form.endMark});
   if (form.byteOrderMark) writer.WriteBytes(ByteOrderMark);
   const Editor& view = ed;
   for (int i = first; i <= last; ++i) {

@@ -37,6 +37,7 @@ TEST_F(TextFile, EachFormComesBackByteForByte) {
       {"UTF-8 with its byte order mark, a tab and a bullet", "\xEF\xBB\xBF\xE2\x80\xA2\tx\n", "", "\x07\tx"},
       {"ASCII with LF", "a\nb\n", "", "a"},
       {"LF, no last line end", "a\nb", "", "a"},
+      {"CR alone, as an old Macintosh wrote", "a\rb\r", "", "a"},
       {"CR LF and a byte 26, no colour file", "a\r\nb\r\n\x1a", "", "a"},
       {"single bytes of code page 437", "Caf\x82\r\n\xC9\xCD\r\n", "", "Caf\x82"},
       {"an empty file", "", "", " "},
