@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "app/edit_loop.h"
 #include "app/startup.h"
 #include "commands/end_program.h"
@@ -157,6 +160,12 @@ TEST(OpenNamedDocument, ReadOnlyWritesNothing) {
   s.WriteFile("LETTER.TXT", "Dear Ann,\r\n\x1a");
   s.ed.ReadOnly = true;
   s.ed.AutoSaveAllowed = false;
+  const auto folder = [&] {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(s.folder)) names.insert(entry.path().filename().string());
+    return names;
+  };
+  const std::set<std::string> before = folder();
   StartOn(s, "LETTER.TXT");
   EXPECT_EQ(s.Text(24, 70, 11), "L read-only");
   s.Type("Hello there");
@@ -171,8 +180,7 @@ TEST(OpenNamedDocument, ReadOnlyWritesNothing) {
   s.Press({"Alt-F10", "Y"});
   EXPECT_EQ(s.Text(1, 1, 5), "     ");  // the farewell's cleared screen: the program has ended
   EXPECT_FALSE(s.ed.RescueAtEnd);
-  EXPECT_FALSE(s.FileExists("AS"));
-  EXPECT_FALSE(s.FileExists("!DSKTYPE"));
+  EXPECT_EQ(folder(), before);  // not a file more
   EXPECT_EQ(s.ReadFile("LETTER.TXT"), "Dear Ann,\r\n\x1a");
 }
 
