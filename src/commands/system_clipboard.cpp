@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "files/load_document.h"
 #include "frame/cp437.h"
 #include "frame/editor.h"
 #include "frame/message_file.h"

@@ -44,11 +44,6 @@ void FinishLoad(Editor& ed) {
 
 }  // namespace
 
-std::string WithCount(std::string record, int count) {
-  record.erase(record.find_last_not_of(' ') + 1);
-  return record + " " + std::to_string(count);
-}
-
 std::string WithLoss(std::string record, const Editor::LoadLoss& loss) {
   return WithCount(std::move(record), loss.leftOut) + " / " + std::to_string(loss.cut);
 }

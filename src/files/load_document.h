@@ -26,7 +26,5 @@ Next RefusePersonalName(Editor& ed);
 // caller (one that cannot be opened leaves the document and its name as they were); a colour
 // file that cannot be read is passed over. What was left out is in LastLoadLoss and KeptNotice.
 void LoadNamedDocument(Editor& ed, const std::string& name);
-// A message record without its trailing blanks, followed by " count".
-std::string WithCount(std::string record, int count);
 // A message record without its trailing blanks, followed by " left out / cut".
 std::string WithLoss(std::string record, const Editor::LoadLoss& loss);
