@@ -29,6 +29,17 @@ bool AllInColour(const std::string& colours, int code) {
   return std::all_of(colours.begin(), colours.end(), [&](char c) { return c == code - UniformBase; });
 }
 
+// ASCII as it is (its control characters too), every code from 128 up as its glyph in UTF-8:
+// an ASCII text stays byte for byte what it was, and what was typed beyond ASCII is UTF-8.
+std::string HighCodesAsUtf8(std::string_view line) {
+  std::string out;
+  for (char c : line) {
+    if (static_cast<unsigned char>(c) < 0x80) out += c;
+    else AppendUtf8(out, Cp437ToUnicode(static_cast<uint8_t>(c)));
+  }
+  return out;
+}
+
 std::string EndName(const TextForm& form) { return form.lineEnd == "\r\n" ? "CR LF" : form.lineEnd == "\r" ? "CR" : "LF"; }
 
 }  // namespace
@@ -41,14 +52,15 @@ const TextForm* PlainTextForm(const Editor& ed) {
 void ForgetPlainText(Editor& ed, const std::string& name) { ed.PlainTextForms.erase(UpperCase(name)); }
 
 std::string FormDescription(const TextForm& form) {
-  return std::string("Plain text: ") + (form.utf8 ? "UTF-8" : "code page 437") + ", " + EndName(form) +
+  const char* characters = form.utf8 ? "UTF-8" : form.ascii ? "ASCII (more as UTF-8)" : "code page 437";
+  return std::string("Plain text: ") + characters + ", " + EndName(form) +
          (form.lastLineEnd ? "" : ", last line without end") + (form.endMark ? ", byte 26 at end" : "");
 }
 
 std::string FormLabel(const TextForm& form) {
   std::string end = EndName(form);
   std::erase(end, ' ');
-  return std::string(form.utf8 ? " UTF8 " : " 437 ") + end;
+  return std::string(form.utf8 || form.ascii ? " UTF8 " : " 437 ") + end;
 }
 
 TextForm TakeInPlainText(Editor& ed, const LineReader::LineEnds& ends, int count) {
@@ -66,6 +78,8 @@ TextForm TakeInPlainText(Editor& ed, const LineReader::LineEnds& ends, int count
     wide = wide || HasHighBytes(text(i));
   }
   form.utf8 = valid && (wide || form.byteOrderMark);
+  // A byte 26 at the end is a DOS program's mark (this one's "!" documents too): code page 437.
+  form.ascii = valid && !form.utf8 && !form.endMark;
   if (!form.utf8) return form;
   if (form.byteOrderMark) ed.TextLines(1).erase(0, ByteOrderMark.size());
   for (int i = 1; i <= count; ++i) {
@@ -95,7 +109,7 @@ void WritePlainText(Editor& ed, const TextForm& form, std::string_view name, int
   for (int i = first; i <= last; ++i) {
     const std::string& line = view.TextLines(i);
     if (IsVacant(line)) continue;
-    writer.WriteLine(form.utf8 ? Cp437TextToUtf8(line) : line);
+    writer.WriteLine(form.utf8 ? Cp437TextToUtf8(line) : form.ascii ? HighCodesAsUtf8(line) : line);
   }
   writer.Close();
 }

@@ -23,7 +23,9 @@ std::string FormLabel(const TextForm& form);
 
 // Slots 1..count hold the lines of a plain text as read: tells its form from them and from how
 // they ended, and puts them in code page 437 (a UTF-8 text is one whose bytes are all UTF-8, a
-// character of more than one byte among them). Sets LastLoadLoss.replaced.
+// character of more than one byte among them; one of ASCII alone, not ended by a DOS program's
+// byte 26, keeps its bytes, and what is typed beyond ASCII is written in UTF-8). Sets
+// LastLoadLoss.replaced.
 TextForm TakeInPlainText(Editor& ed, const LineReader::LineEnds& ends, int count);
 
 // Whether slots first..last can be written as the plain text `name` alone: every line is still

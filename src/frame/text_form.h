@@ -6,6 +6,7 @@
 
 struct TextForm {
   bool utf8 = false;           // UTF-8, else single bytes of code page 437
+  bool ascii = false;          // ASCII alone: its bytes stay, characters beyond go as UTF-8
   std::string lineEnd = "\n";  // what ends a line: LF, CR LF, or CR alone (old Macintosh)
   bool lastLineEnd = true;     // the last line has its line end too
   bool endMark = false;        // a byte 26 after the last line

@@ -76,6 +76,25 @@ TEST_F(TextFile, AnEditedUtf8FileStaysUtf8WithOnlyTheChange) {
   EXPECT_NE(s.Row(22).find("saved in  cafe.txt"), std::string::npos) << s.Row(22);
 }
 
+// A text of ASCII alone keeps its bytes, its control characters too, and what is typed beyond
+// ASCII goes in UTF-8: a Linux text stays UTF-8.
+TEST_F(TextFile, AnAsciiTextTakesNewCharactersInUtf8) {
+  s.WriteFile("list", "a\fb\nc\n");
+  Load(s, "list");
+  EXPECT_EQ(s.Text(24, 70, 9), "L UTF8 LF");
+  s.Press({"Down"});
+  s.Type("\x82");  // é over the c
+  SaveAsLoaded(s);
+  EXPECT_EQ(s.ReadFile("list"), "a\fb\n\xC3\xA9\n");
+  // Ended by a byte 26, as DOS programs (and this one's "!" documents) end a text: code page 437.
+  s.WriteFile("!DOS", "a\r\nc\r\n\x1a");
+  Load(s, "!DOS");
+  s.Press({"Down"});
+  s.Type("\x82");
+  SaveAsLoaded(s);
+  EXPECT_EQ(s.ReadFile("!DOS"), "a\r\n\x82\r\n\x1a");
+}
+
 // A colour given to a plain text needs the colour file, which only goes with a pair's text:
 // the document is saved as a pair from then on.
 TEST_F(TextFile, AColourGivenMakesThePair) {
