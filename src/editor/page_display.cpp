@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "files/number_text.h"
+#include "files/text_file.h"
 #include "frame/editor.h"
 #include "editor/key_help.h"
 #include "frame/error_number.h"
@@ -48,13 +49,6 @@ void PaintLine(Editor& ed, int row) {
   PaintText(ed, row, std::string_view(text).substr(0, MaxLineLength), view.ColourLines(n));
 }
 
-void ShowKeptNotice(Editor& ed) {
-  if (ed.KeptNotice.empty()) return;
-  ClearMessageRow(ed);
-  ed.screen.Write(std::exchange(ed.KeptNotice, std::string()));
-  ed.screen.SetColour(ed.ScreenColour, PcColour::Black);
-}
-
 constexpr int FileFieldColumn = 12;
 const std::string FileFieldHead = "file=";
 constexpr char UnsavedMark = '*';
@@ -95,6 +89,13 @@ void PaintPage(Editor& ed) {
   ed.screen.ShowCursor(CursorShape::Normal);
 }
 
+void ShowKeptNotice(Editor& ed) {
+  if (ed.KeptNotice.empty()) return;
+  ClearMessageRow(ed);
+  ed.screen.Write(std::exchange(ed.KeptNotice, std::string()));
+  ed.screen.SetColour(ed.ScreenColour, PcColour::Black);
+}
+
 void RedrawScreen(Editor& ed) {
   for (;;) {
     ed.screen.SetColour(ed.ScreenColour, PcColour::Black, PcColour::Blue);
@@ -105,6 +106,7 @@ void RedrawScreen(Editor& ed) {
     ed.screen.Locate(StatusRow, 50);
     ed.screen.Write(std::string(Editor::ProgramTitle) + ed.ModeLabel);
     if (ed.FolderUntouched()) ed.screen.Write(" read-only");
+    else if (const TextForm* form = PlainTextForm(ed)) ed.screen.Write(FormLabel(*form));
     try {
       PaintPage(ed);
       ShowKeptNotice(ed);

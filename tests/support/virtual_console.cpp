@@ -14,6 +14,16 @@ void VirtualConsole::PushPaste(std::string text) {
   changed_.notify_all();
 }
 
+void VirtualConsole::PushReplaced(int count) {
+  std::lock_guard lock(mutex_);
+  replaced_ += count;
+}
+
+int VirtualConsole::TakeReplacedCharacters() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(replaced_, 0);
+}
+
 std::string VirtualConsole::TakePaste() {
   std::lock_guard lock(mutex_);
   return input_.TakePaste();
@@ -100,6 +110,15 @@ Input VirtualConsole::WaitInput(bool withMouse) {
     if (!WaitFor(lock, true)) throw ConsoleClosed{ConsoleClosed::Reason::ScriptEnded};
     if (auto input = input_.Take(withMouse)) return *input;
   }
+}
+
+void VirtualConsole::ChangeShownRows(int rows) {
+  Post([this, rows] {
+    if (rows == shownRows_) return;
+    shownRows_ = rows;
+    if (rowsWatch_) rowsWatch_();
+  });
+  WaitUntilIdle();
 }
 
 void VirtualConsole::WhenPaused(std::function<void(const Screen&)> watch) {

@@ -21,6 +21,8 @@ class VirtualConsole : public Console {
   void Push(Key key);
   // A paste of lines: the key Paste, whose text TakePaste then gives.
   void PushPaste(std::string text);
+  // Characters the terminal had to replace (code page 437 lacks them), with the next input.
+  void PushReplaced(int count);
   // Keys given together arrive together, so that a command that looks at the keyboard without
   // waiting (the print job between lines) finds all of them, however the threads are timed.
   void Push(const std::vector<Key>& keys);
@@ -42,6 +44,10 @@ class VirtualConsole : public Console {
   Palette ChosenPalette() const { return palette_; }
   // A terminal that shows only the first `rows` rows of the screen.
   void ShowRows(int rows) { shownRows_ = rows; }
+  // The terminal is resized to show `rows` rows while the editor waits: the editor is told on
+  // its own thread, and this returns once it waits again.
+  void ChangeShownRows(int rows);
+  void WatchShownRows(std::function<void()> changed) override { rowsWatch_ = std::move(changed); }
 
   // The editor thread's own loop while no command runs: the posted work, until Close.
   void Serve();
@@ -54,10 +60,14 @@ class VirtualConsole : public Console {
   void Pause(const Screen& screen, std::chrono::milliseconds) override;
   void Beep() override { ++beeps_; }
   void UsePalette(Palette palette) override { palette_ = palette; }
-  void UseMouse(bool on) override { mouse_ = on; }
-  bool MouseWanted() const { return mouse_; }
+  void UseMouse(MouseChoice choice) override { mouse_ = choice; }
+  MouseChoice MouseWanted() const { return mouse_; }
   int ShownRows() const override { return shownRows_; }
   std::string TakePaste() override;
+  int TakeReplacedCharacters() override;
+  void CopyToClipboard(std::string_view utf8) override { clipboard_ = utf8; }
+  // What the editor last put on the system clipboard.
+  const std::string& Clipboard() const { return clipboard_; }
   void Suspend() override { ++suspends_; }
   int Suspends() const { return suspends_; }
 
@@ -71,12 +81,14 @@ class VirtualConsole : public Console {
   InputQueue input_;  // keys and mouse reports, with the texts of the pastes
   std::function<void()> task_;
   std::function<void(const Screen&)> watch_;
+  std::function<void()> rowsWatch_;
   bool closed_ = false;
-  bool mouse_ = false;
+  MouseChoice mouse_ = MouseChoice::Off;
   bool scripted_ = false;  // the loaded script is all there is: no key will be pushed
   bool waiting_ = false, waitingForKey_ = false;
-  int beeps_ = 0, pauses_ = 0, suspends_ = 0;
+  int beeps_ = 0, pauses_ = 0, suspends_ = 0, replaced_ = 0;
   Palette palette_ = Palette::Terminal;
+  std::string clipboard_;
   int shownRows_ = Screen::Rows;
 };
 

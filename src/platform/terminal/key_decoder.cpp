@@ -1,5 +1,6 @@
 #include "platform/terminal/key_decoder.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "frame/cp437.h"
@@ -36,12 +37,20 @@ std::size_t Utf8Length(uint8_t lead) {
 
 bool IsContinuation(char c) { return (static_cast<uint8_t>(c) & 0xC0) == 0x80; }
 
-// A UTF-8 character at the front: its length and code page 437 code (nothing when code page
-// 437 lacks it or the bytes are broken), or length 0 while it is unfinished.
+// A UTF-8 character at the front: its length and code page 437 code, or what stands for it
+// when code page 437 lacks it (its nearest ASCII form, else "?"); neither when the bytes are
+// broken; length 0 while it is unfinished.
 struct Utf8Char {
   std::size_t length = 0;
   std::optional<uint8_t> code;
+  std::string replacement{};
 };
+
+// A character of `length` bytes: its code, or what stands for it.
+Utf8Char CharacterOf(std::size_t length, char32_t c) {
+  if (const auto code = UnicodeToCp437(c)) return {length, code};
+  return {length, std::nullopt, std::string(NearestAscii(c).value_or("?"))};
+}
 
 Utf8Char ReadUtf8(std::string_view bytes) {
   const std::size_t length = Utf8Length(static_cast<uint8_t>(bytes[0]));
@@ -50,14 +59,25 @@ Utf8Char ReadUtf8(std::string_view bytes) {
     if (i == bytes.size()) return {};
     if (!IsContinuation(bytes[i])) return {i, std::nullopt};
   }
-  const auto converted = Utf8ToCp437(bytes.substr(0, length));
-  if (!converted || converted->size() != 1) return {length, std::nullopt};
-  return {length, static_cast<uint8_t>((*converted)[0])};
+  std::size_t at = 0;
+  const std::optional<char32_t> c = NextUtf8Character(bytes.substr(0, length), at);
+  if (!c) return {length, std::nullopt};
+  return CharacterOf(length, *c);
 }
 
-InputEvent CharacterEvent(InputEvent::Kind kind, std::optional<uint8_t> code) {
-  if (!code) return {InputEvent::Kind::Unmappable, {}};
-  return {kind, Key::Character(*code)};
+// A character above ASCII at the front, in UTF-8 or in the terminal's charset of one byte per
+// character (there never unfinished).
+Utf8Char ReadCharacter(std::string_view bytes, const std::vector<char32_t>& singleByteCharset) {
+  if (singleByteCharset.empty()) return ReadUtf8(bytes);
+  const char32_t character = singleByteCharset[static_cast<uint8_t>(bytes[0]) - 0x80u];
+  if (character == 0) return {1, std::nullopt};
+  return CharacterOf(1, character);
+}
+
+InputEvent CharacterEvent(const Utf8Char& c, bool pasted) {
+  if (c.code) return {pasted ? InputEvent::Kind::PastedKey : InputEvent::Kind::Key, Key::Character(*c.code)};
+  if (c.replacement.empty()) return {InputEvent::Kind::Unmappable, {}};
+  return {.kind = pasted ? InputEvent::Kind::PastedReplaced : InputEvent::Kind::Replaced, .text = c.replacement};
 }
 
 // Parameters "1;5" or "97:65;3" as numbers; a field's sub-parameters after ':' are ignored.
@@ -150,13 +170,20 @@ void KeyDecoder::Feed(std::string_view bytes, TimePoint now) {
 }
 
 std::optional<KeyDecoder::TimePoint> KeyDecoder::Deadline() const {
+  if (inPaste_ || droppingPaste_) return lastByte_ + (pending_.empty() ? options_.pasteSilence : options_.escTimeout);
   if (pending_.empty() && reportStart_.size() == reportGivenUp_) return std::nullopt;
   return lastByte_ + options_.escTimeout;
 }
 
 std::optional<InputEvent> KeyDecoder::Next(TimePoint now) {
   if (reportStart_.size() > reportGivenUp_ && now >= lastByte_ + options_.escTimeout) ReleaseReportStart();
+  EndPasteAfterSilence(now);
   while (ready_.empty() && !pending_.empty()) {
+    if (droppingPaste_) {
+      DropPasteRest();
+      if (droppingPaste_) break;
+      continue;
+    }
     if (discarding_) {
       DiscardSequenceRest();
       continue;
@@ -165,7 +192,8 @@ std::optional<InputEvent> KeyDecoder::Next(TimePoint now) {
       FollowReportStart();
       continue;
     }
-    const Parsed parsed = inPaste_ ? ParsePasted(pending_) : ParseTyped(pending_);
+    const bool pasting = inPaste_;
+    const Parsed parsed = pasting ? ParsePasted(pending_) : ParseTyped(pending_);
     if (parsed.length == 0) {
       if (now < lastByte_ + options_.escTimeout) return std::nullopt;
       GiveUp();
@@ -173,6 +201,10 @@ std::optional<InputEvent> KeyDecoder::Next(TimePoint now) {
     }
     pending_.erase(0, parsed.length);
     if (parsed.event) ready_.push_back(*parsed.event);
+    if (pasting && inPaste_ && (pasteBytes_ += parsed.length) > options_.longestPaste) {
+      inPaste_ = false;
+      droppingPaste_ = true;
+    }
   }
   if (ready_.empty()) return std::nullopt;
   const InputEvent event = ready_.front();
@@ -204,6 +236,26 @@ void KeyDecoder::GiveUp() {
     return;
   }
   pending_.clear();
+}
+
+// A paste that has lost its end marker ends once nothing has come for a while.
+void KeyDecoder::EndPasteAfterSilence(TimePoint now) {
+  if (!(inPaste_ || droppingPaste_) || now < lastByte_ + options_.pasteSilence) return;
+  if (droppingPaste_) pending_.clear();
+  inPaste_ = droppingPaste_ = false;
+}
+
+// Past the longest paste: its bytes up to its end marker go; what may begin the marker stays.
+void KeyDecoder::DropPasteRest() {
+  const std::size_t end = pending_.find(PasteEnd);
+  if (end != std::string::npos) {
+    pending_.erase(0, end + PasteEnd.size());
+    droppingPaste_ = false;
+    return;
+  }
+  std::size_t keep = std::min(pending_.size(), PasteEnd.size() - 1);
+  while (keep > 0 && !PasteEnd.starts_with(std::string_view(pending_).substr(pending_.size() - keep))) --keep;
+  pending_.erase(0, pending_.size() - keep);
 }
 
 void KeyDecoder::DiscardSequenceRest() {
@@ -253,9 +305,9 @@ KeyDecoder::Parsed KeyDecoder::ParseTyped(std::string_view bytes) {
     return parsed;
   }
   if (byte >= 0x80) {
-    const Utf8Char c = ReadUtf8(bytes);
+    const Utf8Char c = ReadCharacter(bytes, options_.singleByteCharset);
     if (c.length == 0) return {};
-    return {c.length, CharacterEvent(InputEvent::Kind::Key, c.code)};
+    return {c.length, CharacterEvent(c, false)};
   }
   if (byte == '\n') return {1, Typed(Key::Character(KeyChars::Enter))};
   return {1, Typed(CharacterKeyCode(byte, {}))};
@@ -278,9 +330,9 @@ KeyDecoder::Parsed KeyDecoder::ParsePasted(std::string_view bytes) {
   if (byte == '\t') return {1, Pasted(Key::Character(KeyChars::Tab))};
   if (byte < 0x20 || byte == 0x7F) return {1, std::nullopt};
   if (byte < 0x80) return {1, Pasted(Key::Character(byte))};
-  const Utf8Char c = ReadUtf8(bytes);
+  const Utf8Char c = ReadCharacter(bytes, options_.singleByteCharset);
   if (c.length == 0) return {};
-  return {c.length, CharacterEvent(InputEvent::Kind::PastedKey, c.code)};
+  return {c.length, CharacterEvent(c, true)};
 }
 
 KeyDecoder::Parsed KeyDecoder::ParseEscape(std::string_view bytes) {
@@ -291,22 +343,24 @@ KeyDecoder::Parsed KeyDecoder::ParseEscape(std::string_view bytes) {
   if (second == 'P') return ParseDcs(bytes);
   if (second == Esc) {
     // Esc Esc [ ... is Alt with a cursor or function key (rxvt) unless the key's sequence
-    // carries its modifiers itself; otherwise the first Esc is the Esc key and the second
-    // starts afresh.
+    // carries its modifiers itself, and where such a sequence carries Alt it is that one key
+    // (mlterm); otherwise the first Esc is the Esc key and the second starts afresh.
     if (bytes.size() < 3) return {};
-    if (options_.escPrefixedSequences && (bytes[2] == '[' || bytes[2] == 'O')) {
+    if ((options_.escPrefixedSequences || options_.escBeforeAltSequences) && (bytes[2] == '[' || bytes[2] == 'O')) {
       const bool csi = bytes[2] == '[';
       const std::size_t end = bytes.find_first_not_of("0123456789;:<=>?", 3);
       if (end == std::string_view::npos && bytes.size() < 3 + LongestSequence) return {};
       const std::string_view parameters = bytes.substr(3, end - 3);
       const bool ownModifiers = csi ? parameters.find(';') != std::string_view::npos : !parameters.empty();
-      if (!ownModifiers) return csi ? ParseCsi(bytes, 3, true) : ParseSs3(bytes, 3, true);
+      if (!ownModifiers && options_.escPrefixedSequences) return csi ? ParseCsi(bytes, 3, true) : ParseSs3(bytes, 3, true);
+      const int modifier = At(Numbers(parameters), csi ? 1 : 0);
+      if (ownModifiers && options_.escBeforeAltSequences && Modifiers::FromParameter(modifier).alt) return csi ? ParseCsi(bytes, 3, false) : ParseSs3(bytes, 3, false);
     }
     return {1, Typed(Key::Character(KeyChars::Esc))};
   }
   const auto byte = static_cast<uint8_t>(second);
   if (byte >= 0x80) {
-    const Utf8Char c = ReadUtf8(bytes.substr(1));
+    const Utf8Char c = ReadCharacter(bytes.substr(1), options_.singleByteCharset);
     if (c.length == 0) return {};
     return {1 + c.length, std::nullopt};  // Alt with a character outside ASCII has no code
   }
@@ -407,6 +461,7 @@ std::optional<InputEvent> KeyDecoder::CsiEvent(std::string_view parameters, char
       if (numbers[0] == 200) {
         inPaste_ = true;
         pasteAfterCr_ = false;
+        pasteBytes_ = 0;
         return std::nullopt;
       }
       // xterm's modifyOtherKeys: CSI 27 ; modifiers ; code ~

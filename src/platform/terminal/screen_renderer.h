@@ -39,8 +39,11 @@ class ScreenRenderer {
     friend bool operator==(CursorLook, CursorLook) = default;
   };
   using Row = Screen::Page::value_type;
+  using ChangedRows = std::array<bool, Screen::Rows>;  // rows that differ from those shown
   struct Band {
-    int first, last, shift;  // rows from 0; shift 1: the text moves up a line, -1: down
+    int first, last;  // the rows from 0 that the text moves over, both ends included
+    int shift;        // n > 0: the text moves up n lines, n < 0: down
+    int moved;        // the rows that show again what another showed
   };
 
   Pen PenOf(Cell cell) const;
@@ -51,7 +54,7 @@ class ScreenRenderer {
   void FinishFrame(const TerminalFrame& frame, std::string& out);  // the cursor
   bool CanStepToCursor(const TerminalFrame& frame) const;
   void StepToCursor(const TerminalFrame& frame, std::string& out);
-  std::optional<Band> ShiftedBand(const TerminalFrame& frame) const;
+  std::optional<Band> ShiftedBand(const TerminalFrame& frame, const ChangedRows& changed) const;
   void Scroll(Band band, Pen border, std::array<const Row*, Screen::Rows>& before, std::string& out);
   void DrawRow(int row, const Row& cells, const Row* before, std::string& out);  // before: nothing known
   void MoveTo(Position to, const Row* cells, std::string& out);

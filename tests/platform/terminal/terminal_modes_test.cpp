@@ -12,8 +12,8 @@ const TerminalProfile Xterm = ProfileFor("xterm", "", false);
 const TerminalProfile LinuxConsole = ProfileFor("linux", "", false);
 
 TEST(TerminalModes, XtermIsAskedForItsSettingsBeforeAltKeysAreMadeEscPrefixes) {
-  EXPECT_EQ(TerminalQueries(Xterm), "\x1b[?1036$p\x1b[?1039$p\x1bP$q q\x1b\\\x1b[?u");
-  EXPECT_EQ(EnterModes(Xterm, false), "\x1b[?1049h\x1b[?7l\x1b[?2004h\x1b[?1h\x1b=\x1b[22;2t\x1b[?1036h\x1b[?1039h");
+  EXPECT_EQ(TerminalQueries(Xterm), "\x1b[?1036$p\x1b[?1039$p\x1b[?2026$p\x1bP$q q\x1b\\\x1b[?u");
+  EXPECT_EQ(EnterModes(Xterm, false), "\x1b[?1049h\x1b[?7l\x1b[?2004h\x1b[?1h\x1b=\x1b[?1036h\x1b[?1039h");
   EXPECT_EQ(EnterModes(Xterm, true), EnterModes(Xterm, false) + "\x1b[>1u");
 }
 
@@ -26,12 +26,12 @@ TEST(TerminalModes, LinuxConsoleIsNeitherAskedNorSentXtermModes) {
 TEST(TerminalModes, LeavingPutsBackWhatTheTerminalReported) {
   const std::string common = "\x1b[?2004l\x1b[?1l\x1b>\x1b[0m\x1b[H\x1b[2J\x1b[?7h";
   // No answers: xterm's defaults, Alt keys as characters and the default cursor.
-  EXPECT_EQ(LeaveModes(Xterm, {}, false), common + "\x1b[?1036l\x1b[?1039l\x1b[0 q\x1b[?25h\x1b[23;2t\x1b[?1049l");
+  EXPECT_EQ(LeaveModes(Xterm, {}, false), common + "\x1b[?1036l\x1b[?1039l\x1b[0 q\x1b[?25h\x1b[?1049l");
   TerminalReports reports;
   reports.kitty = true;
   reports.cursorStyle = 2;  // a steady block
   TakeModeReport(reports, 1039, 1);
-  EXPECT_EQ(LeaveModes(Xterm, reports, true), "\x1b[<u" + common + "\x1b[?1036l\x1b[?1039h\x1b[2 q\x1b[?25h\x1b[23;2t\x1b[?1049l");
+  EXPECT_EQ(LeaveModes(Xterm, reports, true), "\x1b[<u" + common + "\x1b[?1036l\x1b[?1039h\x1b[2 q\x1b[?25h\x1b[?1049l");
 }
 
 // The Alt-key modes reach the terminal outside a multiplexer through its pass-through, and
@@ -55,6 +55,19 @@ TEST(TerminalModes, AltKeyModesPassThroughAMultiplexer) {
   EXPECT_EQ(EnterModes(Xterm, false).find("\x1bP"), std::string::npos);
 }
 
+// OSC 52 with the text in base64 ("caf\xc3\xa9\n" is "Y2Fmw6kK"), and under a multiplexer the
+// same once more through its pass-through for the terminal outside.
+TEST(TerminalModes, ClipboardTextGoesAsOsc52) {
+  const std::string osc = "\x1b]52;c;Y2Fmw6kK\x07";
+  EXPECT_EQ(ClipboardBytes(Xterm, "caf\xc3\xa9\n"), osc);
+  EXPECT_EQ(ClipboardBytes(Xterm, ""), "\x1b]52;c;\x07");
+  TerminalProfile tmux = ProfileFor("screen", "", false), screen = tmux;
+  tmux.multiplexer = Multiplexer::Tmux;
+  screen.multiplexer = Multiplexer::Screen;
+  EXPECT_EQ(ClipboardBytes(tmux, "caf\xc3\xa9\n"), osc + "\x1bPtmux;\x1b\x1b]52;c;Y2Fmw6kK\x07\x1b\\");
+  EXPECT_EQ(ClipboardBytes(screen, "caf\xc3\xa9\n"), osc + "\x1bP" + osc + "\x1b\\");
+}
+
 TEST(TerminalModes, TitleLeavesOutControlCharacters) {
   EXPECT_EQ(TitleBytes("Quillbright - A\x1b]0;x\x07" "B"), "\x1b]2;Quillbright - A]0;xB\x07");
 }
@@ -73,6 +86,11 @@ TEST(TerminalModes, ModeReportsCountOnlySetOrPermanentlySet) {
     TakeModeReport(reports, 1036, state);
     EXPECT_EQ(reports.altEscapeModesSet[0], set) << state;
     EXPECT_FALSE(reports.altEscapeModesSet[1]);
+  }
+  for (auto [state, known] : states) {
+    TerminalReports reports;
+    TakeModeReport(reports, 2026, state);
+    EXPECT_EQ(reports.synchronizedOutput, known || state == 2) << state;
   }
   TerminalReports reports;
   TakeModeReport(reports, 1049, 1);  // a mode not asked about

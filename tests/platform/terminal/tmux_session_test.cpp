@@ -140,10 +140,12 @@ TEST_F(TmuxSession, SmallTerminalShowsANoticeAndGrowingBackRedrawsAll) {
   ASSERT_TRUE(tmux_->WaitForRow(1, "Kept")) << tmux_->Dump();
   tmux_->Tmux("resize-window -t qb -x 70 -y 20");
   ASSERT_TRUE(tmux_->WaitForText("needs at least 80x24; this terminal is 70x20.")) << tmux_->Dump();
-  tmux_->Type("!");  // keys still reach the editor meanwhile
+  tmux_->Type("!");  // nobody sees the page: the key is not typed into it
   tmux_->Tmux("resize-window -t qb -x 100 -y 30");
-  EXPECT_TRUE(tmux_->WaitForRow(1, "Kept!")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForRow(1, "Kept")) << tmux_->Dump();
   EXPECT_TRUE(tmux_->WaitFor([&] { return Columns(tmux_->Row(24), 12, 5) == "file="; })) << tmux_->Dump();
+  tmux_->Type("?");
+  EXPECT_TRUE(tmux_->WaitForRow(1, "Kept?")) << tmux_->Dump();
 }
 
 // 80x24, what tmux leaves of an 80x25 window beside its status line: everything but the
@@ -160,6 +162,25 @@ TEST_F(TmuxSession, TwentyFourRowsShowAllButTheSecondKeyHelpRow) {
   EXPECT_EQ(Columns(tmux_->Row(24), 12, 5), "file=") << tmux_->Dump();
   tmux_->Type("Fits");
   EXPECT_TRUE(tmux_->WaitForRow(1, "Fits")) << tmux_->Dump();
+}
+
+// From 24 rows to 25 and back: the reminder rows agree with each other and F9 goes on from the
+// place they show.
+TEST_F(TmuxSession, AResizeKeepsTheRemindersInStep) {
+  StartEditing();
+  tmux_->Tmux("resize-window -t qb -x 80 -y 24");
+  tmux_->Keys("PgUp");
+  ASSERT_TRUE(tmux_->WaitForRow(23, "F1 mark start")) << tmux_->Dump();
+  tmux_->Keys("F9");
+  ASSERT_TRUE(tmux_->WaitForRow(23, "F7 find")) << tmux_->Dump();
+  tmux_->Tmux("resize-window -t qb -x 80 -y 25");
+  ASSERT_TRUE(tmux_->WaitForRow(23, "F1 mark start")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForRow(25, "F7 find")) << tmux_->Dump();
+  tmux_->Keys("F9");
+  ASSERT_TRUE(tmux_->WaitForRow(23, "Shift+ F1 files")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForRow(25, "Shift+ F7 reformat")) << tmux_->Dump();
+  tmux_->Tmux("resize-window -t qb -x 80 -y 24");
+  EXPECT_TRUE(tmux_->WaitForRow(23, "Shift+ F1 files")) << tmux_->Dump();
 }
 
 // Esc and then a key with a sequence, passed on by tmux in one write, are still two keys.
@@ -238,6 +259,28 @@ TEST_F(TmuxSession, BracketedPasteIsTypedAsText) {
   tmux_->Tmux("paste-buffer -p -b clip -t qb");
   EXPECT_TRUE(tmux_->WaitForRow(1, "one")) << tmux_->Dump();
   EXPECT_TRUE(tmux_->WaitForRow(2, "two")) << tmux_->Dump();
+}
+
+// Alt-L's OSC 52 reaches tmux, which with set-clipboard on keeps it as a paste buffer.
+TEST_F(TmuxSession, AltLPutsTheLineOnTheClipboard) {
+  StartEditing();
+  tmux_->Tmux("set -g set-clipboard on");
+  tmux_->Type("caf\xc3\xa9 \xe2\x95\x94");
+  ASSERT_TRUE(tmux_->WaitForRow(1, "caf\xc3\xa9")) << tmux_->Dump();
+  tmux_->Keys("M-l");
+  ASSERT_TRUE(tmux_->WaitForText("lines: 1")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitFor([&] { return tmux_->Tmux("show-buffer") == "caf\xc3\xa9 \xe2\x95\x94\n"; }))
+      << tmux_->Tmux("show-buffer");
+}
+
+// A character code page 437 lacks is pasted as its nearest ASCII form or "?", and counted.
+TEST_F(TmuxSession, APastedCharacterOutsideTheSetIsReplacedAndCounted) {
+  StartEditing();
+  std::ofstream(folder_ / "paste.txt") << "\xE2\x80\x9Cquotes\xE2\x80\x9D \xE2\x80\x94 \xE2\x82\xAC caf\xC3\xA9\nnext\n";
+  tmux_->Tmux("load-buffer -b clip '" + (folder_ / "paste.txt").string() + "'");
+  tmux_->Tmux("paste-buffer -p -b clip -t qb");
+  EXPECT_TRUE(tmux_->WaitForRow(1, "\"quotes\" - ? caf\xC3\xA9")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForText("nearest form or ?: 4")) << tmux_->Dump();
 }
 
 // Lines pasted into a document go in below the cursor line, all of them, and push the rest
@@ -323,7 +366,7 @@ TEST_F(TmuxPrinting, F5AndAltF5PrintIntoTheWorkingFolderAndToTheCommandOfCustQz)
   tmux_->Keys("y");
   EXPECT_TRUE(tmux_->WaitFor([&] { return ReadFile(work_ / "PIPED.TXT").find("printed\r\n") != std::string::npos; }))
       << tmux_->Dump();
-  EXPECT_EQ(ReadFile(folder_ / "config/quillbright/allowed-commands").substr(0, 6), "allow ");
+  EXPECT_EQ(ReadFile(folder_ / "config/quillbright/allowed-commands").substr(0, 8), "allowed ");
   EXPECT_TRUE(tmux_->WaitForRow(1, "printed")) << tmux_->Dump();
   EXPECT_FALSE(fs::exists(work_ / "LPT2.PRN"));
 }
