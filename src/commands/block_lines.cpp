@@ -25,8 +25,9 @@ Next DeleteBlock(Editor& ed) {
 
 Next SwapMarkedLines(Editor& ed) {
   if (!BothMarksSet(ed)) return Next::WaitForKeys;
-  ed.TextLines(ed.BlockStart).swap(ed.TextLines(ed.BlockEnd));
-  ed.ColourLines(ed.BlockStart).swap(ed.ColourLines(ed.BlockEnd));
+  if (ed.BlockStart != ed.BlockEnd)
+    for (LineSlots* set : {&ed.TextLines, &ed.ColourLines})
+      set->Edit(ed.BlockStart, [&](std::string& first) { set->Edit(ed.BlockEnd, [&](std::string& second) { first.swap(second); }); });
   ClearBlockMarks(ed);
   return Next::Restart;
 }
@@ -35,8 +36,8 @@ Next AppendMarkedLine(Editor& ed) {
   if (!BothMarksSet(ed)) return Next::WaitForKeys;
   std::string joined = ed.TextLines(ed.BlockStart) + ed.TextLines(ed.BlockEnd);
   if (joined.size() > MaxLineLength) joined.resize(MaxLineLength);
-  ed.TextLines(ed.BlockStart) = std::move(joined);
-  ed.ColourLines(ed.BlockStart) = UniformColour(ed.DefaultColourCode);
+  ed.TextLines.Set(ed.BlockStart, std::move(joined));
+  ed.ColourLines.Set(ed.BlockStart, UniformColour(ed.DefaultColourCode));
   ClearBlockMarks(ed);
   return Next::Restart;
 }

@@ -16,16 +16,16 @@ constexpr int LongestCentred = 78;
 
 Next CentreLine(Editor& ed) {
   if (ed.LineLength > LongestCentred) return Next::WaitForKeys;
-  std::string& text = ed.TextLines(ed.CurrentLine);
-  std::string& colours = ed.ColourLines(ed.CurrentLine);
+  const std::string& text = ed.TextLines(ed.CurrentLine);
+  const std::string& colours = ed.ColourLines(ed.CurrentLine);
   const std::size_t blanks = std::min(text.find_first_not_of(' '), text.size());
   // One of the leading blanks stays, so a line centred again moves by at most one column.
   const std::size_t from = blanks == 0 ? 0 : blanks - 1;
   const std::string rest = text.substr(from);
   const std::size_t indent = (MaxLineLength - rest.size()) / 2;
-  text = std::string(indent, ' ') + rest;
+  ed.TextLines.Set(ed.CurrentLine, std::string(indent, ' ') + rest);
   const bool perCharacter = IsPerCharacter(colours);
-  if (perCharacter) colours = std::string(indent, NewTextColour) + ColourSlice(colours, from);
+  if (perCharacter) ed.ColourLines.Set(ed.CurrentLine, std::string(indent, NewTextColour) + ColourSlice(colours, from));
 
   ed.screen.Locate(ed.CursorRow, 1);
   ed.screen.SetColour(std::nullopt, PcColour::Black);

@@ -79,7 +79,7 @@ Next FindAndReplace(Editor& ed) {
       const uint8_t answer = AskAboutHit(ed);
       if (answer == 'n' || answer == 'N') break;
       if (answer == KeyChars::Esc) return EndOfSearch(ed);
-      ReplaceInLine(ed.TextLines(line), ed.ColourLines(line), at, target.size(), replacement);
+      EditLine(ed, line, [&](std::string& text, std::string& colours) { ReplaceInLine(text, colours, at, target.size(), replacement); });
       from = at + 1;
     }
   }

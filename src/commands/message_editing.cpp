@@ -45,7 +45,8 @@ void CopyLaterRecords(Disk& disk, OutputFile& out, std::size_t skipped) {
 Next LoadMessageFile(Editor& ed) {
   if (!MaintenanceOn(ed)) return WithoutCommand(ed);
   ClearDocument(ed);
-  for (int n = 1; n <= EditableRecords(ed); ++n) ed.TextLines(n) = ReadMessage(ed, n);
+  ed.Journal.NoteSaved(ed.CurrentName);  // the records are on disk: nothing is lost by putting them aside
+  for (int n = 1; n <= EditableRecords(ed); ++n) ed.TextLines.Set(n, ReadMessage(ed, n));
   ed.TopOffset = 0;
   return Next::Restart;
 }

@@ -147,8 +147,8 @@ void PutBack(Editor& ed, const Lines& lines) {
   for (int i = 0; i < count; ++i) {
     std::string text = lines[static_cast<std::size_t>(i)];
     if (!text.empty() && text.back() == ' ') text.pop_back();
-    ed.TextLines(ed.BlockStart + i) = std::move(text);
-    ed.ColourLines(ed.BlockStart + i) = UniformColour(ed.DefaultColourCode);
+    ed.TextLines.Set(ed.BlockStart + i, std::move(text));
+    ed.ColourLines.Set(ed.BlockStart + i, UniformColour(ed.DefaultColourCode));
   }
   if (count < blockLength) {
     ed.BlockStart = static_cast<int16_t>(ed.BlockStart + count);

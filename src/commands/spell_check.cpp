@@ -19,7 +19,7 @@
 #include "frame/message_ops.h"
 #include "frame/pc_colour.h"
 #include "frame/spelling.h"
-#include "frame/undo_journal.h"
+#include "frame/editor_undo.h"
 
 namespace {
 
@@ -135,7 +135,9 @@ struct SpellingRun {
         // Each replacement is a step of its own for Alt-Z, with the word on the page.
         const bool stepping = ed.Journal.StepOpen();
         if (stepping) OpenStep(ed, false);
-        ReplaceInLine(ed.TextLines(line), ed.ColourLines(line), word.at, word.length, suggestions[key - '1']);
+        EditLine(ed, line, [&](std::string& text, std::string& colours) {
+          ReplaceInLine(text, colours, word.at, word.length, suggestions[key - '1']);
+        });
         if (stepping) OpenStep(ed, false);
         return Answer::Replaced;
       }

@@ -27,8 +27,8 @@ int CountUsedLines(const Editor& ed, int first, int limit) {
 }
 
 void CopySlot(Editor& ed, int from, int to) {
-  ed.TextLines(to) = ed.TextLines(from);
-  ed.ColourLines(to) = ed.ColourLines(from);
+  ed.TextLines.Set(to, ed.TextLines(from));
+  ed.ColourLines.Set(to, ed.ColourLines(from));
 }
 
 int16_t ClampedLine(int line) { return static_cast<int16_t>(std::clamp(line, INT16_MIN, INT16_MAX)); }
@@ -97,8 +97,8 @@ bool OpenLineBelowInner(Editor& ed) {
 Next OpenLineBelow(Editor& ed) {
   const bool pageMoves = ed.CursorRow == LastEditRow;
   if (!OpenLineBelowInner(ed)) return Next::Home;
-  ed.TextLines(ed.CurrentLine + 1) = BlankLine;
-  ed.ColourLines(ed.CurrentLine + 1) = UniformColour(ed.DefaultColourCode);
+  ed.TextLines.Set(ed.CurrentLine + 1, BlankLine);
+  ed.ColourLines.Set(ed.CurrentLine + 1, UniformColour(ed.DefaultColourCode));
   RedrawScreen(ed);
   ed.screen.Locate(pageMoves ? 1 : ed.CursorRow + 1, 1);
   ed.screen.ShowCursor();
@@ -162,6 +162,7 @@ Next GoToBookmark(Editor& ed) { return MoveView(ed, ed.Bookmark); }
 
 Next NewDocument(Editor& ed, bool waitForKey) {
   ClearDocument(ed);
+  ed.Journal.NoteSaved(AutoSaveName);  // nothing is lost by putting it aside
   ed.TopOffset = 0;
   ed.CurrentName = AutoSaveName;
   ed.LoadedName = AutoSaveName;

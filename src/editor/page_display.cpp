@@ -11,7 +11,7 @@
 #include "frame/error_number.h"
 #include "frame/message_ops.h"
 #include "frame/pc_colour.h"
-#include "frame/undo_journal.h"
+#include "frame/editor_undo.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void PaintLine(Editor& ed, int row) {
   const Editor& view = ed;  // a slot is written (and kept for undo) only when it was vacant
   const std::string& text = view.TextLines(n);
   ed.LineLength = static_cast<int16_t>(text.size());
-  if (IsVacant(text)) ed.TextLines(n) = BlankLine;
+  if (IsVacant(text)) ed.TextLines.Set(n, BlankLine);
   // A merged line may be longer than 80: the row shows its first 80 characters, and what is
   // past them never spills into the rows below or the message and status rows.
   CheckColoursPastTheRow(text, view.ColourLines(n));
@@ -108,8 +108,8 @@ void RedrawScreen(Editor& ed) {
       return;
     } catch (const ErrorNumber&) {
       // A line that cannot be shown is replaced, and the redraw starts again.
-      ed.TextLines(ed.CurrentLine) = RepairedLineText;
-      ed.ColourLines(ed.CurrentLine) = UniformColour(RepairedLineColour);
+      ed.TextLines.Set(ed.CurrentLine, RepairedLineText);
+      ed.ColourLines.Set(ed.CurrentLine, UniformColour(RepairedLineColour));
     }
   }
 }

@@ -70,8 +70,8 @@ Next PasteLines(Editor& ed) {
   const std::string colour = UniformColour(UniformBase + ed.ScreenColour);
   int characters = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    ed.TextLines(first + static_cast<int>(i)) = lines[i];
-    ed.ColourLines(first + static_cast<int>(i)) = colour;
+    ed.TextLines.Set(first + static_cast<int>(i), lines[i]);
+    ed.ColourLines.Set(first + static_cast<int>(i), colour);
     characters += static_cast<int>(lines[i].size());
   }
   // Pasted text is work not yet saved, as typed text is: Alt-F10 keeps it in AS.

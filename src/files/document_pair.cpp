@@ -96,11 +96,11 @@ void WritePair(Editor& ed, std::string_view name, int first, int last, VacantSlo
 }
 
 int ReadTextLines(Editor& ed, LineReader& reader, int lastSlot) {
-  return ReadSlots(reader, lastSlot, [&](int i, std::string line) { ed.TextLines(i) = std::move(line); });
+  return ReadSlots(reader, lastSlot, [&](int i, std::string line) { ed.TextLines.Set(i, std::move(line)); });
 }
 
 int ReadColourLines(Editor& ed, LineReader& reader, int lastSlot) {
-  return ReadSlots(reader, lastSlot, [&](int i, const std::string& line) { ed.ColourLines(i) = DecodeColourLine(line); });
+  return ReadSlots(reader, lastSlot, [&](int i, const std::string& line) { ed.ColourLines.Set(i, DecodeColourLine(line)); });
 }
 
 int ReadTextLines(Editor& ed, std::string_view name) {
@@ -130,7 +130,7 @@ std::vector<std::string> ReadColourStrings(Disk& disk, std::string_view name, st
 void PutPairLines(Editor& ed, int first, const PairLines& lines) {
   for (std::size_t i = 0; i < lines.text.size(); ++i) {
     const int slot = first + static_cast<int>(i);
-    ed.TextLines(slot) = lines.text[i];
-    ed.ColourLines(slot) = i < lines.colours.size() ? lines.colours[i] : UniformColour(ed.DefaultColourCode);
+    ed.TextLines.Set(slot, lines.text[i]);
+    ed.ColourLines.Set(slot, i < lines.colours.size() ? lines.colours[i] : UniformColour(ed.DefaultColourCode));
   }
 }

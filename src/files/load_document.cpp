@@ -40,12 +40,13 @@ void LoadNamedDocument(Editor& ed, const std::string& name) {
     LineReader text(ed.disk, name);
     ed.CurrentName = name;
     ClearDocument(ed);
+    ed.Journal.NoteSaved(name);
     // Up to the store's last line before the reserve, each line at most 80 characters.
     const int count = ReadTextLines(ed, text, ed.Capacity - 3);
     ed.LastLoadLoss = {name, 0, 0};
     for (int i = 1; i <= count; ++i)
       if (ed.TextLines(i).size() > MaxLineLength) {
-        ed.TextLines(i).resize(MaxLineLength);
+        ed.TextLines.Edit(i, [](std::string& text) { text.resize(MaxLineLength); });
         ++ed.LastLoadLoss.cut;
       }
     for (; !text.Ended(); ++ed.LastLoadLoss.leftOut) text.ReadLine();

@@ -37,7 +37,7 @@ Next WriteDocument(Editor& ed) {
   // A document saved under a name beginning with "!" has no colour file.
   WritePair(ed, ed.CurrentName, first, last, VacantSlots::Skipped);
   // An AutoSave is a safety copy under AS: the document still waits to be saved as itself.
-  if (first == 1 && last == ed.LastLine && ed.AutoSaveDue != 1) NoteDocumentSaved(ed);
+  if (first == 1 && last == ed.LastLine && ed.AutoSaveDue != 1) ed.Journal.NoteSaved(ed.CurrentName);
   ed.AutoSaveCount = 0;
   ed.Beep();
   ClearMessageRow(ed);

@@ -48,15 +48,12 @@ struct SlotChange {
 };
 
 // One set of slots, 0 to the store's capacity; a slot number outside them raises error 9.
-// Writing access is the one door through which the store changes: while a step is recorded,
-// the first writing access to a slot keeps its old contents (a stamp per slot makes the test
-// one comparison), neighbours of equal old contents as one run. Reads that change nothing use
-// the const access and cost nothing more. Rotate moves a range of slots as one record; the
-// slots written after it are kept afresh, in its new order.
-// The door also notes the slots written, so that the bytes the store holds are counted again
-// only where they may have changed: the status row shows them after every redraw. As with the
-// recording, a reference the door gives is written before the next count or rotation, never
-// after it.
+// Reading a slot is const and costs nothing. Writing goes through one door, Edit (or Set,
+// which replaces the contents): while a step is recorded, the first write to a slot keeps
+// its old contents (a bit per slot makes the test one look), neighbours of equal old contents
+// as one run; the bytes the store holds are counted there too. The slot is writable only
+// inside the call, so no reference outlives a rotation. Rotate moves a range of slots as one
+// record; the slots written after it are kept afresh, in its new order.
 class LineSlots {
  public:
   explicit LineSlots(int capacity) { Resize(capacity); }
@@ -64,21 +61,33 @@ class LineSlots {
   int Last() const { return static_cast<int>(slots_.size()) - 1; }
   // Slots 0 to capacity, the lines kept as far as they reach.
   void Resize(int capacity);
-  std::string& operator()(int n) {
+  const std::string& operator()(int n) const { return slots_[Index(n)]; }
+  // Hands slot n to `change` (a callable taking std::string&) to write.
+  template <typename Change>
+  void Edit(int n, Change&& change) {
     const std::size_t i = Index(n);
-    if (stamps_[i] != epoch_) Touch(i);
-    if (!written_[i]) NoteWritten(i);
-    return slots_[i];
+    if (recording_ && !kept_[i]) Keep(i);
+    // Counted again however the change ends, a failure half way included.
+    struct Recount {
+      std::size_t& held;
+      const std::string& slot;
+      const std::size_t before;
+      ~Recount() { held = held - before + slot.size(); }
+    } recount{i == 0 ? unheld_ : held_, slots_[i], slots_[i].size()};
+    change(slots_[i]);
+  }
+  void Set(int n, std::string contents) {
+    Edit(n, [&](std::string& slot) { slot = std::move(contents); });
   }
   // The bytes held by slots 1 to Last.
-  std::size_t HeldBytes() const;
-  const std::string& operator()(int n) const { return slots_[Index(n)]; }
+  std::size_t HeldBytes() const { return held_; }
 
   // From here on the old contents of each slot written to are kept.
   void StartRecording();
   // The changes since StartRecording, in their order: the slots whose contents changed, with
-  // their old contents, and the rotations; the recording ends.
-  std::vector<SlotChange> StopRecording();
+  // their old contents, and the rotations; the recording ends. `into` is emptied first and
+  // keeps its room from step to step.
+  void StopRecording(std::vector<SlotChange>& into);
   // The changes recorded so far; the slots written to since the last rotation are there
   // whether they changed or not.
   const std::vector<SlotChange>& Recorded() const { return touched_; }
@@ -86,11 +95,7 @@ class LineSlots {
   // those pushed past one end coming in at the other.
   void Rotate(int first, int last, int distance);
   // Exchanges a slot's contents with `contents`, unrecorded: undo and redo.
-  void Exchange(int n, std::string& contents) {
-    const std::size_t i = Index(n);
-    if (!written_[i]) NoteWritten(i);
-    slots_[i].swap(contents);
-  }
+  void Exchange(int n, std::string& contents);
   // Rotate, unrecorded: undo and redo.
   void RotateUnrecorded(int first, int last, int distance);
 
@@ -100,36 +105,22 @@ class LineSlots {
     return static_cast<std::size_t>(n);
   }
   [[noreturn]] static void OutsideTheStore();
-  void Touch(std::size_t i);
+  void Keep(std::size_t i);
   // The rotation, brought to a distance 0..count-1 towards last: 0 when nothing moves.
   int RotateSlots(int first, int last, int distance);
-  // Drops the records since the last rotation of slots whose contents are what they held.
-  void PruneSegment();
-  void NoteWritten(std::size_t i) {
-    written_[i] = 1;
-    if (recountAll_) return;
-    // Past a few, counting every slot again costs no more than the list would, and a command
-    // that writes the whole store (a load, New) leaves no list of every slot behind.
-    if (writtenSlots_.size() < slots_.size() / 16) writtenSlots_.push_back(static_cast<uint16_t>(i));
-    else recountAll_ = true;
-  }
+  // Ends the segment since the last rotation: its slots are looked at afresh from here on,
+  // and the records of those whose contents are what they held are dropped.
+  void EndSegment();
 
   std::vector<std::string> slots_;
-  // A slot whose stamp is the current epoch has been seen in this recording (or, between
-  // recordings, needs no look).
-  std::vector<uint32_t> stamps_;
-  uint32_t epoch_ = 0;
-  void NextEpoch();
+  // The slots kept since the last rotation: exactly those the segment's records name.
+  std::vector<bool> kept_;
   bool recording_ = false;
   std::vector<SlotChange> touched_;
   // Where the records after the last rotation begin in touched_.
   std::size_t segment_ = 0;
-  // The slots written since HeldBytes last counted them, and each slot's size as counted.
-  mutable std::vector<uint8_t> written_;
-  mutable std::vector<uint16_t> writtenSlots_;  // slot numbers fit in 16 bits (MaxCapacity)
-  mutable bool recountAll_ = false;
-  mutable std::vector<uint32_t> counted_;
-  mutable std::size_t held_ = 0;
+  std::size_t held_ = 0;
+  std::size_t unheld_ = 0;  // slot 0's, which is never counted
 };
 
 // A line held outside the store (the line store, the deleted line).

@@ -15,11 +15,9 @@ void ClearDocument(Editor& ed) {
   const std::string vacant(1, VacantMark);
   const std::string colour = UniformColour(ed.DefaultColourCode);
   for (int n = 1; n <= ed.Capacity; ++n) {
-    ed.TextLines(n) = vacant;
-    ed.ColourLines(n) = colour;
+    ed.TextLines.Set(n, vacant);
+    ed.ColourLines.Set(n, colour);
   }
-  // Every caller puts in the store what is on disk (a load, a personal file) or nothing (New).
-  NoteDocumentSaved(ed);
 }
 
 void RotateLines(Editor& ed, int first, int last, int distance) {
@@ -28,7 +26,7 @@ void RotateLines(Editor& ed, int first, int last, int distance) {
 }
 
 void FindLastLine(Editor& ed) {
-  const LineSlots& text = ed.TextLines;  // reading only: no slot is kept for undo
+  const LineSlots& text = ed.TextLines;
   int slot = ed.Capacity - 1;
   while (slot >= 1 && IsVacant(text(slot))) --slot;
   ed.LastSlot = static_cast<int16_t>(slot);
@@ -40,9 +38,8 @@ void FindLastLine(Editor& ed) {
 }
 
 void SpreadUniformColour(Editor& ed) {
-  std::string& colours = ed.ColourLines(ed.CurrentLine);
-  const int c = FirstColourByte(colours);
-  if (IsUniform(c)) colours.assign(static_cast<std::size_t>(ed.LineLength), static_cast<char>(c - UniformBase));
+  const int c = FirstColourByte(ed.ColourLines(ed.CurrentLine));
+  if (IsUniform(c)) ed.ColourLines.Set(ed.CurrentLine, std::string(static_cast<std::size_t>(ed.LineLength), static_cast<char>(c - UniformBase)));
 }
 
 bool IsPersonalName(const std::string& name) {

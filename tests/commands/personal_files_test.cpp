@@ -56,7 +56,7 @@ TEST_F(PersonalFiles, AnotherPersonalKeyWritesBackAndResumeWritesOnlyWhatWasType
   EXPECT_EQ(s.ReadFile("AS"), "Main text\r\n\x1a");  // the main document stays parked
   EXPECT_TRUE(StatusShows("PHONE"));
   // Nothing typed in PHONE: resume leaves it as it was.
-  s.ed.TextLines(1) = "changed by a command only";
+  s.ed.TextLines.Set(1, "changed by a command only");
   Open("Ctrl-F6");
   EXPECT_EQ(s.ReadFile("PHONE"), "\x1a");
   EXPECT_EQ(s.ed.TextLines(1), "Main text");

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frame/undo_journal.h"
+#include "frame/editor_undo.h"
 #include "support/editor_test.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/page_display.h"
+#include "frame/editor_undo.h"
 
 namespace {
 
