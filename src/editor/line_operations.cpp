@@ -62,12 +62,11 @@ bool DemonstrationSelected(Editor& ed) {
 }  // namespace
 
 bool MakeRoomBelow(Editor& ed, int line, int count) {
-  const Editor& view = ed;  // reading only: no slot is kept for undo
   // Painting turns the vacant slots it shows into blank lines; those after the last line of
   // text are room all the same, or paging through a document would use the room up.
   int lastText = ed.Capacity;
-  while (lastText >= 1 && (IsVacant(view.TextLines(lastText)) || view.TextLines(lastText) == BlankLine)) --lastText;
-  const auto isRoom = [&](int slot) { return slot > lastText || IsVacant(view.TextLines(slot)); };
+  while (lastText >= 1 && (IsVacant(ed.TextLines(lastText)) || ed.TextLines(lastText) == BlankLine)) --lastText;
+  const auto isRoom = [&](int slot) { return slot > lastText || IsVacant(ed.TextLines(slot)); };
   std::vector<int> room;
   for (int i = line + 1; i <= ed.Capacity - 2 && static_cast<int>(room.size()) < count; ++i)
     if (isRoom(i)) room.push_back(i);

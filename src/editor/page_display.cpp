@@ -35,14 +35,13 @@ void CheckColoursPastTheRow(std::string_view text, const std::string& colours) {
 void PaintLine(Editor& ed, int row) {
   const int n = ed.TopOffset + row;
   ed.CurrentLine = static_cast<int16_t>(n);
-  const Editor& view = ed;  // a slot is written (and kept for undo) only when it was vacant
-  const std::string& text = view.TextLines(n);
+  const std::string& text = ed.TextLines(n);
   ed.LineLength = static_cast<int16_t>(text.size());
   if (IsVacant(text)) ed.TextLines.Set(n, BlankLine);
   // A merged line may be longer than 80: the row shows its first 80 characters, and what is
   // past them never spills into the rows below or the message and status rows.
-  CheckColoursPastTheRow(text, view.ColourLines(n));
-  PaintText(ed, row, std::string_view(text).substr(0, MaxLineLength), view.ColourLines(n));
+  CheckColoursPastTheRow(text, ed.ColourLines(n));
+  PaintText(ed, row, std::string_view(text).substr(0, MaxLineLength), ed.ColourLines(n));
 }
 
 void ShowKeptNotice(Editor& ed) {
