@@ -25,16 +25,15 @@ Next DeleteBlock(Editor& ed) {
 
 Next SwapMarkedLines(Editor& ed) {
   if (!BothMarksSet(ed)) return Next::WaitForKeys;
-  if (ed.BlockStart != ed.BlockEnd)
-    for (LineSlots* set : {&ed.TextLines, &ed.ColourLines})
-      set->Edit(ed.BlockStart, [&](std::string& first) { set->Edit(ed.BlockEnd, [&](std::string& second) { first.swap(second); }); });
+  ed.TextLines.Swap(ed.BlockStart, ed.BlockEnd);
+  ed.ColourLines.Swap(ed.BlockStart, ed.BlockEnd);
   ClearBlockMarks(ed);
   return Next::Restart;
 }
 
 Next AppendMarkedLine(Editor& ed) {
   if (!BothMarksSet(ed)) return Next::WaitForKeys;
-  std::string joined = ed.TextLines(ed.BlockStart) + ed.TextLines(ed.BlockEnd);
+  std::string joined = std::string(ed.TextLines(ed.BlockStart)) + std::string(ed.TextLines(ed.BlockEnd));
   if (joined.size() > MaxLineLength) joined.resize(MaxLineLength);
   ed.TextLines.Set(ed.BlockStart, std::move(joined));
   ed.ColourLines.Set(ed.BlockStart, UniformColour(ed.DefaultColourCode));

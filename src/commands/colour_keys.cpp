@@ -49,7 +49,7 @@ std::optional<int> CodeUnderCursor(Editor& ed, bool spreadUniform) {
     return std::nullopt;
   }
   if (spreadUniform) SpreadUniformColour(ed);
-  const std::string& colours = ed.ColourLines(ed.CurrentLine);
+  const std::string_view colours = ed.ColourLines(ed.CurrentLine);
   if (colours.size() < static_cast<std::size_t>(ed.CursorCol)) return std::nullopt;
   return static_cast<uint8_t>(colours[static_cast<std::size_t>(ed.CursorCol - 1)]);
 }
@@ -122,7 +122,7 @@ Next PaintBlockColumns(Editor& ed) {
   if (!Within(colour, 0, LastColour) || width < 1 || ed.BlockStartCol < 1) throw ErrorNumber{Errors::IllegalArgument};
   const auto from = static_cast<std::size_t>(ed.BlockStartCol - 1);
   for (int line = ed.BlockStart; line <= ed.BlockEnd; ++line) {
-    const std::string& text = ed.TextLines(line);
+    const std::string_view text = ed.TextLines(line);
     if (text.size() < static_cast<std::size_t>(ed.BlockEndCol)) continue;
     ed.ColourLines.Edit(line, [&](std::string& colours) {
       if (!IsPerCharacter(colours)) colours.assign(text.size(), static_cast<char>(FirstColourByte(colours) - UniformBase));
@@ -146,7 +146,7 @@ Next ColourDocument(Editor& ed) {
 
 Next CompactColourStrings(Editor& ed) {
   for (int line = 1; line <= ed.Capacity; ++line) {
-    const std::string& colours = ed.ColourLines(line);
+    const std::string_view colours = ed.ColourLines(line);
     if (colours.size() == 1) continue;
     const int first = FirstColourByte(colours);
     // A uniform string held at length (an insert-mode split leaves one) is one colour already.

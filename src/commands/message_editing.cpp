@@ -55,8 +55,8 @@ Next SaveMessageFile(Editor& ed) {
   if (!MaintenanceOn(ed)) return WithoutCommand(ed);
   std::string records;
   for (int n = 1; n <= EditableRecords(ed); ++n) {
-    const std::string& text = ed.TextLines(n);
-    std::string record = IsVacant(text) ? std::string() : text.substr(0, MessageLength);
+    const std::string_view text = ed.TextLines(n);
+    std::string record(IsVacant(text) ? std::string_view() : text.substr(0, MessageLength));
     record.resize(MessageLength, ' ');
     records += record;
   }

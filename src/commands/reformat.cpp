@@ -24,7 +24,7 @@ struct Margins {
   int left, right;  // a line is filled up to `right` characters, its last word's space counted
 };
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 // Pass 1: each word of the block with the one space after it, and a mark for each blank or "~"
 // line but a blank first one. A line of 80 characters or more that ends inside a word (typing
@@ -32,7 +32,7 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == st
 Lines SplitIntoWords(const Editor& ed) {
   Lines words;
   for (int i = ed.BlockStart; i <= ed.BlockEnd; ++i) {
-    std::string s = ed.TextLines(i);
+    std::string s(ed.TextLines(i));
     if (IsBlank(s)) {
       if (i != ed.BlockStart) words.push_back(ParagraphMark);
       continue;
@@ -58,7 +58,7 @@ Lines SplitIntoWords(const Editor& ed) {
 }
 
 // The length a line will have in the document, without the space after its last word.
-std::size_t ShownLength(const std::string& line) { return line.size() - (!line.empty() && line.back() == ' '); }
+std::size_t ShownLength(std::string_view line) { return line.size() - (!line.empty() && line.back() == ' '); }
 
 // Pass 2: the words filled into lines that begin with the indent. A word too long for the
 // margins stands alone on its line; one that would not even fit in 80 columns is cut there

@@ -105,7 +105,7 @@ Next OpenLineBelow(Editor& ed) {
 }
 
 Next DeleteLine(Editor& ed) {
-  ed.DeletedLine = {ed.TextLines(ed.CurrentLine), ed.ColourLines(ed.CurrentLine)};
+  ed.DeletedLine = StoredLineAt(ed, ed.CurrentLine);
   const int n = CountUsedLines(ed, ed.CurrentLine, ed.Capacity - ed.CurrentLine);
   if (n == 0) return Next::StatusRefresh;
   // The lines below move up a slot, and the slot after them keeps what it held.

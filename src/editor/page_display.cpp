@@ -25,7 +25,7 @@ std::string NumberField(int number) {
 
 // The colours of a per-character line past column 80, which the row does not show: a line
 // that cannot be painted whole is repaired all the same.
-void CheckColoursPastTheRow(std::string_view text, const std::string& colours) {
+void CheckColoursPastTheRow(std::string_view text, std::string_view colours) {
   constexpr int LastColour = 31;
   if (IsUniform(FirstColourByte(colours))) return;
   for (std::size_t i = MaxLineLength; i < text.size(); ++i)
@@ -35,9 +35,9 @@ void CheckColoursPastTheRow(std::string_view text, const std::string& colours) {
 void PaintLine(Editor& ed, int row) {
   const int n = ed.TopOffset + row;
   ed.CurrentLine = static_cast<int16_t>(n);
-  const std::string& text = ed.TextLines(n);
-  ed.LineLength = static_cast<int16_t>(text.size());
-  if (IsVacant(text)) ed.TextLines.Set(n, BlankLine);
+  ed.LineLength = static_cast<int16_t>(ed.TextLines(n).size());
+  if (IsVacant(ed.TextLines(n))) ed.TextLines.Set(n, BlankLine);
+  const std::string_view text = ed.TextLines(n);
   // A merged line may be longer than 80: the row shows its first 80 characters, and what is
   // past them never spills into the rows below or the message and status rows.
   CheckColoursPastTheRow(text, ed.ColourLines(n));
@@ -65,7 +65,7 @@ void ShowFileField(Editor& ed, std::string_view trailer = "") {
 
 }  // namespace
 
-void PaintText(Editor& ed, int row, std::string_view text, const std::string& colours) {
+void PaintText(Editor& ed, int row, std::string_view text, std::string_view colours) {
   const int code = FirstColourByte(colours);
   ed.screen.Locate(row, 1);
   ed.screen.HideCursor();

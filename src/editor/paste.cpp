@@ -58,7 +58,7 @@ Next PasteLines(Editor& ed) {
   const std::string text = ed.console.TakePaste();
   const std::vector<std::string> lines = PastedLines(text, ed.TabRuler);
   if (lines.empty()) return Next::WaitForKeys;
-  const std::string& current = ed.TextLines(ed.CurrentLine);
+  const std::string_view current = ed.TextLines(ed.CurrentLine);
   const bool onCurrent = current == BlankLine || IsVacant(current);
   const int first = onCurrent ? ed.CurrentLine : ed.CurrentLine + 1;
   const int16_t topBefore = ed.TopOffset;

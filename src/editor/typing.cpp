@@ -15,7 +15,7 @@
 namespace {
 
 
-uint8_t ColourAt(const std::string& colours, int col) {
+uint8_t ColourAt(std::string_view colours, int col) {
   if (col < 1 || col > static_cast<int>(colours.size())) throw ErrorNumber{Errors::IllegalArgument};
   return static_cast<uint8_t>(colours[static_cast<std::size_t>(col - 1)]);
 }
@@ -43,11 +43,11 @@ void RepaintFromCursor(Editor& ed, int oldLength) {
 // the line stays as it is.
 Next TakeBackInsertion(Editor& ed, int column) {
   const int line = ed.CurrentLine;
-  const std::string& colours = ed.ColourLines(line);
-  if (IsUniform(FirstColourByte(colours))) ed.ColourLines.Edit(line, [](std::string& uniform) { uniform.resize(1); });
+  if (IsUniform(FirstColourByte(ed.ColourLines(line)))) ed.ColourLines.Edit(line, [](std::string& uniform) { uniform.resize(1); });
   if (column > 0) {
     const auto at = static_cast<std::size_t>(column - 1);
     ed.TextLines.Edit(line, [&](std::string& text) { text.erase(at, 1); });
+    const std::string_view colours = ed.ColourLines(line);
     if (!IsUniform(FirstColourByte(colours)) && colours.size() > at)
       ed.ColourLines.Edit(line, [&](std::string& perCharacter) { perCharacter.erase(at, 1); });
   }
@@ -67,10 +67,10 @@ Next SplitLongLine(Editor& ed, std::optional<Key> pending, bool inserted) {
   // On the last page row the insertion moved the page on; the split keeps it, so the cursor
   // stays on the shortened line as on every other row.
   ed.TopOffset = topBefore;
-  const std::string& current = ed.TextLines(ed.CurrentLine);
+  const std::string_view current = ed.TextLines(ed.CurrentLine);
   const auto blanks = static_cast<std::size_t>(std::max(ed.CursorCol - 2, 0));
-  ed.TextLines.Set(ed.CurrentLine + 1, std::string(blanks, ' ') +
-                                           current.substr(std::min(current.size(), static_cast<std::size_t>(ed.CursorCol - 1))));
+  ed.TextLines.Set(ed.CurrentLine + 1, std::string(blanks, ' ') + std::string(
+                                           current.substr(std::min(current.size(), static_cast<std::size_t>(ed.CursorCol - 1)))));
   ed.TextLines.Edit(ed.CurrentLine, [&](std::string& text) { text.resize(static_cast<std::size_t>(ed.CursorCol - 1)); });
   RedrawScreen(ed);
   ed.screen.Locate(ed.CursorRow, ed.CursorCol);
@@ -82,7 +82,7 @@ Next SplitLongLine(Editor& ed, std::optional<Key> pending, bool inserted) {
 // column to go on to. Insert mode ends with the cursor on that character; what the insertion
 // pushed past column 80 moves to a new line below, as a split does, unless it is only blanks.
 Next EndInsertInLastColumn(Editor& ed, bool perCharacter) {
-  const std::string pushed = ed.TextLines(ed.CurrentLine).substr(MaxLineLength);
+  const std::string pushed(ed.TextLines(ed.CurrentLine).substr(MaxLineLength));
   const bool movesDown = pushed.find_first_not_of(' ') != std::string::npos;
   const int16_t topBefore = ed.TopOffset;
   if (movesDown && !OpenLineBelowInner(ed)) return TakeBackInsertion(ed, MaxLineLength);
@@ -90,7 +90,7 @@ Next EndInsertInLastColumn(Editor& ed, bool perCharacter) {
   ed.ColourLines.Edit(ed.CurrentLine, [&](std::string& colours) {
     colours.resize(perCharacter ? std::min<std::size_t>(colours.size(), MaxLineLength) : 1);
   });
-  const std::string& colours = ed.ColourLines(ed.CurrentLine);
+  const std::string_view colours = ed.ColourLines(ed.CurrentLine);
   ed.TextLines.Edit(ed.CurrentLine, [](std::string& text) { text.resize(MaxLineLength); });
   if (movesDown) {
     // One column to the left of where it would have stood: from column 80 on.
@@ -141,7 +141,7 @@ Next EraseToEnd(Editor& ed) {
   }
   const auto kept = static_cast<std::size_t>(ed.CursorCol - 1);
   ed.TextLines.Edit(line, [&](std::string& text) { text.resize(kept); });
-  const std::string& text = ed.TextLines(line);
+  const std::string_view text = ed.TextLines(line);
   if (!IsUniform(ed.LineColourCode)) {
     if (ed.ColourLines(line).size() > kept) ed.ColourLines.Edit(line, [&](std::string& colours) { colours.resize(kept); });
     ed.LineLength = static_cast<int16_t>(kept);
@@ -214,9 +214,8 @@ Next InsertMode(Editor& ed) {
     // A mouse report ends the insertion as a key that is not text does.
     const std::optional<Key> ik = NextKeyOrMouse(ed);
     const int line = ed.CurrentLine;
-    const std::string& text = ed.TextLines(line);
-    const std::string& colours = ed.ColourLines(line);
-    ed.LineLength = static_cast<int16_t>(text.size());
+    const std::string_view colours = ed.ColourLines(line);
+    ed.LineLength = static_cast<int16_t>(ed.TextLines(line).size());
     if (ed.LineLength < ed.CursorCol) {
       ClearInsertMark(ed);
       ed.screen.Locate(ed.CursorRow, ed.CursorCol);
@@ -234,7 +233,7 @@ Next InsertMode(Editor& ed) {
     if (!ik || ik->IsExtended() || ik->Char < 32 || ik->Char > 126) {
       if (ik) ed.LastKey = *ik;
       ClearInsertMark(ed);
-      if (!perCharacter && FirstColourByte(colours) == c + UniformBase)
+      if (!perCharacter && FirstColourByte(ed.ColourLines(line)) == c + UniformBase)
         ed.ColourLines.Edit(line, [](std::string& uniform) { uniform.resize(1); });
       ed.screen.Locate(ed.CursorRow, ed.CursorCol);
       ed.screen.ShowCursor(CursorShape::Normal);
@@ -250,7 +249,7 @@ Next InsertMode(Editor& ed) {
       RepaintFromCursor(ed, oldLength);
     } else {
       ed.screen.SetColour(c);
-      ed.screen.Write(std::string_view(text).substr(at));
+      ed.screen.Write(ed.TextLines(line).substr(at));
       ++ed.CursorCol;
     }
     ed.screen.Locate(ed.CursorRow, ed.CursorCol);

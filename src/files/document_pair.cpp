@@ -52,7 +52,7 @@ void WriteSlots(Editor& ed, LineWriter& writer, int first, int last, VacantSlots
   writer.Close();
 }
 
-const std::string& TextOf(Editor& ed, int i) { return ed.TextLines(i); }
+std::string_view TextOf(Editor& ed, int i) { return ed.TextLines(i); }
 std::string EncodedColoursOf(Editor& ed, int i) { return EncodeColourLine(ed.ColourLines(i)); }
 
 }  // namespace
@@ -74,7 +74,7 @@ std::string DecodeColourLine(std::string_view line) { return Translate(line, Dec
 void EnsureFileExists(Disk& disk, std::string_view name) { LineWriter(disk, name, WriteMode::Append).Close(); }
 
 void WriteTextLines(Editor& ed, LineWriter& writer, int first, int last, VacantSlots vacant) {
-  WriteSlots(ed, writer, first, last, vacant, [&](int i) -> const std::string& { return TextOf(ed, i); });
+  WriteSlots(ed, writer, first, last, vacant, [&](int i) { return TextOf(ed, i); });
 }
 
 void WriteColourLines(Editor& ed, LineWriter& writer, int first, int last, VacantSlots vacant) {
@@ -83,7 +83,7 @@ void WriteColourLines(Editor& ed, LineWriter& writer, int first, int last, Vacan
 
 void WritePair(Editor& ed, std::string_view name, int first, int last, VacantSlots vacant, WriteMode mode) {
   LineWriter text(ed.disk, name, mode);
-  WriteSlotsUnfinished(ed, text, first, last, vacant, [&](int i) -> const std::string& { return TextOf(ed, i); });
+  WriteSlotsUnfinished(ed, text, first, last, vacant, [&](int i) { return TextOf(ed, i); });
   text.Finish();
   if (name.starts_with('!')) {
     text.Close();

@@ -18,16 +18,30 @@ void LineSlots::Resize(int capacity) {
   for (std::size_t i = 1; i < slots_.size(); ++i) held_ += slots_[i].size();
 }
 
-void LineSlots::Exchange(int n, std::string& contents) {
+void LineSlots::Write(std::size_t i, std::string_view contents) {
+  if (recording_ && !kept_[i]) Keep(i);
+  if (i != 0) held_ = held_ - slots_[i].size() + contents.size();
+  slots_[i].Assign(contents);
+}
+
+void LineSlots::Swap(int a, int b) {
+  const std::size_t i = Index(a), j = Index(b);
+  for (const std::size_t k : {i, j})
+    if (recording_ && !kept_[k]) Keep(k);
+  if ((i == 0) != (j == 0)) held_ = held_ + slots_[0].size() - slots_[i + j].size();  // 0 is not counted
+  swap(slots_[i], slots_[j]);
+}
+
+void LineSlots::Exchange(int n, PackedLine& contents) {
   const std::size_t i = Index(n);
   if (i != 0) held_ = held_ - slots_[i].size() + contents.size();
-  slots_[i].swap(contents);
+  swap(slots_[i], contents);
 }
 
 void LineSlots::Keep(std::size_t i) {
   kept_[i] = true;
   const int n = static_cast<int>(i);
-  if (touched_.size() > segment_ && touched_.back().Joins(n, slots_[i])) return;
+  if (touched_.size() > segment_ && touched_.back().Joins(n, slots_[i].View())) return;
   touched_.push_back({static_cast<int16_t>(n), 1, 0, slots_[i]});
 }
 
@@ -43,7 +57,7 @@ void LineSlots::EndSegment() {
     const int from = change.slot, to = change.End();
     bool placed = false;
     for (int n = from, first = -1; n <= to; ++n) {
-      if (n < to && slots_[static_cast<std::size_t>(n)] != change.contents) {
+      if (n < to && slots_[static_cast<std::size_t>(n)].View() != change.contents.View()) {
         if (first < 0) first = n;
         continue;
       }
@@ -104,7 +118,7 @@ void LineSlots::Rotate(int first, int last, int distance) {
 
 void LineSlots::RotateUnrecorded(int first, int last, int distance) { RotateSlots(first, last, distance); }
 
-int FirstColourByte(const std::string& colours) {
+int FirstColourByte(std::string_view colours) {
   if (colours.empty()) throw ErrorNumber{Errors::IllegalArgument};
   return static_cast<uint8_t>(colours[0]);
 }

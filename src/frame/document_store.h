@@ -3,14 +3,17 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "frame/packed_line.h"
 
 // The largest store line 9 of CUST.QZ may ask for: every line number, with the room a
 // command counts past the end, stays within the 16 bits the editor's state holds.
 constexpr int MaxCapacity = 32000;
 constexpr char VacantMark = static_cast<char>(176);  // the text of a vacant slot
 inline const std::string BlankLine = " ";           // the text of a blank line
-inline bool IsVacant(const std::string& text) { return text.size() == 1 && text[0] == VacantMark; }
+inline bool IsVacant(std::string_view text) { return text.size() == 1 && text[0] == VacantMark; }
 constexpr int MaxLineLength = 80;
 // A colour string whose first byte is this or more is uniform: the whole line in (byte - 100).
 constexpr int UniformBase = 100;
@@ -32,15 +35,15 @@ struct SlotChange {
   int16_t slot = 0;
   int16_t count = 1;
   int16_t distance = 0;
-  std::string contents;
+  PackedLine contents;
   bool Moved() const { return distance != 0; }
   int End() const { return slot + count; }
   // Runs are of short contents (a vacant slot, a blank line, a uniform colour: what long
-  // stretches of a store hold alike), which take no heap and compare at once.
-  static constexpr std::size_t RunContentsMax = 15;
+  // stretches of a store hold alike), which take no heap (PackedLine) and compare at once.
+  static constexpr std::size_t RunContentsMax = 7;
   // Takes slot n into the run when it is a neighbour that held the same.
-  bool Joins(int n, const std::string& held) {
-    if (Moved() || (n != End() && n != slot - 1) || held.size() > RunContentsMax || held != contents) return false;
+  bool Joins(int n, std::string_view held) {
+    if (Moved() || (n != End() && n != slot - 1) || held.size() > RunContentsMax || held != contents.View()) return false;
     if (n < slot) slot = static_cast<int16_t>(n);
     ++count;
     return true;
@@ -48,12 +51,13 @@ struct SlotChange {
 };
 
 // One set of slots, 0 to the store's capacity; a slot number outside them raises error 9.
-// Reading a slot is const and costs nothing. Writing goes through one door, Edit (or Set,
-// which replaces the contents): while a step is recorded, the first write to a slot keeps
-// its old contents (a bit per slot makes the test one look), neighbours of equal old contents
-// as one run; the bytes the store holds are counted there too. The slot is writable only
-// inside the call, so no reference outlives a rotation. Rotate moves a range of slots as one
-// record; the slots written after it are kept afresh, in its new order.
+// Reading a slot is const and costs nothing; what it gives stays as it is until the slot is
+// next written. Writing goes through one door, Edit (or Set, which replaces the contents, or
+// Swap): while a step is recorded, the first write to a slot keeps its old contents (a bit
+// per slot makes the test one look), neighbours of equal old contents as one run; the bytes
+// the store holds are counted there too. The slot is writable only inside the call, so no
+// reference outlives a rotation. Rotate moves a range of slots as one record; the slots
+// written after it are kept afresh, in its new order.
 class LineSlots {
  public:
   explicit LineSlots(int capacity) { Resize(capacity); }
@@ -61,24 +65,29 @@ class LineSlots {
   int Last() const { return static_cast<int>(slots_.size()) - 1; }
   // Slots 0 to capacity, the lines kept as far as they reach.
   void Resize(int capacity);
-  const std::string& operator()(int n) const { return slots_[Index(n)]; }
-  // Hands slot n to `change` (a callable taking std::string&) to write.
+  std::string_view operator()(int n) const { return slots_[Index(n)].View(); }
+  // Hands a copy of slot n to `change` (a callable taking std::string&) to write, and keeps
+  // what it leaves: a change that fails half way changes nothing.
   template <typename Change>
   void Edit(int n, Change&& change) {
     const std::size_t i = Index(n);
-    if (recording_ && !kept_[i]) Keep(i);
-    // Counted again however the change ends, a failure half way included.
-    struct Recount {
-      std::size_t& held;
-      const std::string& slot;
-      const std::size_t before;
-      ~Recount() { held = held - before + slot.size(); }
-    } recount{i == 0 ? unheld_ : held_, slots_[i], slots_[i].size()};
-    change(slots_[i]);
+    if (editing_) {  // an edit inside an edit of this set: a copy of its own
+      std::string copy(slots_[i].View());
+      change(copy);
+      Write(i, copy);
+      return;
+    }
+    struct Editing {
+      bool& on;
+      ~Editing() { on = false; }
+    } editing{editing_ = true};
+    scratch_.assign(slots_[i].View());
+    change(scratch_);
+    Write(i, scratch_);
   }
-  void Set(int n, std::string contents) {
-    Edit(n, [&](std::string& slot) { slot = std::move(contents); });
-  }
+  void Set(int n, std::string_view contents) { Write(Index(n), contents); }
+  // Slots a and b exchange their contents.
+  void Swap(int a, int b);
   // The bytes held by slots 1 to Last.
   std::size_t HeldBytes() const { return held_; }
 
@@ -95,7 +104,7 @@ class LineSlots {
   // those pushed past one end coming in at the other.
   void Rotate(int first, int last, int distance);
   // Exchanges a slot's contents with `contents`, unrecorded: undo and redo.
-  void Exchange(int n, std::string& contents);
+  void Exchange(int n, PackedLine& contents);
   // Rotate, unrecorded: undo and redo.
   void RotateUnrecorded(int first, int last, int distance);
 
@@ -105,6 +114,7 @@ class LineSlots {
     return static_cast<std::size_t>(n);
   }
   [[noreturn]] static void OutsideTheStore();
+  void Write(std::size_t i, std::string_view contents);
   void Keep(std::size_t i);
   // The rotation, brought to a distance 0..count-1 towards last: 0 when nothing moves.
   int RotateSlots(int first, int last, int distance);
@@ -112,7 +122,7 @@ class LineSlots {
   // and the records of those whose contents are what they held are dropped.
   void EndSegment();
 
-  std::vector<std::string> slots_;
+  std::vector<PackedLine> slots_;
   // The slots kept since the last rotation: exactly those the segment's records name.
   std::vector<bool> kept_;
   bool recording_ = false;
@@ -120,7 +130,8 @@ class LineSlots {
   // Where the records after the last rotation begin in touched_.
   std::size_t segment_ = 0;
   std::size_t held_ = 0;
-  std::size_t unheld_ = 0;  // slot 0's, which is never counted
+  std::string scratch_;  // the slot being edited
+  bool editing_ = false;
 };
 
 // A line held outside the store (the line store, the deleted line).
@@ -131,6 +142,6 @@ struct StoredLine {
 };
 
 // The first byte of a colour string as a number 0..255; an empty string raises error 5.
-int FirstColourByte(const std::string& colours);
+int FirstColourByte(std::string_view colours);
 // A line's uniform colour code: 100 + colour, as one byte.
 std::string UniformColour(int code);

@@ -175,5 +175,9 @@ template <typename Change>
 void EditLine(Editor& ed, int n, Change&& change) {
   ed.TextLines.Edit(n, [&](std::string& text) { ed.ColourLines.Edit(n, [&](std::string& colours) { change(text, colours); }); });
 }
+// A copy of line n's text and colours.
+inline StoredLine StoredLineAt(const Editor& ed, int n) {
+  return {std::string(ed.TextLines(n)), std::string(ed.ColourLines(n))};
+}
 // A uniform current line becomes per-character, every character in its former colour.
 void SpreadUniformColour(Editor& ed);

@@ -9,7 +9,7 @@ namespace {
 
 // A vacant slot that became a blank line was only shown: the page paints vacant slots as
 // blank lines. It is kept like any change but is no change of the text.
-bool ShownAsBlank(bool colours, const std::string& held, const std::string& now) {
+bool ShownAsBlank(bool colours, std::string_view held, std::string_view now) {
   return !colours && IsVacant(held) && now == BlankLine;
 }
 
@@ -17,14 +17,14 @@ bool ShownAsBlank(bool colours, const std::string& held, const std::string& now)
 bool OnlyShown(const LineSlots& text, bool colours, const SlotChange& change) {
   if (change.Moved()) return false;
   for (int n = change.slot; n < change.End(); ++n)
-    if (!ShownAsBlank(colours, change.contents, text(n))) return false;
+    if (!ShownAsBlank(colours, change.contents.View(), text(n))) return false;
   return true;
 }
 
 bool ChangesText(const LineSlots& set, bool colours, const SlotChange& change) {
   if (change.Moved()) return true;
   for (int n = change.slot; n < change.End(); ++n)
-    if (change.contents != set(n) && !ShownAsBlank(colours, change.contents, set(n))) return true;
+    if (change.contents.View() != set(n) && !ShownAsBlank(colours, change.contents.View(), set(n))) return true;
   return false;
 }
 
@@ -43,7 +43,7 @@ std::size_t HeapBytes(char) { return 0; }
 
 std::size_t BytesOf(const UndoStepRecord& step) {
   std::size_t bytes = sizeof(UndoStepRecord) + step.slots.capacity() * sizeof(UndoRecord);
-  for (const UndoRecord& record : step.slots) bytes += HeapBytes(record.change.contents);
+  for (const UndoRecord& record : step.slots) bytes += record.change.contents.HeapBytes();
   ForEachUndoneField(step.fields, step.fields, [&](const char*, const auto& field, const auto&) { bytes += HeapBytes(field); });
   return bytes;
 }
@@ -73,7 +73,7 @@ void JoinRuns(std::vector<UndoRecord>& records) {
     UndoRecord& record = records[i];
     const bool joins = kept > 0 && records[kept - 1].colours == record.colours && !record.change.Moved() &&
                        record.change.count == 1 &&
-                       records[kept - 1].change.Joins(record.change.slot, record.change.contents);
+                       records[kept - 1].change.Joins(record.change.slot, record.change.contents.View());
     if (!joins && kept++ != i) records[kept - 1] = std::move(record);
   }
   records.resize(kept);

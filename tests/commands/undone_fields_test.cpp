@@ -60,7 +60,7 @@ std::vector<std::string> WholeEditor(const Session& s) {
   const Editor& ed = s.ed;
   std::vector<std::string> state;
   for (const FieldChange& change : Changes()) state.push_back(std::string(change.field) + "=" + change.read(ed));
-  for (int n = 0; n <= ed.Capacity; ++n) state.push_back(ed.TextLines(n) + "|" + ed.ColourLines(n));
+  for (int n = 0; n <= ed.Capacity; ++n) state.push_back(std::string(ed.TextLines(n)) + "|" + std::string(ed.ColourLines(n)));
   state.push_back("view " + Number(ed.TopOffset) + " " + Number(s.CursorRow()) + " " + Number(s.CursorCol()));
   return state;
 }

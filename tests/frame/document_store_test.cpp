@@ -56,7 +56,7 @@ TEST(LineSlots, HeldBytesFollowEveryChange) {
   slots.Set(30, std::string(90, 'x'));
   EXPECT_EQ(slots.HeldBytes(), 93u);
   slots.Edit(1, [](std::string& slot) { slot += " more"; });
-  std::string other = "exchanged";
+  PackedLine other("exchanged");
   slots.Exchange(30, other);
   EXPECT_EQ(slots.HeldBytes(), counted(slots));
   slots.Rotate(1, 30, 7);  // "one more" to slot 8, "exchanged" to 7

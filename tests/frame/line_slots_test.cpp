@@ -29,7 +29,7 @@ struct Store {
   }
   std::vector<std::string> Held() const {
     std::vector<std::string> held;
-    for (int n = 0; n <= Slots; ++n) held.push_back(slots(n));
+    for (int n = 0; n <= Slots; ++n) held.emplace_back(slots(n));
     return held;
   }
 };
@@ -37,7 +37,7 @@ struct Store {
 std::string Shown(const SlotChange& change) {
   if (change.Moved())
     return std::to_string(change.slot) + ".." + std::to_string(change.End() - 1) + ">" + std::to_string(change.distance);
-  return std::to_string(change.slot) + "+" + std::to_string(change.count) + "=" + change.contents;
+  return std::to_string(change.slot) + "+" + std::to_string(change.count) + "=" + std::string(change.contents.View());
 }
 
 std::vector<std::string> Vacant() { return std::vector<std::string>(Slots + 1, "v"); }
@@ -95,7 +95,7 @@ TEST(LineSlotsRecording, KeepsTheOldContentsOfWhatAStepChangedAndUndoesAndRedoes
     EXPECT_EQ(s.Held(), s.model) << c.name;
     const std::vector<std::string> after = s.model;
 
-    std::vector<std::vector<std::string>> exchanged(records.size());
+    std::vector<std::vector<PackedLine>> exchanged(records.size());
     for (std::size_t r = records.size(); r-- > 0;) {
       const SlotChange& change = records[r];
       if (change.Moved()) {
@@ -103,7 +103,7 @@ TEST(LineSlotsRecording, KeepsTheOldContentsOfWhatAStepChangedAndUndoesAndRedoes
         continue;
       }
       for (int n = change.slot; n < change.End(); ++n) {
-        std::string contents = change.contents;
+        PackedLine contents = change.contents;
         s.slots.Exchange(n, contents);
         exchanged[r].push_back(std::move(contents));
       }

@@ -2,8 +2,8 @@
 
 UndoState::UndoState(const Editor& ed) : view(ViewOf(ed)), fields(UndoneFieldsOf(ed)) {
   for (int n = 0; n <= ed.TextLines.Last(); ++n) {
-    texts.push_back(ed.TextLines(n));
-    colours.push_back(ed.ColourLines(n));
+    texts.emplace_back(ed.TextLines(n));
+    colours.emplace_back(ed.ColourLines(n));
   }
 }
 
