@@ -46,6 +46,7 @@ void LineSlots::Keep(std::size_t i) {
 }
 
 void LineSlots::EndSegment() {
+  if (touched_.size() == segment_) return;
   for (std::size_t r = segment_; r < touched_.size(); ++r)
     std::fill_n(kept_.begin() + touched_[r].slot, touched_[r].count, false);
   // The records of a segment name different slots, so their order does not matter: a run

@@ -80,6 +80,13 @@ void JoinRuns(std::vector<UndoRecord>& records) {
   if (records.capacity() > 2 * kept) records.shrink_to_fit();  // a run undone and redone
 }
 
+// The records of a step that is kept, in room their own size or little more.
+std::vector<UndoRecord> KeptRecords(std::vector<UndoRecord>& records) {
+  std::vector<UndoRecord> kept = std::move(records);
+  if (kept.capacity() > 2 * kept.size()) kept.shrink_to_fit();
+  return kept;
+}
+
 // Undoes or redoes one record on its set: the record takes what the slot held instead.
 void ExchangeRecord(UndoTarget& target, UndoRecord& record, bool undo) {
   LineSlots& set = target.Slots(record.colours);
@@ -113,14 +120,14 @@ void UndoJournal::StartRecording(UndoTarget& target) {
   target.Slots(true).StartRecording();
 }
 
-std::vector<UndoRecord> UndoJournal::StopRecording(UndoTarget& target) {
-  std::vector<UndoRecord> records;
+std::vector<UndoRecord>& UndoJournal::StopRecording(UndoTarget& target) {
+  records_.clear();
   for (const bool colours : {false, true}) {
     std::vector<SlotChange>& recorded = recorded_[colours];
     target.Slots(colours).StopRecording(recorded);
-    for (SlotChange& change : recorded) records.push_back({colours, std::move(change)});
+    for (SlotChange& change : recorded) records_.push_back({colours, std::move(change)});
   }
-  return records;
+  return records_;
 }
 
 void UndoJournal::Rebase(UndoTarget& target) {
@@ -210,7 +217,7 @@ void UndoJournal::Open(UndoTarget& target, bool typed) {
 void UndoJournal::Close(UndoTarget& target) {
   if (!open_) return;
   open_ = false;
-  std::vector<UndoRecord> records = StopRecording(target);
+  std::vector<UndoRecord>& records = StopRecording(target);
   const LineSlots& text = target.Slots(false);
   const bool textChanged = std::any_of(records.begin(), records.end(),
                                        [&](const UndoRecord& r) { return !OnlyShown(text, r.colours, r.change); });
@@ -226,7 +233,7 @@ void UndoJournal::Close(UndoTarget& target) {
       typedRunId_ = run.id;
     } else {
       UndoStepRecord step;
-      step.slots = std::move(records);
+      step.slots = KeptRecords(records);
       step.view = openView_;
       step.fields = openFields_;
       step.id = nextId_++;
@@ -240,7 +247,7 @@ void UndoJournal::Close(UndoTarget& target) {
     if (done_ == 0) {
       // Nothing before it to take the move in: undoing everything must bring this page back.
       UndoStepRecord step;
-      step.slots = std::move(records);
+      step.slots = KeptRecords(records);
       step.view = openView_;
       step.fields = openFields_;
       step.id = nextId_++;

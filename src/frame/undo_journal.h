@@ -86,7 +86,8 @@ class UndoJournal {
  private:
   uint64_t StateTextId() const { return done_ > 0 ? steps_[done_ - 1].textId : baseTextId_; }
   void StartRecording(UndoTarget& target);
-  std::vector<UndoRecord> StopRecording(UndoTarget& target);
+  // The records of both sets, in records_.
+  std::vector<UndoRecord>& StopRecording(UndoTarget& target);
   void Push(UndoStepRecord step);
   void Insert(UndoStepRecord step);
   void Bound();
@@ -114,6 +115,8 @@ class UndoJournal {
   int openLine_ = 0;
   UndoView openView_;
   UndoneFields openFields_;
-  // The rooms the two sets of slots record into, kept from step to step.
+  // The rooms the two sets of slots record into and the records of a step are gathered in,
+  // kept from step to step.
   std::vector<SlotChange> recorded_[2];
+  std::vector<UndoRecord> records_;
 };
