@@ -51,8 +51,8 @@ struct SlotChange {
 };
 
 // One set of slots, 0 to the store's capacity; a slot number outside them raises error 9.
-// Reading a slot is const and costs nothing; what it gives stays as it is until the slot is
-// next written. Writing goes through one door, Edit (or Set, which replaces the contents, or
+// Reading a slot is const and costs nothing; what it gives holds until the slot is next
+// written or the slots move (a rotation, a new size), so it is read again after either. Writing goes through one door, Edit (or Set, which replaces the contents, or
 // Swap): while a step is recorded, the first write to a slot keeps its old contents (a bit
 // per slot makes the test one look), neighbours of equal old contents as one run; the bytes
 // the store holds are counted there too. The slot is writable only inside the call, so no
