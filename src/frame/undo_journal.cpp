@@ -44,7 +44,10 @@ std::size_t HeapBytes(char) { return 0; }
 std::size_t BytesOf(const UndoStepRecord& step) {
   std::size_t bytes = sizeof(UndoStepRecord) + step.slots.capacity() * sizeof(UndoRecord);
   for (const UndoRecord& record : step.slots) bytes += record.change.contents.HeapBytes();
-  ForEachUndoneField(step.fields, step.fields, [&](const char*, const auto& field, const auto&) { bytes += HeapBytes(field); });
+  if (step.fields) {
+    bytes += sizeof(UndoneFields);
+    ForEachUndoneField(*step.fields, *step.fields, [&](const char*, const auto& field, const auto&) { bytes += HeapBytes(field); });
+  }
   return bytes;
 }
 
@@ -110,7 +113,7 @@ void Exchange(UndoTarget& target, UndoStepRecord& step, bool undo) {
   const UndoView live = target.View();
   target.ShowView(step.view);
   step.view = live;
-  target.ExchangeFields(step.fields);
+  if (step.fields) target.ExchangeFields(*step.fields);
 }
 
 }  // namespace
@@ -221,13 +224,16 @@ void UndoJournal::Close(UndoTarget& target) {
   const LineSlots& text = target.Slots(false);
   const bool textChanged = std::any_of(records.begin(), records.end(),
                                        [&](const UndoRecord& r) { return !OnlyShown(text, r.colours, r.change); });
-  const bool kept = textChanged || !target.SameFields(openFields_);
+  const bool fieldsChanged = !target.SameFields(openFields_);
+  const bool kept = textChanged || fieldsChanged;
   const uint64_t runId = std::exchange(typedRunId_, 0);
   if (kept) {
     const bool joins = openTyped_ && runId != 0 && done_ == steps_.size() && done_ > 0 && steps_.back().id == runId &&
                        steps_.back().line == openLine_ && !savedInStep_ && !IsSaved(target.DocumentName());
     if (joins) {
       UndoStepRecord& run = steps_.back();
+      // Without fields of its own the run left them as they were when it began.
+      if (fieldsChanged && !run.fields) run.fields = std::make_unique<UndoneFields>(openFields_);
       TakeIn(run, records);
       if (textChanged) run.textId = run.id;
       typedRunId_ = run.id;
@@ -235,7 +241,7 @@ void UndoJournal::Close(UndoTarget& target) {
       UndoStepRecord step;
       step.slots = KeptRecords(records);
       step.view = openView_;
-      step.fields = openFields_;
+      if (fieldsChanged) step.fields = std::make_unique<UndoneFields>(openFields_);
       step.id = nextId_++;
       step.textId = textChanged ? step.id : StateTextId();
       step.typed = openTyped_;
@@ -249,7 +255,6 @@ void UndoJournal::Close(UndoTarget& target) {
       UndoStepRecord step;
       step.slots = KeptRecords(records);
       step.view = openView_;
-      step.fields = openFields_;
       step.id = nextId_++;
       step.textId = StateTextId();
       Insert(std::move(step));

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,7 +43,8 @@ struct UndoRecord {
 struct UndoStepRecord {
   std::vector<UndoRecord> slots;  // in the order they were kept: undone last first
   UndoView view;
-  UndoneFields fields;
+  // Only when the step changed them: otherwise they are the same on both sides of it.
+  std::unique_ptr<UndoneFields> fields;
   uint64_t id = 0;
   // Names the text after this step: equal ids, equal text (steps that change only marks,
   // names or the view keep the id of the text they found).
