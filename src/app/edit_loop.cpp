@@ -7,6 +7,7 @@
 #include "app/key_dispatch.h"
 #include "commands/demonstration.h"
 #include "editor/page_display.h"
+#include "editor/paste.h"
 #include "editor/window_title.h"
 #include "frame/console.h"
 #include "frame/editor.h"
@@ -27,6 +28,7 @@ Next Step(Editor& ed, Next next) {
     case Next::WaitForKeys:
       ed.console.ShowTitle(WindowTitle(ed));
       if (const std::optional<Key> key = NextKeyOrMouse(ed)) ed.LastKey = *key;
+      SayReplacedInput(ed);
       return Next::Dispatch;
     case Next::Dispatch:
       return DispatchKey(ed);

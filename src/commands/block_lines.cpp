@@ -35,7 +35,7 @@ Next AppendMarkedLine(Editor& ed) {
   if (!BothMarksSet(ed)) return Next::WaitForKeys;
   std::string joined = std::string(ed.TextLines(ed.BlockStart)) + std::string(ed.TextLines(ed.BlockEnd));
   if (joined.size() > MaxLineLength) joined.resize(MaxLineLength);
-  ed.TextLines.Set(ed.BlockStart, std::move(joined));
+  ed.TextLines.Set(ed.BlockStart, joined);
   ed.ColourLines.Set(ed.BlockStart, UniformColour(ed.DefaultColourCode));
   ClearBlockMarks(ed);
   return Next::Restart;

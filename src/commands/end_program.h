@@ -8,6 +8,8 @@ struct Editor;
 constexpr int FarewellRecord = 124;
 // Why Alt-F10 does not end: typed work is not saved and AutoSave is off.
 constexpr int EndRefusedRecord = 285;
+// Under -R, which writes nothing, with typing in the document: end and throw it away? Y/N.
+constexpr int ThrowAwayRecord = 323;
 
 Next EndProgram(Editor& ed);
 // Ctrl-Z: the program is suspended (the shell's fg brings it back); the text is untouched.

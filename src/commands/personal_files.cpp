@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int ArchiveIndex = 5;  // ARC follows the five names of Ctrl-F1 to Ctrl-F5
-constexpr const char* ArchiveAppendName = "arc";
+constexpr const char* ArchiveAppendName = "ARC";
 constexpr int ArchiveCountColumn = 5;
 
 // The name at `index` (from 0) of PersonalNames.

@@ -147,7 +147,7 @@ void PutBack(Editor& ed, const Lines& lines) {
   for (int i = 0; i < count; ++i) {
     std::string text = lines[static_cast<std::size_t>(i)];
     if (!text.empty() && text.back() == ' ') text.pop_back();
-    ed.TextLines.Set(ed.BlockStart + i, std::move(text));
+    ed.TextLines.Set(ed.BlockStart + i, text);
     ed.ColourLines.Set(ed.BlockStart + i, UniformColour(ed.DefaultColourCode));
   }
   if (count < blockLength) {

@@ -49,8 +49,8 @@ void SortMarkedLines(Editor& ed, int16_t column, int16_t length) {
       for (std::size_t i = 0; i < order.size(); ++i) {
         const int line = first + static_cast<int>(i);
         if (order[i] == line) continue;  // a line left in its place is not written
-        ed.TextLines.Set(line, std::move(sorted[i].text));
-        ed.ColourLines.Set(line, std::move(sorted[i].colours));
+        ed.TextLines.Set(line, sorted[i].text);
+        ed.ColourLines.Set(line, sorted[i].colours);
       }
     }
     first = last + 1;  // past the short line

@@ -304,3 +304,8 @@ bool UndoJournal::HasUnsavedWork(const LineSlots& text, const LineSlots& colours
   }
   return changed && HoldsText(text);
 }
+
+void UndoJournal::NoteGone(const std::string& name) {
+  savedTextIds_.erase(UpperCase(name));
+  savedInStep_.reset();
+}

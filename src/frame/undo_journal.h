@@ -84,6 +84,8 @@ class UndoJournal {
   // The text of these slots, the document `name`, holds text and differs from what was last
   // loaded or saved under that name.
   bool HasUnsavedWork(const LineSlots& text, const LineSlots& colours, const std::string& name) const;
+  // The files of the document `name` are gone from the disk: its text is unsaved from now on.
+  void NoteGone(const std::string& name);
 
  private:
   uint64_t StateTextId() const { return done_ > 0 ? steps_[done_ - 1].textId : baseTextId_; }
