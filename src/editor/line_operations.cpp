@@ -27,8 +27,8 @@ int CountUsedLines(const Editor& ed, int first, int limit) {
 }
 
 void CopySlot(Editor& ed, int from, int to) {
-  ed.TextLines(to) = ed.TextLines(from);
-  ed.ColourLines(to) = ed.ColourLines(from);
+  ed.TextLines.Set(to, ed.TextLines(from));
+  ed.ColourLines.Set(to, ed.ColourLines(from));
 }
 
 int16_t ClampedLine(int line) { return static_cast<int16_t>(std::clamp(line, INT16_MIN, INT16_MAX)); }
@@ -62,12 +62,11 @@ bool DemonstrationSelected(Editor& ed) {
 }  // namespace
 
 bool MakeRoomBelow(Editor& ed, int line, int count) {
-  const Editor& view = ed;  // reading only: no slot is kept for undo
   // Painting turns the vacant slots it shows into blank lines; those after the last line of
   // text are room all the same, or paging through a document would use the room up.
   int lastText = ed.Capacity;
-  while (lastText >= 1 && (IsVacant(view.TextLines(lastText)) || view.TextLines(lastText) == BlankLine)) --lastText;
-  const auto isRoom = [&](int slot) { return slot > lastText || IsVacant(view.TextLines(slot)); };
+  while (lastText >= 1 && (IsVacant(ed.TextLines(lastText)) || ed.TextLines(lastText) == BlankLine)) --lastText;
+  const auto isRoom = [&](int slot) { return slot > lastText || IsVacant(ed.TextLines(slot)); };
   std::vector<int> room;
   for (int i = line + 1; i <= ed.Capacity - 2 && static_cast<int>(room.size()) < count; ++i)
     if (isRoom(i)) room.push_back(i);
@@ -97,8 +96,8 @@ bool OpenLineBelowInner(Editor& ed) {
 Next OpenLineBelow(Editor& ed) {
   const bool pageMoves = ed.CursorRow == LastEditRow;
   if (!OpenLineBelowInner(ed)) return Next::Home;
-  ed.TextLines(ed.CurrentLine + 1) = BlankLine;
-  ed.ColourLines(ed.CurrentLine + 1) = UniformColour(ed.DefaultColourCode);
+  ed.TextLines.Set(ed.CurrentLine + 1, BlankLine);
+  ed.ColourLines.Set(ed.CurrentLine + 1, UniformColour(ed.DefaultColourCode));
   RedrawScreen(ed);
   ed.screen.Locate(pageMoves ? 1 : ed.CursorRow + 1, 1);
   ed.screen.ShowCursor();
@@ -106,7 +105,7 @@ Next OpenLineBelow(Editor& ed) {
 }
 
 Next DeleteLine(Editor& ed) {
-  ed.DeletedLine = {ed.TextLines(ed.CurrentLine), ed.ColourLines(ed.CurrentLine)};
+  ed.DeletedLine = StoredLineAt(ed, ed.CurrentLine);
   const int n = CountUsedLines(ed, ed.CurrentLine, ed.Capacity - ed.CurrentLine);
   if (n == 0) return Next::StatusRefresh;
   // The lines below move up a slot, and the slot after them keeps what it held.
@@ -162,6 +161,7 @@ Next GoToBookmark(Editor& ed) { return MoveView(ed, ed.Bookmark); }
 
 Next NewDocument(Editor& ed, bool waitForKey) {
   ClearDocument(ed);
+  ed.Journal.NoteSaved(AutoSaveName);  // nothing is lost by putting it aside
   ed.TopOffset = 0;
   ed.CurrentName = AutoSaveName;
   ed.LoadedName = AutoSaveName;
