@@ -19,18 +19,19 @@ Next SplitLine(Editor& ed) {
   if (ed.CursorCol == 1 || ed.CursorCol + LeastMoved - 1 > ed.LineLength) return Next::WaitForKeys;
   const bool pageMoves = ed.CursorRow == LastEditRow;
   if (!OpenLineBelowInner(ed)) return Next::Home;
+  const int opened = ed.CurrentLine + 1;
   const auto at = static_cast<std::size_t>(ed.CursorCol - 1);
   std::string& text = ed.TextLines(ed.CurrentLine);
-  ed.TextLines(ed.CurrentLine + 1) = text.substr(at);
+  ed.TextLines(opened) = text.substr(at);
   text.resize(at);
   if (!IsUniform(ed.LineColourCode)) {
     std::string& colours = ed.ColourLines(ed.CurrentLine);
-    ed.ColourLines(ed.CurrentLine + 1) = ColourSlice(colours, at);
+    ed.ColourLines(opened) = ColourSlice(colours, at);
     if (colours.size() > at) colours.resize(at);
   }
   RedrawScreen(ed);
   if (pageMoves)
-    ed.screen.Locate(1, 1);
+    CursorToLine(ed, opened);
   else
     ed.screen.Locate(ed.CursorRow, ed.CursorCol);
   ed.screen.ShowCursor();

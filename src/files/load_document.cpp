@@ -41,7 +41,7 @@ void LoadNamedDocument(Editor& ed, const std::string& name) {
     ed.CurrentName = name;
     ClearDocument(ed);
     // Up to the store's last line before the reserve, each line at most 80 characters.
-    const int count = ReadTextLines(ed, text, ed.Capacity - 3);
+    const int count = ReadTextLines(ed, text, LastUsableLine(ed));
     ed.LastLoadLoss = {name, 0, 0};
     for (int i = 1; i <= count; ++i)
       if (ed.TextLines(i).size() > MaxLineLength) {
@@ -60,7 +60,7 @@ void LoadNamedDocument(Editor& ed, const std::string& name) {
   // A missing or unreadable colour file leaves the lines in the default colour, silently.
   try {
     LineReader colours(ed.disk, ColourFileName(ed.CurrentName));
-    ReadColourLines(ed, colours, ed.Capacity - 3);
+    ReadColourLines(ed, colours, LastUsableLine(ed));
   } catch (const ErrorNumber&) {
   }
 }

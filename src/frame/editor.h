@@ -160,6 +160,10 @@ struct Editor {
 // Capacity becomes `capacity` and both sets of slots are made that size: the one place the
 // store's size changes.
 void SizeStore(Editor& ed, int capacity);
+// The last line of the document before the reserve of three slots at the end of the store:
+// a load takes no more lines than this, so no command puts text past it, and a key on a line
+// past it only sends the cursor home.
+inline int LastUsableLine(const Editor& ed) { return ed.Capacity - 3; }
 // Every slot 1..Capacity becomes vacant in DefaultColourCode; slots above are left alone. The
 // document then counts as saved (NoteDocumentSaved): what comes next is read from disk.
 void ClearDocument(Editor& ed);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/page_display.h"
+#include "files/line_file.h"
 
 namespace {
 
@@ -120,4 +121,16 @@ std::string CheckBetweenKeys(const Editor& ed, const OutsideSlots& outside, Next
   if (broken.empty()) broken = CheckView(ed);
   if (broken.empty()) broken = CheckStatus(ed, cameFrom);
   return broken;
+}
+
+std::string CheckSavedPairsLoad(const Editor& ed, Disk& disk, const std::vector<std::string>& pairs) {
+  for (const std::string& name : pairs) {
+    LineReader text(disk, name);
+    int lines = 0;
+    for (; !text.Ended(); ++lines) text.ReadLine();
+    if (lines > LastUsableLine(ed))
+      return "saved: " + name + " holds " + std::to_string(lines) + " lines, and a load takes " +
+             std::to_string(LastUsableLine(ed));
+  }
+  return "";
 }
