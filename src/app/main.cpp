@@ -86,9 +86,10 @@ Farewell Run(TerminalConsole& console, const CommandLine& line, const std::files
   ed.ReadOnly = line.readOnly;
   if (lock) {
     ed.OtherEditor = lock->HeldBy();
+    ed.FolderLockFault = lock->Fault();
     ed.FolderReadOnly = lock->ReadOnly();
   }
-  ed.AutoSaveAllowed = !ed.OtherEditor && !ed.FolderUntouched();
+  ed.AutoSaveAllowed = !ed.OtherEditor && ed.FolderLockFault.empty() && !ed.FolderUntouched();
   HunspellDictionaries dictionaries;
   ed.dictionaries = &dictionaries;
   printers.ReadDestinationsFrom(ed.ExtraSettings);

@@ -88,9 +88,12 @@ struct Editor {
   int16_t AutoSaveStash = 0;
   // AS is written only by the editor that holds its working folder: the AutoSave, Alt-F10 and
   // the personal files (which park the document in AS) are off while another editor works in
-  // the folder (OtherEditor, its process id when known) or the folder cannot be written.
+  // the folder (OtherEditor, its process id when known), while the folder's lock cannot be
+  // taken (FolderLockFault says why: another editor may be at work all the same) or the folder
+  // cannot be written.
   bool AutoSaveAllowed = true;
   std::optional<long> OtherEditor;
+  std::string FolderLockFault;
   bool FolderReadOnly = false;
   // Alt-F10 left typing unsaved that AS could not take: the program keeps it as a rescue pair.
   bool RescueAtEnd = false;
