@@ -125,12 +125,16 @@ std::string CheckBetweenKeys(const Editor& ed, const OutsideSlots& outside, Next
 
 std::string CheckSavedPairsLoad(const Editor& ed, Disk& disk, const std::vector<std::string>& pairs) {
   for (const std::string& name : pairs) {
+    // A personal file or the archive, which grows at its end, comes back into the whole store
+    // but its last slot; any other document through a load.
+    const bool personal = name.starts_with("C:") && IsPersonalName(name.substr(2));
+    const int taken = personal ? ed.Capacity - 1 : LastUsableLine(ed);
     LineReader text(disk, name);
     int lines = 0;
     for (; !text.Ended(); ++lines) text.ReadLine();
-    if (lines > LastUsableLine(ed))
-      return "saved: " + name + " holds " + std::to_string(lines) + " lines, and a load takes " +
-             std::to_string(LastUsableLine(ed));
+    if (lines > taken)
+      return "saved: " + name + " holds " + std::to_string(lines) + " lines, and reading it back takes " +
+             std::to_string(taken);
   }
   return "";
 }

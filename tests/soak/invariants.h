@@ -28,6 +28,6 @@ struct OutsideSlots {
 std::string CheckBetweenKeys(const Editor& ed, const OutsideSlots& outside, Next cameFrom, bool longLinesAllowed,
                              bool wholeStore);
 
-// Each document pair just written (`pairs`, by the names of their text files) loads back whole:
-// its text file has no more lines than a load takes.
+// Each document pair just written (`pairs`, by the names of their text files) comes back whole:
+// its text file has no more lines than a load takes (or, for a personal file, its opening).
 std::string CheckSavedPairsLoad(const Editor& ed, Disk& disk, const std::vector<std::string>& pairs);
