@@ -90,6 +90,7 @@ Farewell Run(TerminalConsole& console, const CommandLine& line, const std::files
     ed.FolderReadOnly = lock->ReadOnly();
   }
   ed.AutoSaveAllowed = !ed.OtherEditor && ed.FolderLockFault.empty() && !ed.FolderUntouched();
+  ed.KeepRescuePair = [&] { return KeepRescuePair(ed, disk, RescueFolders(disk.WorkingFolder())); };
   HunspellDictionaries dictionaries;
   ed.dictionaries = &dictionaries;
   printers.ReadDestinationsFrom(ed.ExtraSettings);
@@ -118,7 +119,6 @@ Farewell Run(TerminalConsole& console, const CommandLine& line, const std::files
   } catch (...) {
     return {RescueReport(ed, disk) + "Quillbright: an unknown failure\n", 1};
   }
-  if (ed.RescueAtEnd) return {RescueReport(ed, disk), 0};
   if (!ed.FarewellNote.empty()) return {"Quillbright: " + ed.FarewellNote + "\n", 0};
   return {};
 }

@@ -8,6 +8,8 @@ struct Editor;
 constexpr int FarewellRecord = 124;
 // Why Alt-F10 does not end: typed work is not saved and AutoSave is off.
 constexpr int EndRefusedRecord = 285;
+// Why Alt-F10 does not end without AutoSave: no folder took the rescue pair (the folders follow).
+constexpr int NoRescueRecord = 294;
 
 Next EndProgram(Editor& ed);
 // Ctrl-Z: the program is suspended (the shell's fg brings it back); the text is untouched.

@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,6 +32,13 @@ inline const std::string PersonalNames = "DO|PHONE|CAL|BUY|CHECK|ARC|";
 // True when the name is one of PersonalNames whole (an empty name never is).
 bool IsPersonalName(const std::string& name);
 inline const std::string AutoSaveName = "AS";
+
+// What became of the document kept as a rescue pair: `words` say where it went (or that
+// nothing needed keeping), or, when nothing took it, where it could not be kept.
+struct RescueOutcome {
+  bool kept = false;
+  std::string words;
+};
 
 // The store's size until the customisation file sets it.
 constexpr int16_t FirstCapacity = 190;
@@ -95,8 +103,9 @@ struct Editor {
   std::optional<long> OtherEditor;
   std::string FolderLockFault;
   bool FolderReadOnly = false;
-  // Alt-F10 left typing unsaved that AS could not take: the program keeps it as a rescue pair.
-  bool RescueAtEnd = false;
+  // Alt-F10 keeps unsaved typing that AS may not take as a rescue pair of its own, where the
+  // host finds room (main gives the way); the program does not end while nothing takes it.
+  std::function<RescueOutcome()> KeepRescuePair = [] { return RescueOutcome{}; };
   // -R: the document is only looked at and printed. AutoSaveAllowed is off with it, and F8 is
   // refused as on a write-protected disk (error 70), as it is in a read-only folder.
   bool ReadOnly = false;

@@ -155,7 +155,7 @@ TEST(OpenNamedDocument, ReadOnlyWritesNothing) {
   EXPECT_EQ(s.Text(22, 1, 40), ReadMessage(s.ed, 70).substr(0, 40));
   s.Press({"x"});
   s.Press({"Alt-F10", "Y"});
-  EXPECT_TRUE(s.ed.RescueAtEnd);
+  EXPECT_EQ(s.rescuePairs, 1);
   EXPECT_FALSE(s.FileExists("AS"));
   EXPECT_FALSE(s.FileExists("!DSKTYPE"));
   EXPECT_EQ(s.ReadFile("LETTER.TXT"), "Dear Ann,\r\n\x1a");

@@ -70,8 +70,8 @@ TEST_F(SecondEditor, WithoutAutoSaveNothingWritesAs) {
   // The end keeps the typing as a rescue pair of its own (main writes it), never in AS.
   s.Press({"Alt-F10", "y"});
   EXPECT_TRUE(s.Ended());
-  EXPECT_TRUE(s.ed.RescueAtEnd);
-  EXPECT_EQ(s.ed.FarewellNote, "");
+  EXPECT_EQ(s.rescuePairs, 1);
+  EXPECT_EQ(s.ed.FarewellNote, "the rescue pair was kept");
   ExpectTheirAsWhole();
 }
 
