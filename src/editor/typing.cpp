@@ -72,7 +72,7 @@ Next SplitLongLine(Editor& ed, std::optional<Key> pending, bool inserted) {
   current.resize(static_cast<std::size_t>(ed.CursorCol - 1));
   RedrawScreen(ed);
   ed.screen.Locate(ed.CursorRow, ed.CursorCol);
-  if (pending) ed.LastKey = *pending;
+  ed.LastKey = pending;
   return Next::Dispatch;
 }
 
@@ -224,7 +224,7 @@ Next InsertMode(Editor& ed) {
     }
     if (ed.LineLength > MaxLineLength) return SplitLongLine(ed, ik, inserted);
     if (!ik || ik->IsExtended() || ik->Char < 32 || ik->Char > 126) {
-      if (ik) ed.LastKey = *ik;
+      ed.LastKey = ik;  // none for a mouse report, which LastMouse holds
       ClearInsertMark(ed);
       if (!perCharacter && FirstColourByte(colours) == c + UniformBase) colours.resize(1);
       ed.screen.Locate(ed.CursorRow, ed.CursorCol);
