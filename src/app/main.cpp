@@ -70,7 +70,10 @@ std::string LeftAloneNotice(Editor& ed, const std::vector<std::string>& names) {
 
 Farewell Run(TerminalConsole& console, const CommandLine& line, const std::filesystem::path& data,
              const std::optional<std::string>& name) {
-  HostDisk disk(std::filesystem::current_path(), data);
+  // The working folder is the current one, named "." rather than by its path: every file there
+  // is reached through the folder itself, however long its path (past the system's 4096
+  // bytes), and wherever it is moved meanwhile.
+  HostDisk disk(".", data);
   const std::filesystem::path personal = PersonalFolder();
   disk.UsePersonalFolder(personal);
   // A look at a document (-R) leaves the folder as it is: no tidy-up, no lock, no AutoSave.
