@@ -160,8 +160,13 @@ TEST_F(UndoRedo, ConfirmationsThatPutTheDocumentAsideSayWhenItIsNotSaved) {
     EXPECT_NE(s.Row(22).find("(not saved)"), std::string::npos) << key << ": " << s.Row(22);
     s.Press({"n"});
   }
-  s.Press({"F8"});  // a save needs no warning
-  EXPECT_EQ(s.Row(22).find("(not saved)"), std::string::npos);
+  // A save needs no warning, nor does Ctrl-F7, which only adds the block to the archive and
+  // leaves the document where it is.
+  for (const char* key : {"F8", "Ctrl-F7"}) {
+    s.Press({key});
+    EXPECT_EQ(s.Row(22).find("(not saved)"), std::string::npos) << key << ": " << s.Row(22);
+    s.Press({"n"});
+  }
 }
 
 TEST_F(UndoRedo, ARescuePairIsWrittenOnlyForUnsavedWork) {
