@@ -1,8 +1,7 @@
 #include "editor/page_display.h"
 
-#include <cctype>
-
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string_view>
 #include <utility>
