@@ -3,7 +3,7 @@
 // no byte that a text file cannot store in a line (0, 10, 13, 26; the other code page 437
 // glyphs below 32 are characters like any), and the counts of the warning must be within what
 // the text holds. The same bytes read as ANSI art must give the same kind of lines, each with
-// one colour byte (0 to 31) a character.
+// one line colour (100 to 131) or one colour byte (0 to 31) a character.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -35,10 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string& line = art.lines[i];
     Require(!line.empty() && line.size() <= 80, "ANSI art: a line that does not fit a page row");
     Require(line.find_first_of(std::string_view("\0\n\r\x1a", 4)) == std::string::npos, "ANSI art: a line end in a line");
-    Require(art.colours[i].size() == line.size(), "ANSI art: not one colour a character");
-    Require(std::all_of(art.colours[i].begin(), art.colours[i].end(), [](char c) { return c >= 0 && c < 32; }),
-            "ANSI art: a colour outside 0 to 31");
+    const std::string& colours = art.colours[i];
+    const auto code = colours.empty() ? 0 : static_cast<unsigned char>(colours[0]);
+    if (colours.size() == 1 && code >= 100) {
+      Require(code < 132, "ANSI art: a line colour outside 100 to 131");
+    } else {
+      Require(colours.size() == line.size(), "ANSI art: not one colour a character");
+      Require(std::all_of(colours.begin(), colours.end(), [](char c) { return c >= 0 && c < 32; }),
+              "ANSI art: a colour outside 0 to 31");
+    }
   }
-  Require(art.lines.size() <= size + 1, "ANSI art: more lines than bytes");
+  Require(art.lines.size() <= MaxArtRows, "ANSI art: more rows than the canvas holds");
   return 0;
 }

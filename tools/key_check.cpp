@@ -55,7 +55,7 @@ void Run(TerminalConsole& console, const char* logName) {
   screen.Write("Quillbright key check: each key as the editor gets it. Alt-F10 ends.");
   Show(screen, KeyRow, "key: (none yet)");
   Show(screen, MouseRow, "mouse: (none yet)");
-  console.UseMouse(true);
+  console.UseMouse(MouseChoice::On);
   for (int count = 1;; ++count) {
     const Input input = console.WaitInput(screen);
     if (const MouseEvent* mouse = std::get_if<MouseEvent>(&input)) {

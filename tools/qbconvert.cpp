@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "convert/ansi_art_writer.h"
 #include "convert/ansi_writer.h"
 #include "convert/coloured_lines.h"
 #include "convert/headless_devices.h"
@@ -39,7 +41,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* Usage =
-    "usage: qbconvert NAME --to html|ansi|text|png [-o FILE] [--force]\n"
+    "usage: qbconvert NAME --to html|ansi|text|png [--cp437] [-o FILE] [--force]\n"
     "       qbconvert FILE --from text|ansi --to pair NAME [--force]\n"
     "       qbconvert --help | --version\n";
 
@@ -51,6 +53,9 @@ constexpr const char* Help =
     "\n"
     "  --to html    one HTML page: the sixteen colours and blinking as CSS\n"
     "  --to ansi    text with ANSI colours, for less -R or cat on a terminal\n"
+    "  --to ansi --cp437\n"
+    "               ANSI art for art viewers and editors: code page 437, CR LF, bright as\n"
+    "               bold, full blocks as backgrounds, no padding, a SAUCE record\n"
     "  --to text    plain UTF-8 text without colours\n"
     "  --to png     a picture of the first page as the editor shows it (80x25 cells)\n"
     "  -o FILE      write to FILE instead of standard output\n"
@@ -60,9 +65,11 @@ constexpr const char* Help =
     "               and ellipses become ' \" - ..., other characters without a glyph in\n"
     "               code page 437 become \"?\"; each is counted on standard error\n"
     "  --from ansi --to pair NAME\n"
-    "               ANSI art (code page 437 or UTF-8) as the pair NAME: the 16 colours,\n"
-    "               bright and blink, cursor-forward, CR and LF on 80 columns; background\n"
-    "               colours and other sequences are counted on standard error\n"
+    "               ANSI art (code page 437 or UTF-8) as the pair NAME, drawn on 80 columns\n"
+    "               as a terminal draws it: the 16 colours, bright and blink, every glyph,\n"
+    "               cursor moves; blanks on a background become full blocks of its colour;\n"
+    "               a SAUCE record is read (its title and author are shown); what the pair\n"
+    "               cannot hold is counted on standard error\n"
     "  --force      replace files that exist (otherwise nothing is overwritten)\n"
     "\n"
     "NAME is a short name (up to 8 characters, a dot and 3 more), optionally after a folder.\n"
@@ -87,6 +94,7 @@ struct Options {
   std::string from = "pair", to;
   std::optional<std::string> output;
   bool force = false;
+  bool cp437 = false;  // ANSI for the art tools rather than for terminals
 };
 
 Options Parse(const std::vector<std::string_view>& args) {
@@ -103,6 +111,7 @@ Options Parse(const std::vector<std::string_view>& args) {
     else if (arg == "--from") options.from = value();
     else if (arg == "-o") options.output = value();
     else if (arg == "--force") options.force = true;
+    else if (arg == "--cp437") options.cp437 = true;
     else if (arg.starts_with("-") && arg != "-") BadUsage("unknown option " + std::string(arg));
     else options.names.emplace_back(arg);
   }
@@ -114,6 +123,7 @@ Options Parse(const std::vector<std::string_view>& args) {
     BadUsage("unknown format " + options.to + " (html, ansi, text, png or pair)");
   if (options.names.size() != (import ? 2u : 1u)) BadUsage(import ? "give the text FILE and the pair NAME" : "give one NAME");
   if (import && options.output) BadUsage("-o does not go with --to pair: the pair is NAME");
+  if (options.cp437 && options.to != "ansi") BadUsage("--cp437 goes only with --to ansi");
   return options;
 }
 
@@ -156,6 +166,20 @@ void Deliver(const Options& options, const std::string& bytes) {
   if (!out.flush()) throw Stop{"qbconvert: cannot write " + path.string() + "\n", 1};
 }
 
+// The art's SAUCE record is dated as the picture's status row is: SOURCE_DATE_EPOCH, else now.
+std::string AnsiArtFor(const std::vector<ColouredLine>& lines, const std::string& name) {
+  const std::time_t now = SourceDateEpoch().value_or(std::time(nullptr));
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char date[16];
+  std::strftime(date, sizeof date, "%Y%m%d", &utc);
+  const AnsiArt art = AnsiArtOf(lines, name, date);
+  if (art.replaced > 0)
+    std::fprintf(stderr, "qbconvert: warning: %d glyphs that ANSI takes for controls (\u25CB \u25D9 \u266A \u2192 \u2190) written as \"?\"\n",
+                 art.replaced);
+  return art.bytes;
+}
+
 std::string Converted(const Options& options) {
   const auto [folder, name] = SplitName(options.names[0]);
   HostEditor host(folder, DataFolder());
@@ -170,6 +194,7 @@ std::string Converted(const Options& options) {
     std::fprintf(stderr, "qbconvert: warning: as the editor loads it, %d lines of %s are left out and %d cut to 80 characters\n",
                  loss.leftOut, name.c_str(), loss.cut);
   if (options.to == "html") return HtmlOf(ColouredLines(ed), name);
+  if (options.to == "ansi" && options.cp437) return AnsiArtFor(ColouredLines(ed), name);
   if (options.to == "ansi") return AnsiOf(ColouredLines(ed));
   if (options.to == "text") return PlainTextOf(ColouredLines(ed));
   if (!host.disk.Exists(MessageFileName))
@@ -217,14 +242,38 @@ void WritePair(const Options& options, const std::vector<std::string>& lines, co
     std::fprintf(stderr, "qbconvert: warning: %zu lines; the editor loads the first %zu\n", lines.size(), loadable);
 }
 
+// The SAUCE record's title and author, and the settings it draws the art with.
+void ReportSauce(const Sauce& sauce) {
+  std::string report = "qbconvert: SAUCE: title \"" + Cp437ToUtf8(sauce.title) + "\", author \"" + Cp437ToUtf8(sauce.author) + "\"";
+  if (!sauce.group.empty()) report += ", group \"" + Cp437ToUtf8(sauce.group) + "\"";
+  report += ", " + std::to_string(sauce.width) + " columns";
+  if (sauce.iceColours) report += ", iCE colours (blink is a bright background)";
+  std::fprintf(stderr, "%s\n", report.c_str());
+}
+
+// "1 character", "2 characters".
+std::string Counted(std::size_t count, const std::string& thing) {
+  return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
 void ImportAnsiArt(const Options& options) {
   const ImportedAnsi imported = ImportAnsi(ReadTextFile(options.names[0]));
   WritePair(options, imported.lines, imported.colours);
-  if (imported.backgrounds > 0 || imported.pastTheEdge > 0 || imported.otherSequences > 0)
-    std::fprintf(stderr,
-                 "qbconvert: warning: not kept: the background colour of %d characters, %d columns past column 80, "
-                 "%d other escape sequences\n",
-                 imported.backgrounds, imported.pastTheEdge, imported.otherSequences);
+  if (imported.sauce) ReportSauce(*imported.sauce);
+  if (imported.blocks > 0)
+    std::fprintf(stderr, "qbconvert: warning: %s on a coloured background made full blocks of that colour\n",
+                 Counted(imported.blocks, "blank").c_str());
+  std::vector<std::string> lost;
+  if (imported.backgrounds > 0) lost.push_back("the background colour of " + Counted(imported.backgrounds, "character"));
+  if (imported.pastColumn80 > 0) lost.push_back(Counted(imported.pastColumn80, "character") + " past column 80");
+  if (imported.pastTheEdge > 0) lost.push_back("cursor moves " + Counted(imported.pastTheEdge, "cell") + " past the edge");
+  if (imported.replaced > 0)
+    lost.push_back(Counted(imported.replaced, "character") + " without a code page 437 glyph (made \"?\")");
+  if (imported.otherSequences > 0) lost.push_back(Counted(imported.otherSequences, "other escape sequence"));
+  if (lost.empty()) return;
+  std::string warning = "qbconvert: warning: not kept: " + lost[0];
+  for (std::size_t i = 1; i < lost.size(); ++i) warning += ", " + lost[i];
+  std::fprintf(stderr, "%s\n", warning.c_str());
 }
 
 void Import(const Options& options) {

@@ -1,24 +1,28 @@
-// qbprint FILE|- OUT.pdf|-: what the colour dot-matrix printer would print from a printer
-// stream (LPT1.PRN, or a job piped from the editor), as a vector PDF to look at or print on
-// paper; "-" as OUT writes it to standard output, for `lp` and the like.
+// qbprint [--paper NAME] FILE|- OUT.pdf|-: what the colour dot-matrix printer would print from
+// a printer stream (LPT1.PRN, or a job piped from the editor), as a vector PDF to look at or
+// print on the system's paper (or the one named); "-" as OUT writes it to standard output, for
+// `lp` and the like.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/version.h"
 #include "preview/pdf_renderer.h"
 #include "preview/printer_stream.h"
+#include "preview/system_paper.h"
 
 namespace {
 
 constexpr const char* Usage =
-    "usage: qbprint FILE|- OUT.pdf|-   (qbprint --help says more)\n"
+    "usage: qbprint [--paper NAME] FILE|- OUT.pdf|-   (qbprint --help says more)\n"
     "       qbprint --help | --version\n";
 
-constexpr const char* Help = R"(usage: qbprint FILE|- OUT.pdf|-
+constexpr const char* Help = R"(usage: qbprint [--paper NAME] FILE|- OUT.pdf|-
        qbprint --help | --version
 
 Renders a Quillbright printer stream (what the colour print and the plain listing send to
@@ -26,8 +30,15 @@ LPT1:, LPT2: or LPT3:, kept in LPT1.PRN .. LPT3.PRN) as the colour dot-matrix pr
 print it, into a vector PDF. FILE "-" reads standard input, OUT "-" writes the PDF to
 standard output. Each run writes OUT.pdf anew.
 
+The paper: each sheet the printer feeds becomes a page of the system's paper, as libpaper
+gives it (PAPERSIZE, else /etc/papersize; paperconfig -p a4 sets it), or of --paper NAME:
+a4 (A4), letter (US Letter) or another paper that libpaper knows. The sheet's 66 lines of 80
+columns are placed inside the edges that printers print on (a quarter inch at the sides, half
+an inch at the top and the bottom), scaled down where the paper needs it and the same on every
+page, so that plain lp prints every line and column without fit-to-page.
+
 The printer, as the preview draws it:
-  paper     continuous US Letter sheets, 66 lines of 1/6 inch (6 lines per inch); the head
+  sheet     continuous forms of 11 inches, 66 lines of 1/6 inch (6 lines per inch); the head
             starts a quarter inch from the left edge on an 8-inch carriage
   CR        back to the left margin; the next characters print over the same line
   LF        one line (1/6 inch) down, back to the left margin; past line 66 onto the next sheet
@@ -49,7 +60,10 @@ Exit status: 0 done (warnings or not), 1 FILE cannot be read or OUT.pdf cannot b
 
 To preview every print job of the editor, put a line "LPT1=|qbprint - out.pdf" after line 35
 of CUST.QZ: each job is then piped to qbprint and out.pdf shows the latest. To print every
-job on the system's printer instead, the line "LPT1=|qbprint - - | lp" hands each PDF to lp.
+job on the system's printer instead, the line
+  LPT1=|qbprint - - | lp -t "$QUILLBRIGHT_DOCUMENT"
+hands each PDF to lp, titled with the document's name (the editor gives each job's command
+the name in QUILLBRIGHT_DOCUMENT).
 )";
 
 bool ReadAll(std::FILE* file, std::string& bytes) {
@@ -98,20 +112,44 @@ int main(int argc, char** argv) {
     std::fputs("qbprint (Quillbright) " QUILLBRIGHT_VERSION "\nFree software under the MIT licence: no warranty.\n", stdout);
     return 0;
   }
+  std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  std::optional<Paper> paper;
+  if (!arguments.empty() && (arguments[0] == "--paper" || arguments[0].starts_with("--paper="))) {
+    const bool joined = arguments[0].starts_with("--paper=");
+    if (!joined && arguments.size() < 2) {
+      std::fputs(Usage, stderr);
+      return 2;
+    }
+    const std::string_view name = joined ? arguments[0].substr(8) : arguments[1];
+    paper = PaperNamed(name);
+    if (!paper) {
+      std::fprintf(stderr, "qbprint: no paper is called %.*s (a4, letter, or another that libpaper knows)\n",
+                   static_cast<int>(name.size()), name.data());
+      return 2;
+    }
+    arguments.erase(arguments.begin(), arguments.begin() + (joined ? 1 : 2));
+  }
   // "-" stands for standard input or output; any other argument beginning with "-" is an
   // option it lacks.
   const auto isOption = [](std::string_view argument) { return argument.size() > 1 && argument[0] == '-'; };
-  if (argc != 3 || isOption(argv[1]) || isOption(argv[2]) || argv[2][0] == '\0') {
+  if (arguments.size() != 2 || isOption(arguments[0]) || isOption(arguments[1]) || arguments[1].empty()) {
     std::fputs(Usage, stderr);
     return 2;
   }
+  if (!paper) {
+    std::string unknown;
+    paper = SystemPaper(&unknown);
+    if (!unknown.empty())
+      std::fprintf(stderr, "qbprint: warning: the system's paper %s is unknown; printed on %s\n", unknown.c_str(),
+                   paper->name.c_str());
+  }
   std::string bytes;
-  if (!ReadStream(argv[1], bytes)) return 1;
+  if (!ReadStream(std::string(arguments[0]), bytes)) return 1;
   const PrintedStream printed = InterpretPrinterStream(bytes);
   Warn(printed);
   int status = 0;
   try {
-    WritePreviewPdf(printed, argv[2]);
+    WritePreviewPdf(printed, std::string(arguments[1]), *paper);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "qbprint: %s\n", failure.what());
     status = 1;

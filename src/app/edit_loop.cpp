@@ -77,7 +77,7 @@ void RunEditLoop(Editor& ed, Next entry, const KeyWaitWatch& watch) {
     try {
       next = Step(ed, next);
     } catch (const ErrorNumber& error) {
-      GeneralErrorHandling(ed, error.number);
+      GeneralErrorHandling(ed, error);
       next = AfterError(restarting);
     } catch (const ConsoleClosed&) {
       throw;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/command_line.h"
@@ -100,7 +101,7 @@ Farewell Run(TerminalConsole& console, const CommandLine& line, const std::files
   std::optional<Next> entry;
   try {
     entry = StartUp(ed);
-    printers.TrustSettings(personal);  // now that the settings are read
+    printers.TrustSettings(personal, std::exchange(ed.CustomisationRead, {}));  // now that the settings are read
     if (!leftAlone.empty()) ed.KeptNotice = LeftAloneNotice(ed, leftAlone);
     ReleaseStartUpMemory();
   } catch (const ErrorNumber& error) {

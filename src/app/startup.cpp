@@ -109,6 +109,7 @@ Next StartUp(Editor& ed) {
   InFile("CUST.QZ", [&] { ReadCustomisation(ed); });
   ed.console.UsePalette(PaletteSetting(ed));  // before anything is shown
   ed.console.UseMouse(MouseSetting(ed));
+  ed.console.WatchShownRows([&ed] { FollowShownRows(ed); });
   InFile("emsg", [&] {
     CheckMessageFile(ed);
     ReadFixedTexts(ed);

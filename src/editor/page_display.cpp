@@ -46,13 +46,6 @@ void PaintLine(Editor& ed, int row) {
   PaintText(ed, row, std::string_view(text).substr(0, MaxLineLength), view.ColourLines(n));
 }
 
-void ShowKeptNotice(Editor& ed) {
-  if (ed.KeptNotice.empty()) return;
-  ClearMessageRow(ed);
-  ed.screen.Write(std::exchange(ed.KeptNotice, std::string()));
-  ed.screen.SetColour(ed.ScreenColour, PcColour::Black);
-}
-
 constexpr int FileFieldColumn = 12, TimeColumn = 40;
 const std::string FileFieldHead = "file=";
 constexpr char UnsavedMark = '*';
@@ -91,6 +84,13 @@ void PaintPage(Editor& ed) {
   if (ed.TopOffset < 0) ed.TopOffset = 0;
   for (int row = 1; row <= LastEditRow; ++row) PaintLine(ed, row);
   ed.screen.ShowCursor(CursorShape::Normal);
+}
+
+void ShowKeptNotice(Editor& ed) {
+  if (ed.KeptNotice.empty()) return;
+  ClearMessageRow(ed);
+  ed.screen.Write(std::exchange(ed.KeptNotice, std::string()));
+  ed.screen.SetColour(ed.ScreenColour, PcColour::Black);
 }
 
 void RedrawScreen(Editor& ed) {

@@ -17,6 +17,8 @@ constexpr int RepairedLineColour = 113;
 constexpr int InsertMarkColumn = 45;
 
 void RedrawScreen(Editor& ed);
+// The notice kept for the message row, shown now (the redraw shows it otherwise), and gone.
+void ShowKeptNotice(Editor& ed);
 // Rows 1..21 only; an error while a line is painted reaches the caller.
 void PaintPage(Editor& ed);
 // One line of text with its colour string on a page row, from column 1, as the page shows it

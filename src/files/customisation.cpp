@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "files/document_pair.h"
+#include "files/line_file.h"
 #include "files/number_text.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
+#include "frame/message_file.h"
 #include "frame/short_name.h"
 
 namespace {
@@ -19,6 +24,36 @@ constexpr int MinCapacity = LastEditRow + 3;
 // The lines of CUST.QZ read at most, into the slots: as many as the shipped store holds,
 // whatever store the file then asks for.
 constexpr int MostLinesRead = 1249;
+// The bytes of CUST.QZ kept for the trust in its printer commands: far more than its lines
+// read can hold.
+constexpr std::size_t MostBytesKept = 8 << 20;
+constexpr char EndMark = 26;
+constexpr int IgnoredSettingsRecord = 122;
+
+// The file's bytes as they are read, kept: the settings and the trust in their commands come
+// from one reading.
+class KeepingFile : public InputFile {
+ public:
+  KeepingFile(std::unique_ptr<InputFile> file, Editor::SettingsSource& kept) : file_(std::move(file)), kept_(kept) {
+    kept_ = {{}, true, file_->HostPath()};
+  }
+  std::size_t Read(char* buffer, std::size_t size) override {
+    const std::size_t got = file_->Read(buffer, size);
+    if (kept_.whole && kept_.bytes.size() + got > MostBytesKept) kept_ = {{}, false, kept_.hostPath};
+    if (kept_.whole) kept_.bytes.append(buffer, got);
+    return got;
+  }
+  // The rest of the file, as far as it is kept.
+  void ReadRest() {
+    char buffer[1 << 14];
+    while (kept_.whole && Read(buffer, sizeof buffer) > 0) {
+    }
+  }
+
+ private:
+  std::unique_ptr<InputFile> file_;
+  Editor::SettingsSource& kept_;
+};
 
 // Blanks, then an optional sign and a digit, or a decimal point and a digit.
 bool StartsWithNumber(std::string_view text) {
@@ -66,19 +101,56 @@ bool Invisible(int colour) { return colour % 16 == 0; }
 
 constexpr int LastNumberedLine = 35;
 
-// "NAME=VALUE" lines after the numbered settings; any other line there is a remark.
+// A "NAME=VALUE" line: its NAME in upper case (letters and digits) and its VALUE without
+// trailing blanks; any other line is a remark.
+std::optional<std::pair<std::string, std::string>> SettingOf(std::string_view text) {
+  const std::size_t equals = text.find('=');
+  if (equals == 0 || equals == std::string::npos) return std::nullopt;
+  const std::string name = UpperCase(text.substr(0, equals));
+  if (!std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c); })) return std::nullopt;
+  std::string_view value = text.substr(equals + 1);
+  while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
+  return std::make_pair(name, std::string(value));
+}
+
+// "NAME=VALUE" lines after the numbered settings.
 void ReadExtraSettings(Editor& ed, const SettingLines& lines) {
   ed.ExtraSettings.clear();
-  for (int line = LastNumberedLine + 1; line <= lines.Count(); ++line) {
-    const std::string text = lines.Text(line);
-    const std::size_t equals = text.find('=');
-    if (equals == 0 || equals == std::string::npos) continue;
-    const std::string name = UpperCase(text.substr(0, equals));
-    if (!std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c); })) continue;
-    std::string value = text.substr(equals + 1);
-    while (!value.empty() && value.back() == ' ') value.pop_back();
-    ed.ExtraSettings[name] = value;
+  for (int line = LastNumberedLine + 1; line <= lines.Count(); ++line)
+    if (auto setting = SettingOf(lines.Text(line))) ed.ExtraSettings[setting->first] = std::move(setting->second);
+}
+
+// The names of the settings written after the end mark, which reading never reaches (a line
+// added with `echo >>`, or by an editor that writes after the last byte), in their order.
+std::vector<std::string> SettingsPastEndMark(std::string_view bytes) {
+  std::vector<std::string> names;
+  const std::size_t mark = bytes.find(EndMark);
+  if (mark == std::string_view::npos) return names;
+  // Further end marks too end lines there: each `echo >>` after a save adds its own.
+  const std::string_view rest = bytes.substr(mark + 1);
+  for (std::size_t start = 0; start < rest.size();) {
+    const std::size_t end = std::min(rest.find_first_of("\r\n\x1a", start), rest.size());
+    const auto setting = SettingOf(rest.substr(start, end - start));
+    if (setting && std::find(names.begin(), names.end(), setting->first) == names.end()) names.push_back(setting->first);
+    start = end + 1;
   }
+  return names;
+}
+
+// Said once after the start: which settings were ignored, why and how to mend it.
+std::string IgnoredSettingsNotice(Editor& ed, const std::vector<std::string>& names) {
+  std::string notice = ReadMessage(ed, IgnoredSettingsRecord);
+  notice.erase(notice.find_last_not_of(' ') + 1);
+  std::size_t shown = 0;
+  for (; shown < names.size(); ++shown) {
+    const std::size_t rest = names.size() - shown - 1;
+    const std::size_t tail = rest > 0 ? (" and " + std::to_string(rest) + " more").size() : 0;
+    if (notice.size() + 1 + names[shown].size() + tail > MessageLength) break;
+    notice += " " + names[shown];
+  }
+  if (shown < names.size()) notice += " and " + std::to_string(names.size() - shown) + " more";
+  notice.resize(MessageLength, ' ');
+  return notice;
 }
 
 }  // namespace
@@ -94,7 +166,11 @@ void ReadCustomisation(Editor& ed) {
     throw;
   }
   SizeStore(ed, std::max<int>(ed.Capacity, MostLinesRead));
-  const SettingLines lines(ed, ReadTextLines(ed, CustomisationName));
+  auto file = std::make_unique<KeepingFile>(ed.disk.OpenRead(CustomisationName), ed.CustomisationRead);
+  KeepingFile& kept = *file;
+  LineReader reader(std::move(file));
+  const SettingLines lines(ed, ReadTextLines(ed, reader, ed.TextLines.Last()));
+  kept.ReadRest();
   if (lines.Count() == 0)
     throw ErrorNumber{Errors::ReadPastEnd, std::string(CustomisationName) + " (the file is empty)"};
 
@@ -130,6 +206,8 @@ void ReadCustomisation(Editor& ed) {
   if (!Within(ed.MarkColour, 0, 31) || Invisible(ed.MarkColour)) ed.MarkColour = ed.DefaultColour;
   ed.DemoPause = std::max<int16_t>(lines.Number(34), 0);                // a pause is never negative
   ReadExtraSettings(ed, lines);
+  if (const auto ignored = SettingsPastEndMark(ed.CustomisationRead.bytes); !ignored.empty())
+    ed.KeptNotice = IgnoredSettingsNotice(ed, ignored);
   SizeStore(ed, capacity);  // last: the settings are read from the slots
 }
 
@@ -138,7 +216,9 @@ Palette PaletteSetting(const Editor& ed) {
   return setting != ed.ExtraSettings.end() && UpperCase(setting->second) == "PC" ? Palette::Pc : Palette::Terminal;
 }
 
-bool MouseSetting(const Editor& ed) {
+MouseChoice MouseSetting(const Editor& ed) {
   const auto setting = ed.ExtraSettings.find("MOUSE");
-  return setting == ed.ExtraSettings.end() || UpperCase(setting->second) != "OFF";
+  if (setting == ed.ExtraSettings.end()) return MouseChoice::Default;
+  const std::string value = UpperCase(setting->second);
+  return value == "OFF" ? MouseChoice::Off : value == "ON" ? MouseChoice::On : MouseChoice::Default;
 }

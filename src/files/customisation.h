@@ -16,5 +16,6 @@ void ReadCustomisation(Editor& ed);
 // The PALETTE line after the numbered settings: "PC" (in any case) asks for the PC's shades.
 Palette PaletteSetting(const Editor& ed);
 // The MOUSE line after the numbered settings: "OFF" (in any case) leaves the mouse to the
-// terminal; otherwise the editor takes its reports.
-bool MouseSetting(const Editor& ed);
+// terminal, "ON" has the editor take its reports even where the terminal does not suit them;
+// without either, the console decides.
+MouseChoice MouseSetting(const Editor& ed);

@@ -3,6 +3,7 @@
 // is about to wait for a key or pause, and delivers key presses in the order they came.
 #pragma once
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@
 // How the sixteen colours look: in the terminal's own palette (its theme), or in the PC's own
 // shades wherever the terminal can show them.
 enum class Palette { Terminal, Pc };
+
+// Whether the editor takes the mouse's reports: as asked, or (Default) wherever the terminal
+// can report it without harm to the keys.
+enum class MouseChoice { Default, On, Off };
 
 // Thrown by a console when no more keys will ever come: the script of a test has run out,
 // or the terminal is gone (hang-up, termination). The edit loop does not catch it.
@@ -44,10 +49,13 @@ class Console {
   // From the next drawing on; a console that cannot choose its colours keeps them.
   virtual void UsePalette(Palette) {}
   // Whether the terminal reports the mouse to the editor or keeps it for itself.
-  virtual void UseMouse(bool) {}
+  virtual void UseMouse(MouseChoice) {}
   // The rows of the screen the terminal shows: all of them, or all but the last (the second
   // key-help row) on a terminal one row short.
   virtual int ShownRows() const { return Screen::Rows; }
+  // `changed` is called whenever ShownRows changes, from inside whatever wait the editor is in
+  // (a question's too), on its thread: the editor brings the rows that depend on it up to date.
+  virtual void WatchShownRows(std::function<void()> /*changed*/) {}
   // The window's title, in code page 437, where the terminal has one.
   virtual void ShowTitle(std::string_view) {}
 };

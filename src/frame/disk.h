@@ -15,6 +15,9 @@ class InputFile {
   virtual ~InputFile() = default;
   // Up to `size` bytes into `buffer`; 0 at the physical end of the file.
   virtual std::size_t Read(char* buffer, std::size_t size) = 0;
+  // The host file it reads from, where the disk has such files: what settings may do can
+  // depend on where they came from.
+  virtual std::string HostPath() const { return {}; }
 };
 
 // A file being written. Nothing reaches the named file until Commit: the bytes go to a

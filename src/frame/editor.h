@@ -130,10 +130,20 @@ struct Editor {
   std::string TabRuler, PrintTitle;
   // NAME=VALUE lines after the numbered settings (printer destinations, palette); NAME in upper case.
   std::map<std::string, std::string> ExtraSettings;
+  // The customisation file as it was read, for the trust in its printer commands: the bytes
+  // the settings came from (all of them unless the file was too large to keep, then none) and
+  // the host file they came from, where the disk has one. Given away once start-up is over.
+  struct SettingsSource {
+    std::string bytes;
+    bool whole = true;
+    std::string hostPath;
+  } CustomisationRead;
 
   // Printing: what survives from one colour print job to the next.
   std::string CopiesText;  // the copies a document asks for ("COPIES=" lines); "0" after a job
   bool PrintWindowOpen = true;
+  // The message row has said that a printer's jobs go to its file while its command may not run.
+  bool HeldBackSaid = false;
 
   // Spelling (Alt-K): the system's dictionaries (none where a tool runs the editor), and the
   // speller the first Alt-K opened, with the personal word list learnt.

@@ -11,11 +11,32 @@
 
 namespace {
 
+constexpr int KeptInRecord = 120;
+constexpr int BelowMessageRow = MessageRow + 1;
+
+std::string Printable(std::string_view text) {
+  std::string shown;
+  for (const char c : text) shown += c >= ' ' && c <= '~' ? c : '?';
+  return shown;
+}
+
+// "Job kept in LPT1.PRN." and the host's words, as much as a row holds.
+std::string Aftermath(Editor& ed, const ErrorNumber& error) {
+  std::string text;
+  if (!error.keptIn.empty()) {
+    text = ReadMessage(ed, KeptInRecord);
+    text.erase(text.find_last_not_of(' ') + 1);
+    text += " " + Printable(error.keptIn) + ".";
+  }
+  if (!error.said.empty()) text += (text.empty() ? "" : " ") + Printable(error.said);
+  text.resize(MessageLength, ' ');
+  return text;
+}
+
 // The record's text, then the detail in printable characters, cut to the length of a record.
 std::string WithDetail(std::string text, std::string_view detail) {
   text.erase(text.find_last_not_of(' ') + 1);
-  text += ' ';
-  for (const char c : detail) text += c >= ' ' && c <= '~' ? c : '?';
+  text += ' ' + Printable(detail);
   text.resize(MessageLength, ' ');
   return text;
 }
@@ -39,4 +60,17 @@ void GeneralErrorHandling(Editor& ed, int16_t number, std::string_view detail) {
   ed.screen.Write(ed.MessageText);
   ed.screen.SetColour(PcColour::LightGrey, PcColour::Black);
   WaitKey(ed);
+}
+
+void GeneralErrorHandling(Editor& ed, const ErrorNumber& error) {
+  if (!error.keptIn.empty() || !error.said.empty()) {
+    ed.screen.SetColour(PcColour::LightRed, PcColour::Black);
+    ed.screen.Locate(BelowMessageRow, 1);
+    try {
+      ed.screen.Write(Aftermath(ed, error));
+    } catch (...) {
+      // The message file cannot be read: the report below says as much.
+    }
+  }
+  GeneralErrorHandling(ed, error.number);
 }

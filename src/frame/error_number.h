@@ -8,6 +8,10 @@
 struct ErrorNumber {
   int16_t number;
   std::string where = {};  // for a report outside the editor: the file and line at fault
+  // For the report in the editor, on the row below it: the file that kept the work that could
+  // not go where it was sent, and the host's own words on the failure (a printer command's
+  // first line on its standard error).
+  std::string keptIn = {}, said = {};
 };
 
 namespace Errors {

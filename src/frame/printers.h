@@ -4,6 +4,8 @@
 // as a printer error number: 24 (the printer does not answer), 25 (printer fault), 27 (out of
 // paper); no code above this interface looks at the host's errors.
 #pragma once
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,4 +35,14 @@ class Printers {
   virtual std::optional<std::string> CommandToAllow(int /*printer*/) { return std::nullopt; }
   // The user's answer to that question, kept for those settings.
   virtual void AllowCommands(bool /*allowed*/) {}
+  // The file that printer 1 to 3's jobs go to while its command may not run; nothing when it
+  // has none, or may run it.
+  virtual std::optional<std::string> HeldBackInto(int /*printer*/) { return std::nullopt; }
+
+  // For the jobs opened from now on: the document's name, which a printer command is given
+  // (as QUILLBRIGHT_DOCUMENT), and what to call again and again while a command is still at
+  // work on a job, with the time it has taken so far; a false from it ends the command, as
+  // one that failed.
+  using CommandWait = std::function<bool(std::chrono::milliseconds)>;
+  virtual void PrepareJobs(std::string /*document*/, CommandWait /*wait*/) {}
 };

@@ -1,5 +1,6 @@
 #include "print/print_command.h"
 
+#include "editor/page_display.h"
 #include "frame/editor.h"
 #include "frame/key.h"
 #include "frame/line_input.h"
@@ -35,5 +36,6 @@ Next FormFeed(Editor& ed) {
   const auto printer = OpenPrinter(ed, 1);
   printer->Send("\f\r\n");
   printer->Close();
+  ShowKeptNotice(ed);  // no redraw follows to show it
   return Next::WaitForKeys;
 }

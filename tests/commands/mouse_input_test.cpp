@@ -187,7 +187,8 @@ TEST(MouseElsewhere, AClickAnswersNothingAndIsNeverTyped) {
 }
 
 TEST(MouseSetting, MouseOffLeavesTheMouseToTheTerminal) {
-  for (const auto& [line, wanted] : {std::pair{"", true}, std::pair{"MOUSE=off", false}, std::pair{"MOUSE=ON", true}}) {
+  for (const auto& [line, wanted] : {std::pair{"", MouseChoice::Default}, std::pair{"MOUSE=off", MouseChoice::Off},
+                                     std::pair{"MOUSE=ON", MouseChoice::On}, std::pair{"MOUSE=maybe", MouseChoice::Default}}) {
     Session s;
     s.Customise({{40, line}});
     s.Boot();

@@ -203,6 +203,38 @@ TEST(CustomisationExtras, ASettingFarDownIsReadForTheSmallestStoreToo) {
   }
 }
 
+// Lines past the end mark (byte 26) are never read; those that would be settings are named
+// once on the message row after the start, with the reason and the mend.
+TEST(CustomisationExtras, SettingsPastTheEndMarkAreNamedAsIgnored) {
+  const std::string notice = "Ignored past CUST.QZ's end mark (move above it):";
+  const struct {
+    const char* past;
+    std::string said;  // after the notice's words; nothing when nothing is said
+  } cases[] = {
+      {"", ""},
+      {"\r\n\x1a", ""},
+      {"a remark\r\nx y=1\r\n", ""},
+      {"LPT1=|qbprint - - | lp\n", " LPT1"},
+      {"lpt1=|lp\r\nspell=de_DE\x1amouse=off\r\nLPT1=|other\r\npalette=pc", " LPT1 SPELL MOUSE PALETTE"},
+      {"LONGNAME1=1\nLONGNAME2=2\nLONGNAME3=3\nLONGNAME4=4", " LONGNAME1 and 3 more"},
+  };
+  for (const auto& c : cases) {
+    Session s;
+    std::string bytes;
+    for (int n = 1; n <= 35; ++n) bytes += (n == 9 ? "200" : "7") + std::string("\r\n");
+    s.WriteFile("CUST.QZ", bytes + "MOUSE=ON\r\n\x1a" + c.past);
+    ReadCustomisation(s.ed);
+    EXPECT_EQ(s.ed.ExtraSettings, (std::map<std::string, std::string>{{"MOUSE", "ON"}})) << c.past;
+    if (c.said.empty()) {
+      EXPECT_EQ(s.ed.KeptNotice, "") << c.past;
+    } else {
+      std::string expected = notice + c.said;
+      expected.resize(78, ' ');
+      EXPECT_EQ(s.ed.KeptNotice, expected) << c.past;
+    }
+  }
+}
+
 // An older file that ends after line 20 starts an editor whose keys work: the texts of the
 // missing lines (tab ruler, line store, print title) are empty and the numbers 0.
 TEST(ShortCustomisation, StartsAndItsKeysWork) {

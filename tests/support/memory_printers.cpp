@@ -16,7 +16,13 @@ class MemoryChannel : public PrinterChannel {
     if (fits < bytes.size()) throw ErrorNumber{printers_.faultNumber};
   }
 
-  void Close() override { ++printers_.closed_[index_]; }
+  void Close() override {
+    const std::string kept = "LPT" + std::to_string(index_ + 1) + ".PRN";
+    for (std::chrono::milliseconds waited{0}; waited < printers_.commandTakes; waited += std::chrono::milliseconds(100))
+      if (printers_.wait_ && !printers_.wait_(waited)) throw ErrorNumber{Errors::DeviceTimeout, {}, kept, "abandoned"};
+    if (printers_.commandFailure) throw *printers_.commandFailure;
+    ++printers_.closed_[index_];
+  }
 
  private:
   MemoryPrinters& printers_;
@@ -39,4 +45,9 @@ void MemoryPrinters::Clear() {
   for (std::string& stream : streams_) stream.clear();
   opened_.fill(0);
   closed_.fill(0);
+}
+
+std::optional<std::string> MemoryPrinters::HeldBackInto(int printer) {
+  if (!commandToAllow || (!answers.empty() && answers.back())) return std::nullopt;
+  return "LPT" + std::to_string(printer) + ".PRN";
 }

@@ -34,6 +34,19 @@ class MemoryPrinters : public Printers {
   std::vector<bool> answers;
   std::optional<std::string> CommandToAllow(int) override { return answers.empty() ? commandToAllow : std::nullopt; }
   void AllowCommands(bool allowed) override { answers.push_back(allowed); }
+  // Until a yes, the jobs of such a command are said to go to LPTn.PRN (they come here all the same).
+  std::optional<std::string> HeldBackInto(int printer) override;
+
+  // A command at work for this long on each job closed, called back in steps of 100 ms as the
+  // host's printers do (a false from the wait abandons it: error 24, the job kept in LPTn.PRN),
+  // then failing with `commandFailure` when there is one. The document's name it was given.
+  std::chrono::milliseconds commandTakes{0};
+  std::optional<ErrorNumber> commandFailure;
+  std::string document;
+  void PrepareJobs(std::string name, CommandWait wait) override {
+    document = std::move(name);
+    wait_ = std::move(wait);
+  }
 
  private:
   friend class MemoryChannel;
@@ -41,4 +54,5 @@ class MemoryPrinters : public Printers {
 
   std::array<std::string, Count> streams_;
   std::array<int, Count> opened_{}, closed_{};
+  CommandWait wait_;
 };

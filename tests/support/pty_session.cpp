@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,7 +23,8 @@ std::mutex starting;
 
 }  // namespace
 
-PtySession::PtySession(const std::filesystem::path& program, const std::filesystem::path& folder, int cols, int rows) {
+PtySession::PtySession(const std::filesystem::path& program, const std::filesystem::path& folder, int cols, int rows,
+                       const std::vector<std::string>& environment) {
   const std::lock_guard one(starting);
   winsize size{};
   size.ws_col = static_cast<unsigned short>(cols);
@@ -36,14 +38,20 @@ PtySession::PtySession(const std::filesystem::path& program, const std::filesyst
   // Everything the child needs is made before the fork: it only switches terminal and execs.
   const std::string path = program.string(), where = folder.string();
   char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};
-  char term[] = "TERM=xterm-256color";
-  char* const envp[] = {term, nullptr};
+  std::vector<std::string> entries{"TERM=xterm-256color"};
+  for (const std::string& entry : environment) {
+    if (entry.starts_with("TERM=")) entries.front() = entry;
+    else entries.push_back(entry);
+  }
+  std::vector<char*> envp;
+  for (std::string& entry : entries) envp.push_back(entry.data());
+  envp.push_back(nullptr);
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("cannot fork");
   if (pid_ == 0) {
     close(master_);
     if (login_tty(slave) != 0 || chdir(where.c_str()) != 0) _exit(126);
-    execve(path.c_str(), argv, envp);
+    execve(path.c_str(), argv, envp.data());
     _exit(127);
   }
   close(slave);
@@ -105,6 +113,13 @@ std::string PtySession::Output() {
 }
 
 void PtySession::Signal(int signal) { kill(pid_, signal); }
+
+void PtySession::Resize(int cols, int rows) {
+  winsize size{};
+  size.ws_col = static_cast<unsigned short>(cols);
+  size.ws_row = static_cast<unsigned short>(rows);
+  ioctl(master_, TIOCSWINSZ, &size);
+}
 
 void PtySession::CloseTerminal() {
   const char byte = 1;

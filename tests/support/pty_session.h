@@ -16,8 +16,9 @@
 class PtySession {
  public:
   // Starts `program` in `folder` on a terminal of `cols` x `rows`, with only TERM in its
-  // environment.
-  PtySession(const std::filesystem::path& program, const std::filesystem::path& folder, int cols, int rows);
+  // environment and the `environment` entries ("NAME=value") after it (a TERM among them wins).
+  PtySession(const std::filesystem::path& program, const std::filesystem::path& folder, int cols, int rows,
+             const std::vector<std::string>& environment = {});
   ~PtySession();  // kills the program if it still runs
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;
@@ -27,6 +28,8 @@ class PtySession {
   bool WaitForOutput(std::string_view text, std::chrono::milliseconds limit, std::size_t from = 0);
   std::string Output();
   void Signal(int signal);
+  // The terminal takes another size (its program gets SIGWINCH).
+  void Resize(int cols, int rows);
   // Closes the terminal's master side: the program's terminal is gone.
   void CloseTerminal();
   // The exit status as waitpid gives it, once the program has ended within the time (and all

@@ -102,6 +102,15 @@ Input VirtualConsole::WaitInput(bool withMouse) {
   }
 }
 
+void VirtualConsole::ChangeShownRows(int rows) {
+  Post([this, rows] {
+    if (rows == shownRows_) return;
+    shownRows_ = rows;
+    if (rowsWatch_) rowsWatch_();
+  });
+  WaitUntilIdle();
+}
+
 void VirtualConsole::WhenPaused(std::function<void(const Screen&)> watch) {
   std::lock_guard lock(mutex_);
   watch_ = std::move(watch);

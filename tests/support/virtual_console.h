@@ -42,6 +42,10 @@ class VirtualConsole : public Console {
   Palette ChosenPalette() const { return palette_; }
   // A terminal that shows only the first `rows` rows of the screen.
   void ShowRows(int rows) { shownRows_ = rows; }
+  // The terminal is resized to show `rows` rows while the editor waits: the editor is told on
+  // its own thread, and this returns once it waits again.
+  void ChangeShownRows(int rows);
+  void WatchShownRows(std::function<void()> changed) override { rowsWatch_ = std::move(changed); }
 
   // The editor thread's own loop while no command runs: the posted work, until Close.
   void Serve();
@@ -54,8 +58,8 @@ class VirtualConsole : public Console {
   void Pause(const Screen& screen, std::chrono::milliseconds) override;
   void Beep() override { ++beeps_; }
   void UsePalette(Palette palette) override { palette_ = palette; }
-  void UseMouse(bool on) override { mouse_ = on; }
-  bool MouseWanted() const { return mouse_; }
+  void UseMouse(MouseChoice choice) override { mouse_ = choice; }
+  MouseChoice MouseWanted() const { return mouse_; }
   int ShownRows() const override { return shownRows_; }
   std::string TakePaste() override;
   void Suspend() override { ++suspends_; }
@@ -71,8 +75,9 @@ class VirtualConsole : public Console {
   InputQueue input_;  // keys and mouse reports, with the texts of the pastes
   std::function<void()> task_;
   std::function<void(const Screen&)> watch_;
+  std::function<void()> rowsWatch_;
   bool closed_ = false;
-  bool mouse_ = false;
+  MouseChoice mouse_ = MouseChoice::Off;
   bool scripted_ = false;  // the loaded script is all there is: no key will be pushed
   bool waiting_ = false, waitingForKey_ = false;
   int beeps_ = 0, pauses_ = 0, suspends_ = 0;

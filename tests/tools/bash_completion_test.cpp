@@ -31,7 +31,9 @@ TEST(BashCompletion, CompletesEachProgramsOptionsAndFiles) {
       {"qbconvert notes.md --from t", "text"},
       {"qbconvert art.ans --from a", "ansi"},
       {"qbconvert LETTER.TXT --f", "--from --force"},
+      {"qbconvert ART --to ansi --c", "--cp437"},
       {"qbprint --v", "--version"},
+      {"qbprint --paper l", "letter"},
       {"qbprint LETTER.T", "LETTER.TXT"},
   };
   for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -67,7 +68,12 @@ struct CommandCase {
 TEST_F(QbprintTest, AnswersEveryCommandLine) {
   Write("JOB.PRN", "A\x01\x1bZ");
   const CommandCase cases[] = {
-      {"", 2, "usage: qbprint FILE|- OUT.pdf"},
+      {"", 2, "usage: qbprint [--paper NAME] FILE|- OUT.pdf"},
+      {"--paper", 2, "usage:"},
+      {"--paper a4 JOB.PRN", 2, "usage:"},
+      {"--paper a5x JOB.PRN a.pdf", 2, "qbprint: no paper is called a5x"},
+      {"JOB.PRN --paper a4 a.pdf", 2, "usage:"},
+      {"--paper=A4 JOB.PRN f.pdf", 0, "skipped 3 bytes"},
       {"JOB.PRN", 2, "usage:"},
       {"JOB.PRN a.pdf b.pdf", 2, "usage:"},
       {"--colour JOB.PRN a.pdf", 2, "usage:"},
@@ -102,7 +108,8 @@ TEST_F(QbprintTest, AnswersEveryCommandLine) {
 TEST_F(QbprintTest, HelpSaysWhatItDoes) {
   ASSERT_EQ(Qbprint("--help > help.txt"), 0);
   const std::string help = ReadFile(folder_ / "help.txt");
-  for (const char* says : {"usage: qbprint FILE|- OUT.pdf", "US Letter", "6 lines per inch", "CR", "LF", "FF",
+  for (const char* says : {"usage: qbprint [--paper NAME] FILE|- OUT.pdf", "US Letter", "A4", "--paper NAME",
+                           "PAPERSIZE", "/etc/papersize", "lp -t \"$QUILLBRIGHT_DOCUMENT\"", "6 lines per inch", "CR", "LF", "FF",
                            "ESC \"W\" 1", "ESC \"y\" red", "ESC \"m\" green", "ESC \"c\" blue", "ESC \"b\" black",
                            "drawn bold", "rule under it", "DejaVu Sans Mono", "counted in a warning",
                            "Exit status", "LPT1=|qbprint - out.pdf", "LPT1=|qbprint - - | lp"})
@@ -162,9 +169,22 @@ struct Picture {
 };
 
 constexpr int PixelsPerPoint = 4;  // rendered at 288 dpi
+
+// A paper in points, and the scale at which the sheet of 8 by 11 inches fits inside its margins
+// (a quarter inch at the sides, half an inch at the ends), centred.
+struct PaperPage {
+  const char* name;
+  double width, height, scale;
+};
+constexpr PaperPage Letter{"letter", 612, 792, 720.0 / 792}, A4{"a4", 595.276, 841.89, 559.276 / 576};
+
 // The centre of the cell of a 10 cpi character, 1-based column and line, in pixels.
-int CellX(double column) { return static_cast<int>((18 + (column - 0.5) * 7.2) * PixelsPerPoint); }
-int LineY(double line) { return static_cast<int>((line - 0.5) * 12 * PixelsPerPoint); }
+int CellX(const PaperPage& page, double column) {
+  return static_cast<int>(((page.width - 576 * page.scale) / 2 + (column - 0.5) * 7.2 * page.scale) * PixelsPerPoint);
+}
+int LineY(const PaperPage& page, double line) {
+  return static_cast<int>(((page.height - 792 * page.scale) / 2 + (line - 0.5) * 12 * page.scale) * PixelsPerPoint);
+}
 
 bool Near(const std::vector<int>& pixel, const std::vector<int>& colour) {
   if (pixel.size() != 3) return false;
@@ -181,10 +201,12 @@ TEST_F(QbprintTest, RenderedPageHasEachInkWhereTheStreamPutIt) {
   Write("JOB.PRN", "\x1by" + block + " \x1bm" + block + " \x1b" "c" + block + " \x1b" "b" + block + "\r\n\n" +
                        " \x1bW\x01" + block + "\x1bW" + std::string(1, '\0') + "\r\n\n" +
                        "Hello world\r_____\r\n\f");
-  ASSERT_EQ(Qbprint("JOB.PRN page.pdf"), 0) << stderr_;
-  ASSERT_EQ(Run("pdftoppm -r 288 -f 1 -l 1 -x 0 -y 0 -W 600 -H 300 page.pdf page"), 0) << stderr_;
+  ASSERT_EQ(Qbprint("--paper letter JOB.PRN page.pdf"), 0) << stderr_;
+  ASSERT_EQ(Run("pdftoppm -r 288 -f 1 -l 1 -x 0 -y 0 -W 800 -H 600 page.pdf page"), 0) << stderr_;
   const Picture page(ReadFile(folder_ / "page-1.ppm"));
-  ASSERT_EQ(page.width, 600);
+  ASSERT_EQ(page.width, 800);
+  const auto CellX = [](double column) { return ::CellX(Letter, column); };
+  const auto LineY = [](double line) { return ::LineY(Letter, line); };
 
   const std::vector<int> red{0xC0, 0x1C, 0x28}, green{0x1B, 0x7A, 0x34}, blue{0x1A, 0x4F, 0xB0},
       black{0x1A, 0x1A, 0x1A}, paper{255, 255, 255};
@@ -203,12 +225,57 @@ TEST_F(QbprintTest, RenderedPageHasEachInkWhereTheStreamPutIt) {
 
   // Ink in the bottom sixth of line 5 (below the letters' baseline) under "Hello" only.
   const auto inkBelowBaseline = [&](int column) {
-    for (int y = static_cast<int>(4 * 12 + 10.2) * PixelsPerPoint; y < 5 * 12 * PixelsPerPoint; ++y)
+    for (int y = LineY(4.5) + static_cast<int>(10.2 * Letter.scale * PixelsPerPoint); y < LineY(5.5); ++y)
       if (!Near(page.At(CellX(column), y), paper)) return true;
     return false;
   };
   for (int column = 1; column <= 5; ++column) EXPECT_TRUE(inkBelowBaseline(column)) << column;
   for (int column = 6; column <= 11; ++column) EXPECT_FALSE(inkBelowBaseline(column)) << column;
+}
+
+// On A4 and on Letter, each page is of that paper and holds every line and column of the
+// sheet inside the margins printers can print: line 1 and line 66, column 1 and column 80 are
+// inked where the placement puts them, and no ink lies in a margin, on the second page too.
+TEST_F(QbprintTest, EveryLineAndColumnLiesInsideThePrintableAreaOfA4AndLetter) {
+  if (!PdftoppmAvailable()) GTEST_SKIP() << "pdftoppm is not installed (poppler-utils)";
+  const std::string block = "\xdb", page = block + std::string(78, '-') + block + "\r\n" + std::string(64, '\n') +
+                                                block + std::string(78, '-') + block + "\r\n";
+  Write("JOB.PRN", page + page);  // 66 lines each: the second page follows without a form feed
+  for (const PaperPage& paper : {A4, Letter}) {
+    SCOPED_TRACE(paper.name);
+    ASSERT_EQ(Qbprint(std::string("--paper ") + paper.name + " JOB.PRN page.pdf"), 0) << stderr_;
+    ASSERT_EQ(Run("pdfinfo page.pdf > info.txt"), 0) << stderr_;
+    EXPECT_NE(ReadFile(folder_ / "info.txt").find("Pages:           2\n"), std::string::npos) << ReadFile(folder_ / "info.txt");
+    for (int number : {1, 2}) {
+      const std::string n = std::to_string(number);
+      ASSERT_EQ(Run("pdftoppm -r 288 -f " + n + " -l " + n + " -singlefile page.pdf page"), 0) << stderr_;
+      const Picture picture(ReadFile(folder_ / "page.ppm"));
+      EXPECT_NEAR(picture.width, paper.width * PixelsPerPoint, 2);
+      EXPECT_NEAR(picture.height, paper.height * PixelsPerPoint, 2);
+      const std::vector<int> black{0x1A, 0x1A, 0x1A};
+      for (double line : {1, 66})
+        for (double column : {1, 80}) EXPECT_TRUE(Near(picture.At(CellX(paper, column), LineY(paper, line)), black)) << line << "," << column;
+      int left = picture.width, right = 0, top = picture.height, bottom = 0;
+      for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+          if (!Near(picture.At(x, y), {255, 255, 255})) {
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+          }
+      // A pixel's worth of edge smoothing may reach over the margin.
+      EXPECT_GE(left, 18 * PixelsPerPoint - 1);
+      EXPECT_LE(right, (paper.width - 18) * PixelsPerPoint + 1);
+      EXPECT_GE(top, 36 * PixelsPerPoint - 1);
+      EXPECT_LE(bottom, (paper.height - 36) * PixelsPerPoint + 1);
+    }
+  }
+  // A paper the library does not know is refused; the system's paper is the one otherwise.
+  EXPECT_EQ(Qbprint("--paper b7x JOB.PRN page.pdf"), 2);
+  EXPECT_NE(stderr_.find("qbprint: no paper is called b7x"), std::string::npos) << stderr_;
+  const std::pair<const char*, const char*> systemPapers[] = {{"a4", "595.276 x 841.89 pts"}, {"letter", "612 x 792 pts"}};
+  for (const auto& [name, size] : systemPapers) {
+    ASSERT_EQ(Run(std::string("PAPERSIZE=") + name + " '" + QbprintBinary.string() + "' JOB.PRN page.pdf && pdfinfo page.pdf > info.txt"), 0);
+    EXPECT_NE(ReadFile(folder_ / "info.txt").find(size), std::string::npos) << ReadFile(folder_ / "info.txt");
+  }
 }
 
 }  // namespace

@@ -1,17 +1,19 @@
 #include "convert/ansi_import.h"
 
 #include <algorithm>
-#include <optional>
+#include <cstdint>
 
-#include "frame/document_store.h"
 #include "frame/cp437.h"
+#include "frame/document_store.h"
 #include "platform/terminal/pc_palette.h"
 
 namespace {
 
 constexpr int DefaultColour = 7, BrightBit = 8, BlinkBit = 16;
-constexpr std::size_t TabWidth = 8, Width = MaxLineLength;
+constexpr uint8_t FullBlock = 219, Replacement = '?';
+constexpr std::size_t TabWidth = 8, PageWidth = MaxLineLength;
 constexpr char Escape = '\x1b', EndOfFile = '\x1a';
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsUtf8(std::string_view text) {
   for (std::size_t at = 0; at < text.size();)
@@ -19,35 +21,69 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
-// The pen and the page being drawn on.
+bool IsBlank(uint8_t glyph) { return glyph == 0 || glyph == ' ' || glyph == 255; }
+
+// The glyphs of codes 10, 13 and 26 (◙ ♪ →) would end the line or the file they stand in.
+bool FitsALine(uint8_t code) { return code != 10 && code != 13 && code != 26; }
+
+struct Cell {
+  uint8_t glyph = ' ';
+  uint8_t colour = DefaultColour;  // 0..15, 16 and up blinking
+  uint8_t background = 0;          // 0..15
+};
+using Row = std::vector<Cell>;
+
+// The pen and the canvas it draws on. The column may be one past the last, where the next
+// character wraps to the next row; a cursor move first takes it back to the last column.
 class Canvas {
  public:
-  explicit Canvas(ImportedAnsi& out) : out_(out) { NewLine(); }
+  Canvas(std::size_t width, bool iceColours, ImportedAnsi& out) : width_(width), ice_(iceColours), out_(out) {}
 
-  void Put(uint8_t code) {
-    if (column_ == Width) NewLine();  // the art's own wrap at the right edge
-    if (Line().size() <= column_) {
-      Line().resize(column_ + 1, ' ');
-      Colours().resize(column_ + 1, DefaultColour);
+  // Art wider than the page is drawn to column 80; what it draws beyond is counted.
+  void Put(uint8_t glyph) {
+    if (column_ >= width_) LineFeed();
+    const Cell cell = Pen(glyph);
+    if (column_ >= PageWidth) {
+      if (!IsBlank(glyph) || cell.background != 0) ++out_.pastColumn80;
+    } else {
+      if (rows_.size() <= row_) rows_.resize(row_ + 1);
+      Row& row = rows_[row_];
+      if (row.size() <= column_) row.resize(column_ + 1);
+      row[column_] = cell;
     }
-    Line()[column_] = static_cast<char>(code);  // after a CR, over what is there
-    Colours()[column_] = static_cast<char>(Colour());
-    if (background_ != 0) ++out_.backgrounds;
     ++column_;
   }
-  // As a terminal does, to the last column at most.
-  void Forward(int columns) {
-    const int room = static_cast<int>(Width - 1 - std::min(column_, Width - 1));
-    if (columns > room) out_.pastTheEdge += columns - room;
-    column_ = std::min(column_, Width - 1) + static_cast<std::size_t>(std::min(columns, room));
-  }
   void CarriageReturn() { column_ = 0; }
-  void LineFeed() { NewLine(); }  // back to column 1 too, as text files of today mean it
-  void Tab() { Forward(static_cast<int>(TabWidth - column_ % TabWidth)); }
+  void LineFeed() {  // back to column 1 too, as text files of today mean it
+    ToRow(row_ + 1);
+    column_ = 0;
+  }
+  void Tab() { Forward(TabWidth - column_ % TabWidth); }
+  void Up(std::size_t rows) { ToRow(row_ - std::min(row_, rows)); }
+  void Down(std::size_t rows) { ToRow(row_ + rows); }
+  void Back(std::size_t columns) { column_ = LastColumnAtMost(column_) - std::min(LastColumnAtMost(column_), columns); }
+  void Forward(std::size_t columns) { ToColumn(LastColumnAtMost(column_) + columns); }
+  void MoveTo(std::size_t row, std::size_t column) {  // both from 0
+    ToRow(row);
+    ToColumn(column);
+  }
+  void Save() { saved_ = {row_, LastColumnAtMost(column_)}; }
+  void Restore() { MoveTo(saved_.first, saved_.second); }
+  void ClearScreen() {
+    rows_.clear();
+    row_ = column_ = lowest_ = 0;
+  }
+  void ClearToEndOfLine() {
+    if (row_ < rows_.size() && rows_[row_].size() > LastColumnAtMost(column_)) rows_[row_].resize(LastColumnAtMost(column_));
+  }
   void Sgr(const std::vector<int>& parameters) {
-    for (const int p : parameters) {
-      if (p == 0) {
-        foreground_ = DefaultColour, bright_ = blink_ = false, background_ = 0;
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+      const int p = parameters[i];
+      if (p == 38 || p == 48) {  // 256 or 24-bit colours: their numbers are no attributes
+        ++out_.otherSequences;
+        if (i + 1 < parameters.size()) i += parameters[i + 1] == 5 ? 2 : parameters[i + 1] == 2 ? 4 : 0;
+      } else if (p == 0) {
+        foreground_ = DefaultColour, background_ = 0, bright_ = blink_ = false;
       } else if (p == 1) {
         bright_ = true;
       } else if (p == 22) {
@@ -62,44 +98,75 @@ class Canvas {
         foreground_ = DefaultColour;
       } else if (p >= 90 && p <= 97) {
         foreground_ = AnsiColour[static_cast<std::size_t>(p - 90)] + BrightBit;
-      } else if ((p >= 40 && p <= 47) || (p >= 100 && p <= 107)) {
-        background_ = p;
+      } else if (p >= 40 && p <= 47) {
+        background_ = AnsiColour[static_cast<std::size_t>(p - 40)];
+      } else if (p >= 100 && p <= 107) {
+        background_ = AnsiColour[static_cast<std::size_t>(p - 100)] + BrightBit;
       } else if (p == 49) {
         background_ = 0;
       } else {
-        ++out_.otherSequences;  // reverse, underline, 256 colours...: nothing the pair holds
+        ++out_.otherSequences;  // reverse, underline and the like: nothing the pair holds
       }
     }
   }
-  // The last line is dropped when nothing was put on it (the text ended with a line end).
+
+  // The rows as lines of the store. The last row is left out when nothing was put on it (the
+  // text ended with a line end); a line of one colour is stored as that line colour.
   void Finish() {
-    if (Line().empty() && out_.lines.size() > 1) {
-      out_.lines.pop_back();
-      out_.colours.pop_back();
-    }
-    for (std::size_t i = 0; i < out_.lines.size(); ++i)
-      if (out_.lines[i].empty()) {
-        out_.lines[i] = BlankLine;
-        out_.colours[i] = std::string(1, static_cast<char>(DefaultColour));
+    std::size_t height = lowest_ + 1;
+    if (height > 1 && (rows_.size() < height || rows_[height - 1].empty())) --height;
+    rows_.resize(height);
+    for (const Row& row : rows_) {
+      std::string text, colours;
+      for (const Cell& cell : row) {
+        if (IsBlank(cell.glyph) && cell.background != 0) {
+          text += static_cast<char>(FullBlock);
+          colours += static_cast<char>(cell.background);
+          ++out_.blocks;
+        } else {
+          text += static_cast<char>(cell.glyph == 0 ? ' ' : cell.glyph);
+          colours += static_cast<char>(cell.colour);
+          if (cell.background != 0 && cell.glyph != FullBlock) ++out_.backgrounds;
+        }
       }
+      if (text.empty()) {
+        text = BlankLine;
+        colours = UniformColour(UniformBase + DefaultColour);
+      } else if (colours.find_first_not_of(colours[0]) == std::string::npos) {
+        colours = UniformColour(UniformBase + static_cast<unsigned char>(colours[0]));
+      }
+      out_.lines.push_back(std::move(text));
+      out_.colours.push_back(std::move(colours));
+    }
   }
 
  private:
-  int Colour() const {
-    int colour = foreground_;
-    if (bright_ && colour < BrightBit) colour += BrightBit;
-    return colour + (blink_ ? BlinkBit : 0);
+  Cell Pen(uint8_t glyph) const {
+    int colour = foreground_ + (bright_ && foreground_ < BrightBit ? BrightBit : 0);
+    int background = background_;
+    if (blink_ && ice_) background |= BrightBit;
+    else if (blink_) colour += BlinkBit;
+    return {glyph, static_cast<uint8_t>(colour), static_cast<uint8_t>(background)};
   }
-  void NewLine() {
-    out_.lines.emplace_back();
-    out_.colours.emplace_back();
-    column_ = 0;
+  std::size_t LastColumnAtMost(std::size_t column) const { return std::min(column, width_ - 1); }
+  // As a terminal does, to the edge at most; what lies beyond is counted.
+  void ToColumn(std::size_t column) {
+    if (column >= width_) out_.pastTheEdge += column - (width_ - 1);
+    column_ = LastColumnAtMost(column);
   }
-  std::string& Line() { return out_.lines.back(); }
-  std::string& Colours() { return out_.colours.back(); }
+  void ToRow(std::size_t row) {
+    if (row >= MaxArtRows) out_.pastTheEdge += row - (MaxArtRows - 1);
+    row_ = std::min(row, MaxArtRows - 1);
+    lowest_ = std::max(lowest_, row_);
+  }
 
+  const std::size_t width_;
+  const bool ice_;
   ImportedAnsi& out_;
-  std::size_t column_ = 0;
+  std::vector<Row> rows_;
+  std::size_t row_ = 0, column_ = 0;
+  std::size_t lowest_ = 0;  // the furthest row down the cursor has been
+  std::pair<std::size_t, std::size_t> saved_;
   int foreground_ = DefaultColour, background_ = 0;
   bool bright_ = false, blink_ = false;
 };
@@ -110,6 +177,10 @@ struct ControlSequence {
   std::vector<int> parameters;
   bool privateOrOdd = false;
   char final = 0;
+  // The first parameter as a count or a place, where 0 means 1 as well.
+  std::size_t Count(std::size_t index = 0) const {
+    return index < parameters.size() ? static_cast<std::size_t>(std::max(parameters[index], 1)) : 1;
+  }
 };
 std::optional<ControlSequence> ReadControlSequence(std::string_view text, std::size_t& at) {
   ControlSequence sequence;
@@ -136,13 +207,36 @@ std::optional<ControlSequence> ReadControlSequence(std::string_view text, std::s
   return std::nullopt;
 }
 
+// Carries out one control sequence; false for one that neither colours nor moves.
+bool Perform(const ControlSequence& sequence, Canvas& canvas) {
+  if (sequence.privateOrOdd) return false;
+  const int first = sequence.parameters.front();
+  switch (sequence.final) {
+    case 'm': canvas.Sgr(sequence.parameters); return true;
+    case 'A': canvas.Up(sequence.Count()); return true;
+    case 'B': canvas.Down(sequence.Count()); return true;
+    case 'C': canvas.Forward(sequence.Count()); return true;
+    case 'D': canvas.Back(sequence.Count()); return true;
+    case 'H':
+    case 'f': canvas.MoveTo(sequence.Count(0) - 1, sequence.Count(1) - 1); return true;
+    case 's': canvas.Save(); return true;
+    case 'u': canvas.Restore(); return true;
+    case 'J': if (first == 2) canvas.ClearScreen(); return first == 2;
+    case 'K': if (first == 0) canvas.ClearToEndOfLine(); return first == 0;
+    default: return false;
+  }
+}
+
 }  // namespace
 
-ImportedAnsi ImportAnsi(std::string_view text) {
+ImportedAnsi ImportAnsi(std::string_view file) {
+  ImportedAnsi out;
+  std::string_view text;
+  out.sauce = ReadSauce(file, text);
   if (const std::size_t end = text.find(EndOfFile); end != std::string_view::npos) text = text.substr(0, end);
   const bool utf8 = IsUtf8(text);
-  ImportedAnsi out;
-  Canvas canvas(out);
+  if (utf8 && text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+  Canvas canvas(out.sauce ? static_cast<std::size_t>(out.sauce->width) : PageWidth, out.sauce && out.sauce->iceColours, out);
   for (std::size_t at = 0; at < text.size();) {
     const char c = text[at];
     if (c == Escape) {
@@ -150,15 +244,7 @@ ImportedAnsi ImportAnsi(std::string_view text) {
       if (at < text.size() && text[at] == '[') {
         ++at;
         const std::optional<ControlSequence> sequence = ReadControlSequence(text, at);
-        if (!sequence) {
-          ++out.otherSequences;
-        } else if (sequence->final == 'm' && !sequence->privateOrOdd) {
-          canvas.Sgr(sequence->parameters);
-        } else if (sequence->final == 'C' && !sequence->privateOrOdd) {
-          canvas.Forward(std::max(sequence->parameters.front(), 1));
-        } else {
-          ++out.otherSequences;
-        }
+        if (!sequence || !Perform(*sequence, canvas)) ++out.otherSequences;
       } else {
         ++out.otherSequences;  // ESC and one byte: not a control sequence
         if (at < text.size()) ++at;
@@ -173,12 +259,17 @@ ImportedAnsi ImportAnsi(std::string_view text) {
       canvas.Tab();
       ++at;
     } else if (utf8) {
+      // Every character below 128 is its own code, the glyphs of 1 to 31 and 127 among them.
       const std::optional<char32_t> character = NextUtf8Character(text, at);
       const std::optional<uint8_t> code = character ? UnicodeToCp437(*character) : std::nullopt;
-      canvas.Put(code && *code >= 0x20 ? *code : '?');
+      if (code && FitsALine(*code)) {
+        canvas.Put(*code);
+      } else {
+        canvas.Put(Replacement);
+        ++out.replaced;
+      }
     } else {
-      const auto code = static_cast<uint8_t>(c);
-      canvas.Put(code < 0x20 || code == 0x7f ? '?' : code);
+      canvas.Put(static_cast<uint8_t>(c));
       ++at;
     }
   }

@@ -157,7 +157,8 @@ class PdfFile {
 
 class SheetPainter {
  public:
-  SheetPainter() : regular_(CAIRO_FONT_WEIGHT_NORMAL), line_(MeasureLine(regular_)) {}
+  explicit SheetPainter(const SheetPlacement& placement)
+      : regular_(CAIRO_FONT_WEIGHT_NORMAL), line_(MeasureLine(regular_)), place_(placement) {}
 
   void Paint(cairo_t* cairo, const PrintedSheet& sheet) {
     // Glyphs of one weight, cell width and ink go to cairo in one call; a sheet has few such
@@ -172,19 +173,21 @@ class SheetPainter {
         if (last == runs.size()) runs.push_back({key, {}});
       }
       Typeface& face = key.bold ? Bold() : regular_;
-      runs[last].glyphs.push_back({face.GlyphOf(glyph.code), glyph.x, glyph.y + line_.baseline});
+      runs[last].glyphs.push_back({face.GlyphOf(glyph.code), X(glyph.x), Y(glyph.y + line_.baseline)});
       if (glyph.underlined) AddRule(rules[glyph.ink], glyph);
     }
     std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.key < b.key; });
     for (const Run& run : runs) {
       SetInk(cairo, run.key.ink);
-      cairo_set_scaled_font(cairo, (run.key.bold ? Bold() : regular_).ForCell(run.key.width, line_.emHeight));
+      cairo_set_scaled_font(cairo, (run.key.bold ? Bold() : regular_).ForCell(place_.scale * run.key.width,
+                                                                               place_.scale * line_.emHeight));
       cairo_show_glyphs(cairo, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
     }
     for (const auto& [ink, inkRules] : rules) {
       SetInk(cairo, ink);
       for (const Rule& rule : inkRules)
-        cairo_rectangle(cairo, rule.x, rule.y + line_.baseline + line_.ruleTop, rule.width, line_.ruleHeight);
+        cairo_rectangle(cairo, X(rule.x), Y(rule.y + line_.baseline + line_.ruleTop), place_.scale * rule.width,
+                        place_.scale * line_.ruleHeight);
       cairo_fill(cairo);
     }
   }
@@ -227,9 +230,14 @@ class SheetPainter {
     cairo_set_source_rgb(cairo, colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0);
   }
 
+  // From the sheet to the paper.
+  double X(double sheetX) const { return place_.offsetX + place_.scale * sheetX; }
+  double Y(double sheetY) const { return place_.offsetY + place_.scale * sheetY; }
+
   Typeface regular_;
   std::optional<Typeface> bold_;
   LineGeometry line_;
+  SheetPlacement place_;
 };
 
 }  // namespace
@@ -260,13 +268,13 @@ std::optional<std::string> FontStandIn() {
   return standIn;
 }
 
-void WritePreviewPdf(const PrintedStream& printed, const std::string& path) {
+void WritePreviewPdf(const PrintedStream& printed, const std::string& path, const Paper& paper) {
   PdfFile pdf(path);
   cairo_status_t status;
   {
-    Surface surface(cairo_pdf_surface_create_for_stream(&PdfFile::Write, &pdf, SheetWidth, SheetHeight));
+    Surface surface(cairo_pdf_surface_create_for_stream(&PdfFile::Write, &pdf, paper.width, paper.height));
     Context cairo(cairo_create(surface.get()));
-    SheetPainter painter;
+    SheetPainter painter(PlaceSheet(paper));
     for (const PrintedSheet& sheet : printed.sheets) {
       painter.Paint(cairo.get(), sheet);
       cairo_show_page(cairo.get());

@@ -10,9 +10,9 @@
 // The bands of the colour ribbon, as the colour sequences select them.
 enum class Ink : uint8_t { Black, Red, Green, Blue };
 
-// Continuous US Letter forms: the print head starts a quarter inch in, on an 8-inch carriage,
+// Continuous forms of 11 inches: the print head starts a quarter inch in, on an 8-inch carriage,
 // and a line feed moves the paper 1/6 inch, 66 lines to the sheet. Lengths in points.
-constexpr double SheetWidth = 612, SheetHeight = 792;
+constexpr double SheetHeight = 792;
 constexpr double LeftMargin = 18, CarriageWidth = 576, LineStep = 12;
 constexpr int LinesPerSheet = 66;
 

@@ -105,11 +105,13 @@ bool IsShipped(const ShortName& name) {
 
 class HostInputFile : public InputFile {
  public:
-  explicit HostInputFile(FileDescriptor fd) : fd_(std::move(fd)) {}
+  HostInputFile(FileDescriptor fd, fs::path path) : fd_(std::move(fd)), path_(std::move(path)) {}
   std::size_t Read(char* buffer, std::size_t size) override { return ReadSome(fd_.get(), buffer, size); }
+  std::string HostPath() const override { return path_.string(); }
 
  private:
   FileDescriptor fd_;
+  fs::path path_;
 };
 
 off_t RecordOffset(int number, std::size_t size) {
@@ -231,7 +233,7 @@ std::optional<fs::path> HostDisk::FindForReading(const ShortName& name) const {
 std::unique_ptr<InputFile> HostDisk::OpenRead(std::string_view name) {
   const std::optional<fs::path> path = FindForReading(Resolve(name));
   if (!path) throw ErrorNumber{Errors::FileNotFound};
-  return std::make_unique<HostInputFile>(Open(*path, O_RDONLY));
+  return std::make_unique<HostInputFile>(Open(*path, O_RDONLY), *path);
 }
 
 std::unique_ptr<HostOutputFile> HostDisk::NewOutputFile(const fs::path& folder, const std::string& name,

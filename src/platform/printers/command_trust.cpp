@@ -3,8 +3,6 @@
 #include <nettle/sha2.h>
 
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -12,41 +10,46 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* StoreName = "allowed-commands";
+constexpr std::string_view Allowed = "allowed ", Refused = "refused ";
+constexpr char Hex[] = "0123456789abcdef";
 
-// The SHA-256 of the file's bytes in hexadecimal; nothing when it cannot be read.
-std::optional<std::string> DigestOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-  if (in.bad()) return std::nullopt;
+std::string DigestOf(std::string_view bytes) {
   sha256_ctx context;
   sha256_init(&context);
   sha256_update(&context, bytes.size(), reinterpret_cast<const uint8_t*>(bytes.data()));
   uint8_t digest[SHA256_DIGEST_SIZE];
   sha256_digest(&context, sizeof digest, digest);
-  static constexpr char Hex[] = "0123456789abcdef";
   std::string text;
   for (const uint8_t byte : digest) text += {Hex[byte >> 4], Hex[byte & 15]};
   return text;
 }
 
+// The folder as one line of the store, and one text for each folder.
+std::string FolderText(const fs::path& folder) {
+  std::error_code unknown;
+  const fs::path real = fs::canonical(folder, unknown);
+  std::string text;
+  for (const char c : (unknown ? folder : real).string()) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f || c == '%') text += {'%', Hex[byte >> 4], Hex[byte & 15]};
+    else text += c;
+  }
+  return text;
+}
+
 }  // namespace
 
-CommandTrust::CommandTrust(const fs::path& settings, fs::path personalFolder)
-    : untrusted_(true), settings_(settings), store_(personalFolder.empty() ? fs::path() : personalFolder / StoreName) {
-  // A file that cannot be read now has nothing to allow: its commands stay refused.
-  const std::optional<std::string> digest = DigestOf(settings);
-  if (!digest) {
+CommandTrust::CommandTrust(std::optional<std::string_view> bytes, const fs::path& folder, const fs::path& personalFolder)
+    : untrusted_(true), store_(personalFolder.empty() ? fs::path() : personalFolder / StoreName) {
+  if (!bytes) {
     answer_ = false;
     return;
   }
-  digest_ = *digest;
+  key_ = DigestOf(*bytes) + " " + FolderText(folder);
   std::ifstream store(store_);
   for (std::string line; std::getline(store, line);) {
-    std::istringstream words(line);
-    std::string verdict, digestSeen;
-    words >> verdict >> digestSeen;
-    if (digestSeen == digest_ && (verdict == "allow" || verdict == "refuse")) answer_ = verdict == "allow";
+    for (const std::string_view verdict : {Allowed, Refused})
+      if (line.starts_with(verdict) && std::string_view(line).substr(verdict.size()) == key_) answer_ = verdict == Allowed;
   }
 }
 
@@ -55,9 +58,5 @@ void CommandTrust::Answer(bool allowed) {
   if (store_.empty()) return;
   std::error_code ignored;
   fs::create_directories(store_.parent_path(), ignored);
-  // The path is only a reminder for whoever reads the file; a line end in it would make lines.
-  std::string where = settings_.string();
-  for (char& c : where)
-    if (static_cast<unsigned char>(c) < 0x20) c = '?';
-  std::ofstream(store_, std::ios::app) << (allowed ? "allow " : "refuse ") << digest_ << " " << where << "\n";
+  std::ofstream(store_, std::ios::app) << (allowed ? Allowed : Refused) << key_ << "\n";
 }

@@ -1,5 +1,6 @@
 #include "platform/terminal/key_decoder.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "frame/cp437.h"
@@ -53,6 +54,14 @@ Utf8Char ReadUtf8(std::string_view bytes) {
   const auto converted = Utf8ToCp437(bytes.substr(0, length));
   if (!converted || converted->size() != 1) return {length, std::nullopt};
   return {length, static_cast<uint8_t>((*converted)[0])};
+}
+
+// A character above ASCII at the front, in UTF-8 or in the terminal's charset of one byte per
+// character (there never unfinished).
+Utf8Char ReadCharacter(std::string_view bytes, const std::vector<char32_t>& singleByteCharset) {
+  if (singleByteCharset.empty()) return ReadUtf8(bytes);
+  const char32_t character = singleByteCharset[static_cast<uint8_t>(bytes[0]) - 0x80u];
+  return {1, character == 0 ? std::nullopt : UnicodeToCp437(character)};
 }
 
 InputEvent CharacterEvent(InputEvent::Kind kind, std::optional<uint8_t> code) {
@@ -150,13 +159,20 @@ void KeyDecoder::Feed(std::string_view bytes, TimePoint now) {
 }
 
 std::optional<KeyDecoder::TimePoint> KeyDecoder::Deadline() const {
+  if (inPaste_ || droppingPaste_) return lastByte_ + (pending_.empty() ? options_.pasteSilence : options_.escTimeout);
   if (pending_.empty() && reportStart_.size() == reportGivenUp_) return std::nullopt;
   return lastByte_ + options_.escTimeout;
 }
 
 std::optional<InputEvent> KeyDecoder::Next(TimePoint now) {
   if (reportStart_.size() > reportGivenUp_ && now >= lastByte_ + options_.escTimeout) ReleaseReportStart();
+  EndPasteAfterSilence(now);
   while (ready_.empty() && !pending_.empty()) {
+    if (droppingPaste_) {
+      DropPasteRest();
+      if (droppingPaste_) break;
+      continue;
+    }
     if (discarding_) {
       DiscardSequenceRest();
       continue;
@@ -165,7 +181,8 @@ std::optional<InputEvent> KeyDecoder::Next(TimePoint now) {
       FollowReportStart();
       continue;
     }
-    const Parsed parsed = inPaste_ ? ParsePasted(pending_) : ParseTyped(pending_);
+    const bool pasting = inPaste_;
+    const Parsed parsed = pasting ? ParsePasted(pending_) : ParseTyped(pending_);
     if (parsed.length == 0) {
       if (now < lastByte_ + options_.escTimeout) return std::nullopt;
       GiveUp();
@@ -173,6 +190,10 @@ std::optional<InputEvent> KeyDecoder::Next(TimePoint now) {
     }
     pending_.erase(0, parsed.length);
     if (parsed.event) ready_.push_back(*parsed.event);
+    if (pasting && inPaste_ && (pasteBytes_ += parsed.length) > options_.longestPaste) {
+      inPaste_ = false;
+      droppingPaste_ = true;
+    }
   }
   if (ready_.empty()) return std::nullopt;
   const InputEvent event = ready_.front();
@@ -204,6 +225,26 @@ void KeyDecoder::GiveUp() {
     return;
   }
   pending_.clear();
+}
+
+// A paste that has lost its end marker ends once nothing has come for a while.
+void KeyDecoder::EndPasteAfterSilence(TimePoint now) {
+  if (!(inPaste_ || droppingPaste_) || now < lastByte_ + options_.pasteSilence) return;
+  if (droppingPaste_) pending_.clear();
+  inPaste_ = droppingPaste_ = false;
+}
+
+// Past the longest paste: its bytes up to its end marker go; what may begin the marker stays.
+void KeyDecoder::DropPasteRest() {
+  const std::size_t end = pending_.find(PasteEnd);
+  if (end != std::string::npos) {
+    pending_.erase(0, end + PasteEnd.size());
+    droppingPaste_ = false;
+    return;
+  }
+  std::size_t keep = std::min(pending_.size(), PasteEnd.size() - 1);
+  while (keep > 0 && !PasteEnd.starts_with(std::string_view(pending_).substr(pending_.size() - keep))) --keep;
+  pending_.erase(0, pending_.size() - keep);
 }
 
 void KeyDecoder::DiscardSequenceRest() {
@@ -253,7 +294,7 @@ KeyDecoder::Parsed KeyDecoder::ParseTyped(std::string_view bytes) {
     return parsed;
   }
   if (byte >= 0x80) {
-    const Utf8Char c = ReadUtf8(bytes);
+    const Utf8Char c = ReadCharacter(bytes, options_.singleByteCharset);
     if (c.length == 0) return {};
     return {c.length, CharacterEvent(InputEvent::Kind::Key, c.code)};
   }
@@ -278,7 +319,7 @@ KeyDecoder::Parsed KeyDecoder::ParsePasted(std::string_view bytes) {
   if (byte == '\t') return {1, Pasted(Key::Character(KeyChars::Tab))};
   if (byte < 0x20 || byte == 0x7F) return {1, std::nullopt};
   if (byte < 0x80) return {1, Pasted(Key::Character(byte))};
-  const Utf8Char c = ReadUtf8(bytes);
+  const Utf8Char c = ReadCharacter(bytes, options_.singleByteCharset);
   if (c.length == 0) return {};
   return {c.length, CharacterEvent(InputEvent::Kind::PastedKey, c.code)};
 }
@@ -291,22 +332,24 @@ KeyDecoder::Parsed KeyDecoder::ParseEscape(std::string_view bytes) {
   if (second == 'P') return ParseDcs(bytes);
   if (second == Esc) {
     // Esc Esc [ ... is Alt with a cursor or function key (rxvt) unless the key's sequence
-    // carries its modifiers itself; otherwise the first Esc is the Esc key and the second
-    // starts afresh.
+    // carries its modifiers itself, and where such a sequence carries Alt it is that one key
+    // (mlterm); otherwise the first Esc is the Esc key and the second starts afresh.
     if (bytes.size() < 3) return {};
-    if (options_.escPrefixedSequences && (bytes[2] == '[' || bytes[2] == 'O')) {
+    if ((options_.escPrefixedSequences || options_.escBeforeAltSequences) && (bytes[2] == '[' || bytes[2] == 'O')) {
       const bool csi = bytes[2] == '[';
       const std::size_t end = bytes.find_first_not_of("0123456789;:<=>?", 3);
       if (end == std::string_view::npos && bytes.size() < 3 + LongestSequence) return {};
       const std::string_view parameters = bytes.substr(3, end - 3);
       const bool ownModifiers = csi ? parameters.find(';') != std::string_view::npos : !parameters.empty();
-      if (!ownModifiers) return csi ? ParseCsi(bytes, 3, true) : ParseSs3(bytes, 3, true);
+      if (!ownModifiers && options_.escPrefixedSequences) return csi ? ParseCsi(bytes, 3, true) : ParseSs3(bytes, 3, true);
+      const int modifier = At(Numbers(parameters), csi ? 1 : 0);
+      if (ownModifiers && options_.escBeforeAltSequences && Modifiers::FromParameter(modifier).alt) return csi ? ParseCsi(bytes, 3, false) : ParseSs3(bytes, 3, false);
     }
     return {1, Typed(Key::Character(KeyChars::Esc))};
   }
   const auto byte = static_cast<uint8_t>(second);
   if (byte >= 0x80) {
-    const Utf8Char c = ReadUtf8(bytes.substr(1));
+    const Utf8Char c = ReadCharacter(bytes.substr(1), options_.singleByteCharset);
     if (c.length == 0) return {};
     return {1 + c.length, std::nullopt};  // Alt with a character outside ASCII has no code
   }
@@ -407,6 +450,7 @@ std::optional<InputEvent> KeyDecoder::CsiEvent(std::string_view parameters, char
       if (numbers[0] == 200) {
         inPaste_ = true;
         pasteAfterCr_ = false;
+        pasteBytes_ = 0;
         return std::nullopt;
       }
       // xterm's modifyOtherKeys: CSI 27 ; modifiers ; code ~

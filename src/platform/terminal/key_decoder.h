@@ -30,6 +30,18 @@ struct KeyDecoderOptions {
   // sequence; elsewhere Esc followed by a sequence is the Esc key and then that key, however
   // quickly the second follows (a multiplexer passes on keys typed apart in one write).
   bool escPrefixedSequences = false;
+  // mlterm sends Alt with a function key as Esc and then the key's own Alt form: there Esc
+  // followed by a sequence that carries Alt is that one key.
+  bool escBeforeAltSequences = false;
+  // A bracketed paste whose end marker never comes ends after this long without a byte, or
+  // once it has brought this many bytes (more than the largest document holds): what came is
+  // the paste, anything more of it up to its end marker or the silence is dropped, and the
+  // bytes after that are keys again.
+  std::chrono::milliseconds pasteSilence{2000};
+  std::size_t longestPaste = 4u << 20;
+  // The terminal types in a charset of one byte per character (the locale's): the characters
+  // of its bytes 0x80..0xFF (0 for none). Empty: it types UTF-8.
+  std::vector<char32_t> singleByteCharset{};
 };
 
 struct InputEvent {
@@ -59,7 +71,7 @@ class KeyDecoder {
   std::optional<InputEvent> Next(TimePoint now);
   // When an unfinished sequence will be given up; nothing when none is waiting.
   std::optional<TimePoint> Deadline() const;
-  // Inside a bracketed paste whose end has not come yet.
+  // Inside a bracketed paste whose end has not come yet (and not yet given up).
   bool InPaste() const { return inPaste_; }
 
  private:
@@ -80,6 +92,8 @@ class KeyDecoder {
   std::optional<Key> TildeKey(int number, Modifiers modifiers) const;
   std::optional<Key> TerminalKey(std::string_view sequence) const;
   void GiveUp();
+  void EndPasteAfterSilence(TimePoint now);
+  void DropPasteRest();
   void DiscardSequenceRest();
   void FollowReportStart();
   void ReleaseReportStart();
@@ -90,6 +104,8 @@ class KeyDecoder {
   TimePoint lastByte_{};
   bool inPaste_ = false;
   bool pasteAfterCr_ = false;  // a paste's CR LF is one Enter
+  std::size_t pasteBytes_ = 0;  // the bytes of the paste so far
+  bool droppingPaste_ = false;  // past longestPaste, until the paste's end
   bool discarding_ = false;    // inside a sequence too long to be a key
   // The start of a mouse report given up at the timeout, and the bytes since that go on with
   // it (held back): its rest is dropped when it comes, never typed.

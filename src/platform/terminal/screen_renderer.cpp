@@ -1,6 +1,7 @@
 #include "platform/terminal/screen_renderer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 
 #include "frame/cp437.h"
@@ -20,8 +21,10 @@ const std::array<std::string, 16> PcShades = [] {
 constexpr int ShortestErasedRun = 8;
 // Unchanged cells up to this many are written again rather than jumped over.
 constexpr int LongestRewrite = 4;
-// Rows shown again a line higher or lower are scrolled there when at least this many move.
+// Rows shown again a few lines higher or lower (a wheel notch moves three) are scrolled there
+// when at least this many move, by up to this many lines.
 constexpr int ShortestScrolledBand = 3;
+constexpr int LongestScroll = 10;
 
 std::string_view Glyph(uint8_t code) {
   // Each code's UTF-8 (three bytes at most for code page 437), packed: a table of strings
@@ -162,49 +165,60 @@ void ScreenRenderer::FinishFrame(const TerminalFrame& frame, std::string& out) {
   PlaceCursor(frame.cursor, out);
 }
 
-// The longest run of rows that show what the row below (or above) showed before: the page
-// moved on (or back) by a line.
+// The longest run of rows that show what the row a few lines below (or above) showed before:
+// the page moved on (or back) by those lines. Looked for only where enough rows changed, so
+// that a typed key costs no search.
 std::optional<ScreenRenderer::Band> ScreenRenderer::ShiftedBand(const TerminalFrame& frame) const {
+  const int rows = ShownRows(size_);
+  auto row = [](const TerminalFrame& f, int r) -> const Row& { return f.cells[static_cast<std::size_t>(r)]; };
+  std::array<bool, Screen::Rows> changed{};
+  int changes = 0;
+  for (int r = 0; r < rows; ++r) changes += changed[static_cast<std::size_t>(r)] = row(frame, r) != row(*shown_, r);
+  if (changes < ShortestScrolledBand) return std::nullopt;
   std::optional<Band> best;
-  for (const int shift : {1, -1}) {
-    for (int row = 0; row < ShownRows(size_);) {
-      int end = row;
+  for (int lines = 1; lines <= LongestScroll; ++lines) {
+    for (const int shift : {lines, -lines}) {
       auto moved = [&](int r) {
         const int from = r + shift;
-        if (from < 0 || from >= ShownRows(size_)) return false;
-        const auto& now = frame.cells[static_cast<std::size_t>(r)];
-        return now == shown_->cells[static_cast<std::size_t>(from)] && now != shown_->cells[static_cast<std::size_t>(r)];
+        return from >= 0 && from < rows && changed[static_cast<std::size_t>(r)] && row(frame, r) == row(*shown_, from);
       };
-      while (end < ShownRows(size_) && moved(end)) ++end;
-      if (end - row >= ShortestScrolledBand && (!best || end - row > best->last - best->first)) {
-        // The band holds the rows the text moves over: the one it comes from too.
-        best = shift > 0 ? Band{row, end, shift} : Band{row - 1, end - 1, shift};
+      for (int start = 0; start < rows;) {
+        int end = start;
+        while (end < rows && moved(end)) ++end;
+        const int count = end - start;
+        if (count >= ShortestScrolledBand && (!best || count > best->moved)) {
+          // The band holds the rows the text moves over: those it comes from too.
+          best = shift > 0 ? Band{start, end - 1 + shift, shift, count} : Band{start + shift, end - 1, shift, count};
+        }
+        start = std::max(end, start + 1);
       }
-      row = std::max(end, row + 1);
     }
   }
   return best;
 }
 
-// Scrolls rows first..last (from 0) by one line inside a scrolling region: the text comes in
-// at one end of it, and the row the scroll empties is drawn in full afterwards, since terminals
-// differ in the colour they erase it with.
+// Scrolls rows first..last (from 0) by the band's lines inside a scrolling region: the text
+// comes in at one end of it, and the rows the scroll empties are drawn in full afterwards,
+// since terminals differ in the colour they erase them with.
 void ScreenRenderer::Scroll(Band band, Pen border, std::array<const Row*, Screen::Rows>& before, std::string& out) {
   out += "\x1b[" + std::to_string(band.first + 1) + ";" + std::to_string(band.last + 1) + "r";
   at_.reset();  // setting the region moves the cursor, so it is placed afresh
+  const auto lines = static_cast<std::size_t>(std::abs(band.shift));
   if (band.shift > 0) {
     MoveTo({band.last, 0}, nullptr, out);
-    out += "\n";
+    out.append(lines, '\n');
   } else {
     MoveTo({band.first, 0}, nullptr, out);
-    out += "\x1bM";
+    for (std::size_t n = 0; n < lines; ++n) out += "\x1bM";
   }
   out += "\x1b[r";
   at_.reset();
-  const int emptied = band.shift > 0 ? band.last : band.first;
-  for (int row = band.first; row <= band.last; ++row)
-    before[static_cast<std::size_t>(row)] = row == emptied ? nullptr : &shown_->cells[static_cast<std::size_t>(row + band.shift)];
-  if (size_.cols > Screen::Cols) EraseToEnd({emptied, Screen::Cols}, border, "\x1b[K", out);
+  for (int row = band.first; row <= band.last; ++row) {
+    const int from = row + band.shift;
+    const bool emptied = from < band.first || from > band.last;
+    before[static_cast<std::size_t>(row)] = emptied ? nullptr : &shown_->cells[static_cast<std::size_t>(from)];
+    if (emptied && size_.cols > Screen::Cols) EraseToEnd({row, Screen::Cols}, border, "\x1b[K", out);
+  }
 }
 
 void ScreenRenderer::Repaint(const TerminalFrame& frame, std::string& out) {

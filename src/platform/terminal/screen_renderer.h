@@ -40,7 +40,9 @@ class ScreenRenderer {
   };
   using Row = Screen::Page::value_type;
   struct Band {
-    int first, last, shift;  // rows from 0; shift 1: the text moves up a line, -1: down
+    int first, last;  // the rows from 0 that the text moves over, both ends included
+    int shift;        // n > 0: the text moves up n lines, n < 0: down
+    int moved;        // the rows that show again what another showed
   };
 
   Pen PenOf(Cell cell) const;

@@ -56,7 +56,8 @@ void TerminalConsole::UsePalette(Palette palette) {
   renderer_.UseColours(ColoursFor(profile_, palette));
 }
 
-void TerminalConsole::UseMouse(bool on) {
+void TerminalConsole::UseMouse(MouseChoice choice) {
+  const bool on = choice == MouseChoice::On || (choice == MouseChoice::Default && profile_.mouseByDefault);
   if (on == mouse_) return;
   modeChanges_ += on ? MouseReportingOn() : MouseReportingOff();
   mouse_ = on;
@@ -110,6 +111,11 @@ void TerminalConsole::Flush(const Screen& screen) {
   std::string out = std::move(modeChanges_);
   modeChanges_.clear();
   out += renderer_.Render(frame, size_);
+  // A large frame (a page moved, a repaint) is shown whole where the terminal can; a typed
+  // key's few bytes cannot tear and go without the two modes' 16.
+  constexpr std::size_t SynchronizedFrame = 256;
+  if (reports_.synchronizedOutput && out.size() >= SynchronizedFrame)
+    out = "\x1b[?" + std::to_string(SynchronizedOutputMode) + "h" + out + "\x1b[?" + std::to_string(SynchronizedOutputMode) + "l";
   if (bell_) out += '\a';
   bell_ = false;
   if (!out.empty() && !tty_.Write(out)) Close(ConsoleClosed::Reason::HangUp);
@@ -154,15 +160,16 @@ void TerminalConsole::TakeEvents() {
         FinishPaste();  // keys come only after a paste has ended
         const PrefixKeys::Outcome outcome = prefix_.Take(event->key);
         bell_ = bell_ || outcome.beep;
-        if (outcome.key) input_.Push(*outcome.key);
+        if (outcome.key && Admitted(*outcome.key)) input_.Push(*outcome.key);
         break;
       }
       case InputEvent::Kind::PastedKey:
-        paste_ += event->key == Key::Character(KeyChars::Enter) ? '\n' : static_cast<char>(event->key.Char);
+        if (ShowsScreen(size_))
+          paste_ += event->key == Key::Character(KeyChars::Enter) ? '\n' : static_cast<char>(event->key.Char);
         break;
       case InputEvent::Kind::Mouse:
         FinishPaste();
-        if (mouse_) input_.Push(event->mouse);
+        if (mouse_ && ShowsScreen(size_)) input_.Push(event->mouse);
         break;
       case InputEvent::Kind::Unmappable: bell_ = true; break;
       case InputEvent::Kind::KittyReply:
@@ -186,9 +193,22 @@ void TerminalConsole::TakeEvents() {
   if (!decoder_.InPaste()) FinishPaste();
 }
 
-// A paste with a line break goes to the editor whole, as lines; one without is typed.
+// While the terminal is too small to show the page, keys would edit a page nobody sees: only
+// Alt-F10 and the confirmation of its question (Y) reach the editor, so that it can still be
+// ended.
+bool TerminalConsole::Admitted(Key key) {
+  const bool confirming = endAsked_;
+  endAsked_ = false;
+  if (ShowsScreen(size_)) return true;
+  if (key == Key::Extended(ScanCodes::AltF1 + 9)) return endAsked_ = true;
+  return confirming && (key == Key::Character('y') || key == Key::Character('Y'));
+}
+
+// A paste with a line break goes to the editor whole, as lines; one without is typed, unless
+// it is longer than a page could show, which would make a key of every character.
 void TerminalConsole::FinishPaste() {
-  if (paste_.find('\n') != std::string::npos) {
+  constexpr std::size_t LongestTypedPaste = 4096;
+  if (paste_.find('\n') != std::string::npos || paste_.size() > LongestTypedPaste) {
     input_.PushPaste(std::move(paste_));
   } else {
     for (char c : paste_) input_.Push(Key::Character(static_cast<uint8_t>(c)));
@@ -196,27 +216,29 @@ void TerminalConsole::FinishPaste() {
   paste_.clear();
 }
 
-void TerminalConsole::HandleSignals() {
-  const PendingSignals signals = signals_.Take();
+void TerminalConsole::HandleSignals() { HandleSignals(signals_.Take()); }
+
+void TerminalConsole::HandleSignals(const PendingSignals& signals) {
   if (signals.hangUp) Close(ConsoleClosed::Reason::HangUp);
   if (signals.terminate) Close(ConsoleClosed::Reason::Terminated);
   if (signals.stop)
     Suspend();
   else if (signals.resumed)
     Enter();
-  if (signals.resized) {
-    size_ = tty_.Size();
-    renderer_.Invalidate();
-  }
+  if (signals.resized) TakeSize();
 }
 
 void TerminalConsole::Suspend() {
   tty_.Write(LeaveString());
-  kittyPushed_ = false;
+  kittyPushed_ = titlePushed_ = false;
   tty_.RestoreModes();
   DisarmEmergencyRestore();
   TerminalSignals::StopProcess();
   Enter();
+  // The continue that ended the stop is this entry already; what else came is handled.
+  PendingSignals meanwhile = signals_.Take();
+  meanwhile.resumed = false;
+  HandleSignals(meanwhile);
 }
 
 // Into raw mode and the session's modes, at the start (with the queries, sent only once in raw
@@ -225,20 +247,34 @@ void TerminalConsole::Suspend() {
 void TerminalConsole::Enter(const std::string& queries) {
   const bool push = reports_.kitty && !kittyPushed_;
   kittyPushed_ = kittyPushed_ || push;
+  // A continue after a stop the console did not see (SIGSTOP) enters again over an entry that
+  // was never left: the user's title is on the stack already.
+  const bool pushTitle = profile_.title && !titlePushed_;
+  titlePushed_ = titlePushed_ || pushTitle;
   ArmRestore();
   tty_.EnterRawMode();
-  tty_.Write(queries + EnterModes(profile_, push) + (mouse_ ? MouseReportingOn() : ""));
-  // After a stop the user's title is pushed again and the session's shown once more.
-  if (profile_.title && !title_.empty()) tty_.Write(TitleBytes(title_));
+  std::string bytes = queries + EnterModes(profile_, push) + (pushTitle ? PushTitle : "") + (mouse_ ? MouseReportingOn() : "");
+  // After a stop the session's title is shown once more.
+  if (profile_.title && !title_.empty()) bytes += TitleBytes(title_);
+  tty_.Write(bytes);
+  TakeSize();
+}
+
+// The whole screen is drawn afresh at the next flush, for the size the terminal has now; the
+// editor is told when the rows it can show have changed (not while it shows none).
+void TerminalConsole::TakeSize() {
   size_ = tty_.Size();
   renderer_.Invalidate();
+  if (!ShowsScreen(size_) || ::ShownRows(size_) == rowsTold_) return;
+  rowsTold_ = ::ShownRows(size_);
+  if (rowsWatch_) rowsWatch_();
 }
 
 void TerminalConsole::ArmRestore() { ArmEmergencyRestore(tty_.OriginalModes(), LeaveString()); }
 
 // Mouse reporting is undone first, so that no report comes to the shell once the modes are back.
 std::string TerminalConsole::LeaveString() const {
-  return (mouse_ ? MouseReportingOff() : "") + LeaveModes(profile_, reports_, kittyPushed_);
+  return (mouse_ ? MouseReportingOff() : "") + LeaveModes(profile_, reports_, kittyPushed_) + (titlePushed_ ? PopTitle : "");
 }
 
 void TerminalConsole::Close(ConsoleClosed::Reason reason) {

@@ -5,6 +5,7 @@
 // resizes are handled here. Everything is put back on every way out.
 #pragma once
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -34,8 +35,10 @@ class TerminalConsole : public Console {
   void Pause(const Screen& screen, std::chrono::milliseconds length) override;
   void Beep() override { bell_ = true; }
   void UsePalette(Palette palette) override;
-  void UseMouse(bool on) override;
-  int ShownRows() const override { return ::ShownRows(size_); }
+  void UseMouse(MouseChoice choice) override;
+  // While the terminal is too small, the rows it showed last: the page is laid out for them.
+  int ShownRows() const override { return rowsTold_; }
+  void WatchShownRows(std::function<void()> changed) override { rowsWatch_ = std::move(changed); }
   void ShowTitle(std::string_view title) override;
   std::string TakePaste() override { return input_.TakePaste(); }
   void Suspend() override;
@@ -49,11 +52,14 @@ class TerminalConsole : public Console {
   void ReadInput();
   void TakeEvents();
   void HandleSignals();
+  void HandleSignals(const PendingSignals& signals);
   void Enter(const std::string& queries = "");
   void ArmRestore();
   Input WaitFor(const Screen& screen, bool withMouse);
   std::string LeaveString() const;
   void FinishPaste();
+  void TakeSize();
+  bool Admitted(Key key);
   [[noreturn]] void Close(ConsoleClosed::Reason reason);
 
   TerminalProfile profile_;
@@ -63,6 +69,8 @@ class TerminalConsole : public Console {
   PrefixKeys prefix_;
   ScreenRenderer renderer_;
   TerminalSize size_;
+  int rowsTold_ = Screen::Rows;  // the shown rows as the editor last knew them
+  std::function<void()> rowsWatch_;
   InputQueue input_;
   std::string paste_;  // the paste coming in
   std::string modeChanges_;  // sent ahead of the next flush's cells
@@ -70,10 +78,12 @@ class TerminalConsole : public Console {
   bool inputDrained_ = false;  // the last read or look found no more input waiting
   TerminalReports reports_;
   bool kittyPushed_ = false;  // the kitty keyboard flags are pushed now
+  bool titlePushed_ = false;  // the user's title is on the terminal's title stack now
   bool mouse_ = false;        // the terminal reports the mouse (from UseMouse on)
   std::string title_;  // in UTF-8, as the terminal shows it
   // Under a multiplexer: the Alt-key notice was given, and is shown until the next input.
   bool altNoticeGiven_ = false, altNoticeShown_ = false;
   bool keyCame_ = false;  // any input yet: see OuterAltKeyRequest
+  bool endAsked_ = false;  // Alt-F10 came while the page was hidden: see Admitted
   std::optional<ConsoleClosed::Reason> closed_;
 };

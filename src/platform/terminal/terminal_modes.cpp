@@ -4,10 +4,6 @@ namespace {
 
 std::string PrivateMode(int mode, bool set) { return "\x1b[?" + std::to_string(mode) + (set ? 'h' : 'l'); }
 
-// xterm's title stack: the user's window title is kept while the session sets its own.
-constexpr const char* PushTitle = "\x1b[22;2t";
-constexpr const char* PopTitle = "\x1b[23;2t";
-
 // Bytes for the terminal outside a multiplexer, through its pass-through (tmux passes them on
 // only with `allow-passthrough on`; GNU screen always does).
 std::string ForOuterTerminal(Multiplexer multiplexer, const std::string& bytes) {
@@ -36,6 +32,7 @@ std::string TerminalQueries(const TerminalProfile& profile) {
   if (!profile.xtermControls) return "";
   std::string bytes;
   for (int mode : AltEscapeModes) bytes += "\x1b[?" + std::to_string(mode) + "$p";  // DECRQM
+  bytes += "\x1b[?" + std::to_string(SynchronizedOutputMode) + "$p";
   // DECRQSS for the cursor style; rxvt-unicode neither knows it nor ignores it (it prints
   // the backslash of its end).
   if (profile.cursorShapes == CursorShapes::Decscusr) bytes += "\x1bP$q q\x1b\\";
@@ -44,6 +41,7 @@ std::string TerminalQueries(const TerminalProfile& profile) {
 }
 
 void TakeModeReport(TerminalReports& reports, int mode, int state) {
+  if (mode == SynchronizedOutputMode) reports.synchronizedOutput = state >= 1 && state <= 3;
   for (std::size_t i = 0; i < AltEscapeModes.size(); ++i)
     if (AltEscapeModes[i] == mode) reports.altEscapeModesSet[i] = state == 1 || state == 3;
 }
@@ -53,7 +51,6 @@ std::string EnterModes(const TerminalProfile& profile, bool kittyPush) {
   // First, since tmux drops what passes through while a change of screens is being drawn.
   std::string bytes = OuterAltKeyRequest(profile);
   bytes += "\x1b[?1049h\x1b[?7l\x1b[?2004h" + profile.keypadOn;
-  if (profile.title) bytes += PushTitle;
   if (profile.xtermControls) bytes += AltEscapeModesAll(true);
   if (kittyPush) bytes += KittyPush;
   return bytes;
@@ -80,7 +77,6 @@ std::string LeaveModes(const TerminalProfile& profile, const TerminalReports& re
     case CursorShapes::LinuxConsole: bytes += "\x1b[?0c"; break;
   }
   bytes += "\x1b[?25h";
-  if (profile.title) bytes += PopTitle;
   bytes += "\x1b[?1049l";
   return bytes;
 }

@@ -31,6 +31,7 @@ struct TerminalProfile {
   bool xtermControls = true;
   bool vtShiftedFunctionKeys = false;
   bool escPrefixedSequences = false;  // see KeyDecoderOptions
+  bool escBeforeAltSequences = false;  // see KeyDecoderOptions
   std::chrono::milliseconds escTimeout{50};
   // Where not, blanks are written in place of erasing (GNU screen).
   bool backgroundErase = true;
@@ -42,11 +43,22 @@ struct TerminalProfile {
   std::string keypadOn = "\x1b[?1h\x1b=", keypadOff = "\x1b[?1l\x1b>";
   std::vector<std::pair<std::string, Key>> keys;
   Multiplexer multiplexer = Multiplexer::None;
+  // The mouse is asked for unless CUST.QZ says otherwise. Not under GNU screen: while a
+  // program asks it for button reports, screen holds a lone Esc until the next key comes and
+  // sends the two as one Alt key, so Esc could never cancel a question.
+  bool mouseByDefault = true;
+  // The locale's charset where it has one byte per character: see KeyDecoderOptions.
+  std::vector<char32_t> singleByteCharset;
 };
 
 // `remote` is a session over SSH, where the bytes of one key may come apart on the way. An
 // unknown TERM gets xterm's terminfo facts; an empty one, none (the terminal cannot be used).
 TerminalProfile ProfileFor(std::string_view term, std::string_view colorTerm, bool remote);
+// The multiplexer the program runs directly under, from $TMUX ("socket,server pid,session")
+// and $STY ("screen pid.tty.host"). With both set, the one whose server is the nearer of the
+// program's `ancestors` (parent first); where neither server is among them, none: wrapped
+// for the wrong one, pass-through bytes would show as text.
+Multiplexer InnermostMultiplexer(std::string_view tmux, std::string_view sty, const std::vector<int>& ancestors);
 // ProfileFor TERM and COLORTERM, and the multiplexer that $TMUX or $STY tell of.
 TerminalProfile ProfileFromEnvironment();
 

@@ -49,7 +49,6 @@ std::optional<TerminfoEntry> ReadTerminfo(std::string_view term) {
   entry.backgroundErase = tigetflag("bce") > 0;
   entry.cursorAddressing = StringCapability("cup").has_value();
   entry.colours = std::max(tigetnum("colors"), 0);
-  entry.statusLine = StringCapability("tsl").has_value();
   entry.keypadOn = StringCapability("smkx").value_or("");
   entry.keypadOff = StringCapability("rmkx").value_or("");
   for (const KeyCapability& cap : KeyCapabilities()) {

@@ -13,7 +13,6 @@ struct TerminfoEntry {
   bool backgroundErase = false;  // bce: erased cells take the current background
   bool cursorAddressing = false;  // cup
   int colours = 0;
-  bool statusLine = false;  // tsl: it has a title (or a status line) to write to
   std::string keypadOn, keypadOff;  // smkx, rmkx
   // The escape sequences of its keys in keypad mode (the unmodified cursor, editing and
   // function keys), with the PC key each one is.

@@ -7,6 +7,9 @@
 #include <memory>
 #include <random>
 #include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "frame/error_number.h"
 #include "support/error_of.h"
@@ -42,6 +45,14 @@ class HostPrintersTest : public testing::Test {
     return bytes.str();
   }
   std::string Quoted(const std::string& name) const { return "'" + (work / name).string() + "'"; }
+  // CUST.QZ as start-up reads it: its bytes and the host file they came from.
+  static Editor::SettingsSource SettingsOf(HostDisk& disk) {
+    const auto file = disk.OpenRead("CUST.QZ");
+    Editor::SettingsSource source{{}, true, file->HostPath()};
+    char buffer[4096];
+    for (std::size_t got; (got = file->Read(buffer, sizeof buffer)) > 0;) source.bytes.append(buffer, got);
+    return source;
+  }
 
   const fs::path work = NewFolder();
   HostDisk disk{work, work};
@@ -83,10 +94,10 @@ TEST_F(HostPrintersTest, TheWorkingFoldersCommandsWaitForTheUsersAnswer) {
   const auto session = [&] {
     auto next = std::make_unique<HostPrinters>(disk);
     next->ReadDestinationsFrom(settings);
-    next->TrustSettings(personal);
+    next->TrustSettings(personal, SettingsOf(disk));
     return next;
   };
-  printers.TrustSettings(personal);
+  printers.TrustSettings(personal, SettingsOf(disk));
   EXPECT_EQ(printers.CommandToAllow(1), "cat >> " + Quoted("PIPED"));
   EXPECT_EQ(printers.CommandToAllow(2), std::nullopt);  // a printer without a command asks nothing
   EXPECT_EQ(Print(1, "kept "), 0);                       // unanswered: the job stays in LPT1.PRN
@@ -111,8 +122,41 @@ TEST_F(HostPrintersTest, TheWorkingFoldersCommandsWaitForTheUsersAnswer) {
   EXPECT_EQ(Get("PIPED"), "piped");
   EXPECT_EQ(Get("LPT1.PRN"), "kept refused");
   const std::string answers = Get("personal/allowed-commands");
-  EXPECT_EQ(answers.substr(0, 6), "allow ") << answers;
-  EXPECT_NE(answers.find("\nrefuse "), std::string::npos) << answers;
+  EXPECT_EQ(answers.substr(0, 8), "allowed ") << answers;
+  EXPECT_NE(answers.find("\nrefused "), std::string::npos) << answers;
+}
+
+// The answer holds for one folder and the bytes that were read: the same CUST.QZ in another
+// folder, where its relative paths mean other scripts, is asked about again; so is a file that
+// changed after it was read, and a line an older version kept by the file's SHA-256 alone.
+TEST_F(HostPrintersTest, AnAnswerHoldsForTheFolderAndTheBytesRead) {
+  const fs::path personal = work / "personal", a = work / "A", b = work / "B";
+  for (const fs::path& folder : {personal, a, b}) fs::create_directory(folder);
+  for (const fs::path& folder : {a, b}) std::ofstream(folder / "CUST.QZ") << "LPT1=|sh ./PRINT.SH";
+  settings["LPT1"] = "|sh ./PRINT.SH";
+  struct Session {
+    std::unique_ptr<HostDisk> disk;
+    std::unique_ptr<HostPrinters> printers;
+  };
+  const auto session = [&](const fs::path& folder, std::optional<Editor::SettingsSource> source = std::nullopt) {
+    Session next{std::make_unique<HostDisk>(folder, work), nullptr};
+    next.printers = std::make_unique<HostPrinters>(*next.disk);
+    next.printers->ReadDestinationsFrom(settings);
+    next.printers->TrustSettings(personal, source ? *source : SettingsOf(*next.disk));
+    return next;
+  };
+  // An older version's line for these very bytes allows nothing now.
+  const Editor::SettingsSource read = SettingsOf(*session(a).disk);
+  std::ofstream(personal / "allowed-commands")
+      << "allow 7828f890111f0c142b17e56671798c18f41996acb89f188aa108a78bb0c6012e " << (a / "CUST.QZ").string() << "\n";
+  // Changed after it was read: the answer goes to the bytes that were read.
+  std::ofstream(a / "CUST.QZ") << "LPT1=|sh ./OTHER.SH";
+  Session inA = session(a, read);
+  ASSERT_TRUE(inA.printers->CommandToAllow(1).has_value());
+  inA.printers->AllowCommands(true);
+  EXPECT_EQ(session(a, read).printers->CommandToAllow(1), std::nullopt);
+  EXPECT_EQ(session(a).printers->CommandToAllow(1), "sh ./PRINT.SH");  // the file as it is now
+  EXPECT_EQ(session(b).printers->CommandToAllow(1), "sh ./PRINT.SH");  // the same bytes elsewhere
 }
 
 // The user's own CUST.QZ (and the shipped one) runs its commands as written; the working
@@ -131,7 +175,7 @@ TEST_F(HostPrintersTest, TheUsersOwnSettingsRunTheirCommandsAtOnce) {
   HostPrinters own(again);
   settings["LPT1"] = "| cat >> " + Quoted("PIPED");
   own.ReadDestinationsFrom(settings);
-  own.TrustSettings(personal);
+  own.TrustSettings(personal, SettingsOf(again));
   EXPECT_EQ(own.CommandToAllow(1), std::nullopt);
   EXPECT_EQ(ErrorOf([&] {
               auto channel = own.Open(1);
@@ -172,6 +216,81 @@ TEST_F(HostPrintersTest, ACommandThatFailsIsAPrinterFaultAndTheJobIsKept) {
   }
 }
 
+// The error of a failed command names the file that kept the job and gives the command's first
+// line on its standard error, or else how it ended.
+TEST_F(HostPrintersTest, AFailedCommandSaysWhyAndWhereItsJobWasKept) {
+  const struct {
+    const char* command;
+    int16_t error;
+    const char* said;
+  } cases[] = {
+      {"|echo 'lp: No default destination' >&2; echo more >&2; exit 1", Errors::DeviceFault, "lp: No default destination"},
+      {"|printf 'lp: \\342\\200\\234x\\342\\200\\235 \\033[31m\\r\\n' >&2; exit 2", Errors::DeviceFault, "lp: ?x? ?[31m"},
+      {"|exit 3", Errors::DeviceFault, "the printer command ended with status 3"},
+      {"|cat > /dev/null; kill -9 $$", Errors::DeviceFault, "the printer command was ended by signal 9"},
+      {"|quillbright-no-such-command", Errors::DeviceTimeout, "sh: 1: quillbright-no-such-command: not found"},
+      {"|sleep 20", Errors::DeviceTimeout, "the printer command did not end in time"},
+  };
+  for (const auto& c : cases) {
+    settings["LPT3"] = c.command;
+    const ErrorNumber failure = [&] {
+      try {
+        auto channel = printers.Open(3);
+        channel->Send("job");
+        channel->Close();
+      } catch (const ErrorNumber& error) {
+        return error;
+      }
+      return ErrorNumber{0};
+    }();
+    EXPECT_EQ(failure.number, c.error) << c.command;
+    EXPECT_EQ(failure.keptIn, "LPT3.PRN") << c.command;
+    EXPECT_EQ(failure.said, c.said) << c.command;
+  }
+  EXPECT_EQ(Get("LPT3.PRN"), "jobjobjobjobjobjob");
+}
+
+// The command gets the document's name as a value in its environment, never in its text; it
+// is waited for with the wait given, which can abandon it: then the command and all it started
+// are ended at once, and the job is kept. A wait that fails (the terminal gone) ends them too.
+TEST_F(HostPrintersTest, ACommandIsGivenTheDocumentsNameAndCanBeAbandoned) {
+  settings["LPT1"] = "| printf '%s' \"$QUILLBRIGHT_DOCUMENT\" > " + Quoted("NAME");
+  std::vector<std::chrono::milliseconds> waits;
+  printers.PrepareJobs("A'B\";$(x)\x82", [&](std::chrono::milliseconds waited) {
+    waits.push_back(waited);
+    return true;
+  });
+  EXPECT_EQ(Print(1, "job"), 0);
+  EXPECT_EQ(Get("NAME"), "A'B\";$(x)\u00e9");  // code page 437 0x82 is é
+  EXPECT_FALSE(waits.empty());
+
+  // A printer whose time limit is far off: only the wait ends the command.
+  HostPrinters patient(disk);
+  patient.ReadDestinationsFrom(settings);
+  settings["LPT1"] = "| (sleep 1; touch " + Quoted("LATE") + ") & sleep 20";
+  const auto job = [&](std::string_view bytes) {
+    auto channel = patient.Open(1);
+    channel->Send(bytes);
+    channel->Close();
+  };
+  patient.PrepareJobs("DOC", [](std::chrono::milliseconds waited) { return waited < std::chrono::milliseconds(200); });
+  const auto started = std::chrono::steady_clock::now();
+  try {
+    job("abandoned");
+    ADD_FAILURE() << "not abandoned";
+  } catch (const ErrorNumber& error) {
+    EXPECT_EQ(error.number, Errors::DeviceTimeout);
+    EXPECT_EQ(error.said, "the printer command was abandoned (A)");
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  EXPECT_EQ(Get("LPT1.PRN"), "abandoned");
+  patient.PrepareJobs("DOC", [](std::chrono::milliseconds) -> bool { throw std::runtime_error("terminal gone"); });
+  EXPECT_THROW(job(" and kept"), std::runtime_error);
+  EXPECT_EQ(Get("LPT1.PRN"), "abandoned and kept");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_FALSE(fs::exists(work / "LATE"));
+}
+
 // A printer file is a regular file in the folder: a link (to a file outside it, or to a device)
 // and a FIFO are printers that do not answer, and what a link leads to is not touched; a
 // command's job is not kept through a link either.
@@ -195,6 +314,18 @@ TEST_F(HostPrintersTest, ALinkOrAFifoIsAPrinterThatDoesNotAnswer) {
     EXPECT_EQ(Print(c.printer, "job"), c.error) << c.printer << "=" << c.destination;
   }
   EXPECT_EQ(Get("LPT1.PRN"), "theirs");  // read through the link: untouched
+  // The report says which file and why.
+  settings["LPT1"] = "";
+  settings["LPT3"] = "FIFO";
+  for (const auto& [printer, said] : {std::pair{1, "LPT1.PRN: a link, which is not written through"},
+                                      std::pair{3, "FIFO: not a regular file"}}) {
+    try {
+      printers.Open(printer);
+      ADD_FAILURE() << printer;
+    } catch (const ErrorNumber& error) {
+      EXPECT_EQ(error.said, said);
+    }
+  }
   fs::remove_all(outside);
 }
 

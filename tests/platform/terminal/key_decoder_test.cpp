@@ -169,12 +169,14 @@ TEST(KeyDecoder, RemoteSessionsWaitLonger) {
   EXPECT_EQ(decoder.Next(Start + 200ms), Typed(Named("Esc")));
 }
 
-// rxvt and the Linux console send Alt with a cursor or function key as Esc before the key;
-// everywhere else, and wherever the key's sequence carries its own modifiers, Esc followed
-// by a sequence is two keys, in one read or byte by byte.
+// rxvt and the Linux console send Alt with a cursor or function key as Esc before the key, and
+// mlterm Esc before the key's own Alt form; everywhere else, and wherever the key's sequence
+// carries its modifiers itself, Esc followed by a sequence is two keys, in one read or byte
+// by byte.
 TEST(KeyDecoder, EscBeforeASequenceIsAltOnlyWhereTheTerminalSendsAltSo) {
   const KeyDecoderOptions rxvt{.vtShiftedFunctionKeys = true, .escPrefixedSequences = true};
   const KeyDecoderOptions xterm{};
+  const KeyDecoderOptions mlterm{.escBeforeAltSequences = true};
   struct Case {
     std::string bytes;
     const KeyDecoderOptions& options;
@@ -186,6 +188,12 @@ TEST(KeyDecoder, EscBeforeASequenceIsAltOnlyWhereTheTerminalSendsAltSo) {
       {"\x1b\x1b[A", rxvt, {Typed(Key::Extended(152))}},
       {"\x1b\x1b[21;3~", rxvt, {Typed(Named("Esc")), Typed(Named("Alt-F10"))}},
       {"\x1b\x1b[21;3~", xterm, {Typed(Named("Esc")), Typed(Named("Alt-F10"))}},
+      {"\x1b\x1b[1;3P", mlterm, {Typed(Named("Alt-F1"))}},
+      {"\x1b\x1b[21;3~", mlterm, {Typed(Named("Alt-F10"))}},
+      {"\x1b\x1b[1;3A", mlterm, {Typed(Key::Extended(152))}},
+      {"\x1b\x1bO3P", mlterm, {Typed(Named("Alt-F1"))}},
+      {"\x1b\x1b[1;2P", mlterm, {Typed(Named("Esc")), Typed(Named("Shift-F1"))}},
+      {"\x1b\x1b[21~", mlterm, {Typed(Named("Esc")), Typed(Named("F10"))}},
       {"\x1b\x1b[21~", xterm, {Typed(Named("Esc")), Typed(Named("F10"))}},
       {"\x1b\x1bOP", xterm, {Typed(Named("Esc")), Typed(Named("F1"))}},
       {"\x1b\x1b[1;5D", xterm, {Typed(Named("Esc")), Typed(Named("Ctrl-Left"))}},
@@ -294,6 +302,43 @@ TEST(KeyDecoder, PasteThatStallsWithoutItsEndEndsAtTheTimeout) {
   EXPECT_EQ(Drain(decoder, Start + Later), (std::vector{Pasted(Key::Character('a')), Pasted(Key::Character('b'))}));
   decoder.Feed("x\x1b[A", Start + Later);
   EXPECT_EQ(Drain(decoder, Start + Later), (std::vector{Typed(Key::Character('x')), Typed(Named("Up"))}));
+}
+
+// A paste start whose end never comes: after two seconds of silence the paste is over, and
+// Esc, Alt-Z and Alt-F10 are keys again.
+TEST(KeyDecoder, PasteWithoutItsEndEndsAfterSilence) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1b[200~ab", Start);
+  EXPECT_EQ(Drain(decoder, Start + 1s), (std::vector{Pasted(Key::Character('a')), Pasted(Key::Character('b'))}));
+  EXPECT_TRUE(decoder.InPaste());
+  decoder.Feed("\x1bz", Start + 1s);  // within the paste still: dropped
+  EXPECT_EQ(Drain(decoder, Start + 2900ms), std::vector<InputEvent>{});
+  EXPECT_EQ(decoder.Deadline(), Start + 3s);
+  EXPECT_EQ(Drain(decoder, Start + 3s), std::vector<InputEvent>{});
+  EXPECT_FALSE(decoder.InPaste());
+  EXPECT_EQ(decoder.Deadline(), std::nullopt);
+  decoder.Feed("\x1bz\x1b[21;3~", Start + 4s);
+  EXPECT_EQ(Drain(decoder, Start + 4s), (std::vector{Typed(Named("Alt-Z")), Typed(Named("Alt-F10"))}));
+}
+
+// Past its bound a paste ends: what came is the paste, its rest up to the end marker is
+// dropped however it arrives, and what follows is typed.
+TEST(KeyDecoder, PasteEndsAtItsBoundAndItsRestIsDropped) {
+  const KeyDecoderOptions bounded{.longestPaste = 16};
+  const std::string bytes = "\x1b[200~" + std::string(40, 'a') + "\x1b[201~b";
+  std::vector<InputEvent> expected(17, Pasted(Key::Character('a')));
+  expected.push_back(Typed(Key::Character('b')));
+  EXPECT_EQ(Decode(bytes, bounded), expected);
+  EXPECT_EQ(DecodeByteByByte(bytes, bounded), expected);
+  KeyDecoder decoder(bounded);
+  decoder.Feed("\x1b[200~" + std::string(20, 'a'), Start);
+  EXPECT_EQ(Drain(decoder, Start).size(), 17u);
+  EXPECT_FALSE(decoder.InPaste());
+  decoder.Feed(std::string(1000, 'a') + "\x1b[20", Start + 1s);  // still the paste: dropped
+  EXPECT_EQ(Drain(decoder, Start + 1s), std::vector<InputEvent>{});
+  EXPECT_EQ(Drain(decoder, Start + 3s), std::vector<InputEvent>{});  // and its stall ends it
+  decoder.Feed("c", Start + 3s);
+  EXPECT_EQ(Drain(decoder, Start + 3s), std::vector{Typed(Key::Character('c'))});
 }
 
 }  // namespace

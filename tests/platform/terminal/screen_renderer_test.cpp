@@ -8,6 +8,7 @@
 
 #include "frame/cp437.h"
 #include "platform/terminal/pc_palette.h"
+#include "support/terminal_model.h"
 
 namespace {
 
@@ -134,6 +135,26 @@ TEST_F(Renderer, PageMovedOnALineIsScrolledAndOnlyTheNewLineDrawn) {
   EXPECT_EQ(page(1), "\x1b[1;21r\x1b[21H\n\x1b[r\x1b[21H" + std::string(79, 'w') + " \x1b[21H");
   EXPECT_EQ(page(0), "\x1b[1;21r\x1b[H\x1bM\x1b[r\x1b[H" + std::string(79, 'b') + " \x1b[21H");
   EXPECT_EQ(page(0), "");
+}
+
+// A wheel notch moves the page three lines: they are scrolled in one region, and only the
+// rows that came in are drawn; the same for any few lines, either way.
+TEST_F(Renderer, PageMovedOnAFewLinesIsScrolledAndOnlyTheNewLinesDrawn) {
+  for (int lines = 2; lines <= 6; ++lines) {
+    WriteTextPage(screen, 0);
+    Draw();
+    WriteTextPage(screen, lines);
+    const std::string down = Draw();
+    EXPECT_TRUE(down.starts_with("\x1b[1;21r\x1b[21H" + std::string(static_cast<std::size_t>(lines), '\n') + "\x1b[r"))
+        << lines << ": " << down.substr(0, 20);
+    EXPECT_LE(down.size(), static_cast<std::size_t>(lines) * 90 + 20) << lines;
+    WriteTextPage(screen, 0);
+    const std::string up = Draw();
+    std::string reverse;
+    for (int n = 0; n < lines; ++n) reverse += "\x1bM";
+    EXPECT_TRUE(up.starts_with("\x1b[1;21r\x1b[H" + reverse + "\x1b[r")) << lines << ": " << up.substr(0, 20);
+    EXPECT_LE(up.size(), static_cast<std::size_t>(lines) * 90 + 30) << lines;
+  }
 }
 
 TEST_F(Renderer, ShortGapsAreWrittenAgainLongOnesJumped) {
@@ -311,130 +332,44 @@ TEST(RendererScroll, EmptiedRowGetsItsMarginBackAndACursorInTheCellsIsNeverScrol
   }
 }
 
-// A terminal of 80x25 that knows just the sequences the renderer sends, as xterm does them
-// (erasing in the current background): what it shows after a run of frames is what they drew.
-class TinyTerminal {
- public:
-  struct Shown {
-    std::string glyph = " ";
-    int fg = 37, bg = 40;
-    bool blink = false;
-  };
-
-  void Feed(const std::string& bytes) {
-    for (std::size_t i = 0; i < bytes.size();) {
-      const auto c = static_cast<unsigned char>(bytes[i]);
-      if (c == 0x1b && i + 1 < bytes.size() && bytes[i + 1] == '[') {
-        std::size_t end = i + 2;
-        while (end < bytes.size() && !(bytes[end] >= '@' && bytes[end] <= '~')) ++end;
-        Control(bytes.substr(i + 2, end - i - 2), bytes[end]);
-        i = end + 1;
-      } else if (c == 0x1b) {
-        const char what = bytes[i + 1];
-        if (what == '7') saved_ = {row_, col_, pen_};
-        if (what == '8') std::tie(row_, col_, pen_) = saved_;
-        if (what == 'M') row_ == top_ ? Scroll(-1) : void(row_ = std::max(row_ - 1, 0));
-        wrap_ = false;
-        i += 2;
-      } else if (c == '\r') {
-        col_ = 0, wrap_ = false, ++i;
-      } else if (c == '\n') {
-        row_ == bottom_ ? Scroll(1) : void(row_ = std::min(row_ + 1, Screen::Rows - 1));
-        wrap_ = false, ++i;
-      } else if (c == '\a') {
-        ++i;
-      } else {
-        std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        Put(bytes.substr(i, length));
-        i += length;
-      }
-    }
-  }
-  const Shown& At(int row, int col) const { return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]; }
-  int Row() const { return row_; }
-  int Col() const { return col_; }
-
- private:
-  void Put(const std::string& glyph) {
-    if (wrap_) col_ = 0, row_ == bottom_ ? Scroll(1) : void(row_ = std::min(row_ + 1, Screen::Rows - 1));
-    Shown& cell = cells_[static_cast<std::size_t>(row_)][static_cast<std::size_t>(col_)];
-    cell = pen_;
-    cell.glyph = glyph;
-    wrap_ = col_ == Screen::Cols - 1;
-    if (!wrap_) ++col_;
-  }
-  void Erase(int row, int from, int to) {
-    for (int col = from; col < to && col < Screen::Cols; ++col) {
-      Shown& cell = cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-      cell = pen_;
-      cell.glyph = " ";
-    }
-  }
-  void Scroll(int up) {
-    auto rows = cells_.begin();
-    if (up > 0) std::rotate(rows + top_, rows + top_ + 1, rows + bottom_ + 1);
-    else std::rotate(rows + top_, rows + bottom_, rows + bottom_ + 1);
-    Erase(up > 0 ? bottom_ : top_, 0, Screen::Cols);
-  }
-  void Control(const std::string& parameters, char final) {
-    std::vector<int> n;
-    for (std::size_t at = 0; at <= parameters.size();) {
-      const std::size_t semicolon = std::min(parameters.find(';', at), parameters.size());
-      n.push_back(std::atoi(parameters.substr(at, semicolon - at).c_str()));
-      at = semicolon + 1;
-    }
-    if (parameters.starts_with("?") || parameters.ends_with(" ")) return;  // modes, shapes
-    const int first = std::max(n[0], 1);
-    wrap_ = false;
-    switch (final) {
-      case 'H': row_ = first - 1, col_ = n.size() > 1 ? std::max(n[1], 1) - 1 : 0; break;
-      case 'A': row_ -= first; break;
-      case 'B': row_ += first; break;
-      case 'C': col_ += first; break;
-      case 'D': col_ -= first; break;
-      case 'X': Erase(row_, col_, col_ + first); break;
-      case 'K': Erase(row_, col_, Screen::Cols); break;
-      case 'J':
-        for (int row = n[0] == 2 ? 0 : row_; row < Screen::Rows; ++row) Erase(row, row == row_ && n[0] != 2 ? col_ : 0, Screen::Cols);
-        break;
-      case 'r':
-        top_ = first - 1, bottom_ = n.size() > 1 ? n[1] - 1 : Screen::Rows - 1, row_ = col_ = 0;
-        break;
-      case 'm':
-        for (int code : n) {
-          if (code == 0) pen_ = Shown{};
-          if ((code >= 30 && code <= 37) || (code >= 90 && code <= 97)) pen_.fg = code;
-          if ((code >= 40 && code <= 47) || (code >= 100 && code <= 107)) pen_.bg = code;
-          if (code == 5 || code == 25) pen_.blink = code == 5;
-        }
-        break;
-    }
-  }
-
-  // Each cell made by its own initializers: clang 14 crashes on `{}` for this many of them.
-  std::array<std::array<Shown, Screen::Cols>, Screen::Rows> cells_;
-  int row_ = 0, col_ = 0, top_ = 0, bottom_ = Screen::Rows - 1;
-  bool wrap_ = false;
-  Shown pen_;
-  std::tuple<int, int, Shown> saved_;
+struct ModelCase {
+  const char* name;
+  TerminalSize size;
+  ColourDepth colours;
+  CursorShapes shapes;
+  bool backgroundErase;
 };
 
-// Random typing, colours, blanks and pages moved by a line, each frame sent as it changes:
-// the terminal ends showing every cell as the screen holds it, the cursor in its place.
-TEST(RendererOnATerminal, EveryFrameLeavesTheTerminalShowingTheScreen) {
+void PrintTo(const ModelCase& c, std::ostream* os) { *os << c.name; }
+
+class RendererOnATerminal : public testing::TestWithParam<ModelCase> {};
+
+// Random typing, colours, blanks, the border, the cursor's shape, pages moved by one to a few
+// lines (a wheel notch is three), returns from a stop and a terminal made too small for a
+// while, each frame sent as it changes: the terminal ends showing every cell as the screen
+// holds it, the cursor in its place, whatever bytes did it.
+TEST_P(RendererOnATerminal, EveryFrameLeavesTheTerminalShowingTheScreen) {
+  const ModelCase& c = GetParam();
   std::mt19937 random(27);
   auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
   Screen screen;
-  ScreenRenderer renderer(ColourDepth::Sixteen, CursorShapes::Decscusr);
-  TinyTerminal terminal;
+  ScreenRenderer renderer(c.colours, c.shapes, c.backgroundErase);
+  TerminalModel terminal(c.size, c.backgroundErase);
   std::vector<std::string> lines(60);
   for (std::string& line : lines)
     for (int k = pick(0, 79); k > 0; --k) line += static_cast<char>(pick(0, 4) == 0 ? ' ' : pick('a', 'z'));
-  int top = 0, scrolled = 0;
+  int top = 0, moves = 0, scrolled = 0;
   for (int step = 0; step < 3000; ++step) {
-    const int what = pick(0, 9);
-    if (what == 0 && top + 22 < static_cast<int>(lines.size())) ++top;
-    if (what == 1 && top > 0) --top;
+    const int what = pick(0, 49) - 8;  // -8..1: the page moves
+    const int linesMoved = pick(0, 2) == 0 ? pick(2, 6) : 1;
+    const int before = top;
+    if (what <= 1) top = std::clamp(top + (what % 2 == 0 ? linesMoved : -linesMoved), 0, static_cast<int>(lines.size()) - 21);
+    moves += top != before;
+    if (what == 2) screen.SetColour(std::nullopt, std::nullopt, pick(0, 15));
+    if (what == 3) screen.SetCursorShape(pick(0, 1) == 0 ? CursorShape::Insert : CursorShape::Normal);
+    if (what == 4) pick(0, 1) == 0 ? screen.HideCursor() : screen.ShowCursor();
+    if (what == 5) renderer.Invalidate();  // back from a stop: the terminal may show anything
+    if (what == 6) terminal.Feed(renderer.Render(FrameOf(screen), TerminalSize{20, 70}));  // the notice
     if (what <= 1) {
       screen.SetColour(7, 0);
       for (int row = 1; row <= 21; ++row) {
@@ -443,39 +378,32 @@ TEST(RendererOnATerminal, EveryFrameLeavesTheTerminalShowingTheScreen) {
         screen.Write(line + std::string(80 - line.size(), ' '));
       }
       screen.Locate(pick(1, 21), pick(1, 80));
-    } else {
+    } else if (what > 6) {
       const int row = screen.ScreenRow(), col = screen.ScreenCol();
       screen.SetColour(pick(0, 3) == 0 ? pick(0, 31) : 7, pick(0, 5) == 0 ? pick(0, 7) : 0);
       screen.Write(std::string(1, pick(0, 2) == 0 ? ' ' : static_cast<char>(pick(33, 126))));
       screen.SetColour(15, 0);
-      screen.Locate(24, 9);
+      screen.Locate(pick(0, 9) == 0 ? 25 : 24, 9);
       screen.Write(std::to_string(col % 10));
       screen.Locate(row, col % 80 + 1);
     }
-    const std::string sent = renderer.Render(FrameOf(screen), Exact);
-    scrolled += sent.find("\x1b[1;21r") != std::string::npos;
+    const std::string sent = renderer.Render(FrameOf(screen), c.size);
+    scrolled += top != before && sent.find("\x1b[1;21r") != std::string::npos;
     terminal.Feed(sent);
-    for (int row = 0; row < Screen::Rows; ++row)
-      for (int col = 0; col < Screen::Cols; ++col) {
-        const Cell cell = screen.Shown()[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-        const TinyTerminal::Shown& shown = terminal.At(row, col);
-        const bool blank = cell.ch == ' ' || cell.ch == 0 || cell.ch == 255;
-        const int fg = cell.Foreground() < 8 ? 30 + AnsiColour[cell.Foreground()] : 90 + AnsiColour[cell.Foreground() - 8];
-        std::string glyph;
-        AppendUtf8(glyph, Cp437ToUnicode(cell.ch));
-        ASSERT_EQ(shown.bg, 40 + AnsiColour[cell.Background()]) << "step " << step << " row " << row << " col " << col;
-        ASSERT_EQ(shown.blink, cell.Blinking()) << "step " << step << " row " << row << " col " << col;
-        if (!blank) {
-          ASSERT_EQ(shown.glyph + std::to_string(shown.fg), glyph + std::to_string(fg)) << "step " << step << " row " << row << " col " << col;
-        }
-        if (blank) {
-          ASSERT_EQ(shown.glyph, " ") << "step " << step << " row " << row << " col " << col;
-        }
-      }
-    ASSERT_EQ(terminal.Row() * 100 + terminal.Col(), (screen.ScreenRow() - 1) * 100 + screen.ScreenCol() - 1) << "step " << step;
+    ASSERT_EQ(terminal.Differs(FrameOf(screen), c.colours, c.shapes), "") << "step " << step;
   }
-  EXPECT_GT(scrolled, 100);  // the pages moved were scrolled, not drawn again
+  // The pages moved were scrolled, not drawn again, where the cursor is not in the cells.
+  if (c.shapes != CursorShapes::DrawnInCells) EXPECT_GT(scrolled, moves / 4) << moves << " moves";
 }
+
+INSTANTIATE_TEST_SUITE_P(Terminals, RendererOnATerminal, testing::Values(
+    ModelCase{"xterm_80x25", Exact, ColourDepth::Sixteen, CursorShapes::Decscusr, true},
+    ModelCase{"xterm_80x24", {24, 80}, ColourDepth::Sixteen, CursorShapes::Decscusr, true},
+    ModelCase{"xterm_100x30", {30, 100}, ColourDepth::Sixteen, CursorShapes::Decscusr, true},
+    ModelCase{"screen_without_bce_100x30", {30, 100}, ColourDepth::Sixteen, CursorShapes::Decscusr, false},
+    ModelCase{"urxvt_cursor_in_the_cells", Exact, ColourDepth::Sixteen, CursorShapes::DrawnInCells, true},
+    ModelCase{"linux_console_eight_colours", Exact, ColourDepth::Eight, CursorShapes::LinuxConsole, true}),
+    [](const testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
 TEST(RendererBorder, ExactTerminalHasNoMarginToPaint) {
   Screen screen;

@@ -41,13 +41,11 @@ TEST_P(Families, FactsComeFromTheEntry) {
   EXPECT_EQ(TerminalQueries(profile).find("\x1bP") != std::string::npos, f.shapes == CursorShapes::Decscusr);
 }
 
-TEST_P(Families, KeypadModeAndTitleAreSetOnEntryAndUndoneOnTheWayOut) {
+TEST_P(Families, KeypadModeIsSetOnEntryAndUndoneOnTheWayOut) {
   const std::string enter = EnterModes(profile, false), leave = LeaveModes(profile, {}, false);
   EXPECT_NE(enter.find(profile.keypadOn), std::string::npos);
   EXPECT_NE(leave.find(profile.keypadOff), std::string::npos);
   EXPECT_EQ(profile.keypadOn.empty(), profile.keypadOff.empty());
-  EXPECT_EQ(enter.find("\x1b[22;2t") != std::string::npos, GetParam().title);
-  EXPECT_EQ(leave.find("\x1b[23;2t") != std::string::npos, GetParam().title);
 }
 
 // Where erased cells keep the terminal's own background, nothing is left to an erase.
@@ -86,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Terminfo, Families, testing::Values(
     Family{"xterm-256color", true, true, true, "\x1b[?1h\x1b=", CursorShapes::Decscusr},
     Family{"screen", true, false, false, "\x1b[?1h\x1b=", CursorShapes::Decscusr},
     Family{"tmux-256color", true, false, true, "\x1b[?1h\x1b=", CursorShapes::Decscusr},
-    Family{"st-256color", true, true, true, "\x1b[?1h\x1b=", CursorShapes::Decscusr},
-    Family{"rxvt-unicode-256color", true, true, true, "\x1b=", CursorShapes::DrawnInCells},
+    Family{"st-256color", true, true, false, "\x1b[?1h\x1b=", CursorShapes::Decscusr},
+    Family{"rxvt-unicode-256color", true, true, false, "\x1b=", CursorShapes::DrawnInCells},
     Family{"linux", true, true, false, "", CursorShapes::LinuxConsole},
     Family{"dumb", false, false, false, "", CursorShapes::Decscusr}));
 

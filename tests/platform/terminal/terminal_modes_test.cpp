@@ -12,8 +12,8 @@ const TerminalProfile Xterm = ProfileFor("xterm", "", false);
 const TerminalProfile LinuxConsole = ProfileFor("linux", "", false);
 
 TEST(TerminalModes, XtermIsAskedForItsSettingsBeforeAltKeysAreMadeEscPrefixes) {
-  EXPECT_EQ(TerminalQueries(Xterm), "\x1b[?1036$p\x1b[?1039$p\x1bP$q q\x1b\\\x1b[?u");
-  EXPECT_EQ(EnterModes(Xterm, false), "\x1b[?1049h\x1b[?7l\x1b[?2004h\x1b[?1h\x1b=\x1b[22;2t\x1b[?1036h\x1b[?1039h");
+  EXPECT_EQ(TerminalQueries(Xterm), "\x1b[?1036$p\x1b[?1039$p\x1b[?2026$p\x1bP$q q\x1b\\\x1b[?u");
+  EXPECT_EQ(EnterModes(Xterm, false), "\x1b[?1049h\x1b[?7l\x1b[?2004h\x1b[?1h\x1b=\x1b[?1036h\x1b[?1039h");
   EXPECT_EQ(EnterModes(Xterm, true), EnterModes(Xterm, false) + "\x1b[>1u");
 }
 
@@ -26,12 +26,12 @@ TEST(TerminalModes, LinuxConsoleIsNeitherAskedNorSentXtermModes) {
 TEST(TerminalModes, LeavingPutsBackWhatTheTerminalReported) {
   const std::string common = "\x1b[?2004l\x1b[?1l\x1b>\x1b[0m\x1b[H\x1b[2J\x1b[?7h";
   // No answers: xterm's defaults, Alt keys as characters and the default cursor.
-  EXPECT_EQ(LeaveModes(Xterm, {}, false), common + "\x1b[?1036l\x1b[?1039l\x1b[0 q\x1b[?25h\x1b[23;2t\x1b[?1049l");
+  EXPECT_EQ(LeaveModes(Xterm, {}, false), common + "\x1b[?1036l\x1b[?1039l\x1b[0 q\x1b[?25h\x1b[?1049l");
   TerminalReports reports;
   reports.kitty = true;
   reports.cursorStyle = 2;  // a steady block
   TakeModeReport(reports, 1039, 1);
-  EXPECT_EQ(LeaveModes(Xterm, reports, true), "\x1b[<u" + common + "\x1b[?1036l\x1b[?1039h\x1b[2 q\x1b[?25h\x1b[23;2t\x1b[?1049l");
+  EXPECT_EQ(LeaveModes(Xterm, reports, true), "\x1b[<u" + common + "\x1b[?1036l\x1b[?1039h\x1b[2 q\x1b[?25h\x1b[?1049l");
 }
 
 // The Alt-key modes reach the terminal outside a multiplexer through its pass-through, and
@@ -73,6 +73,11 @@ TEST(TerminalModes, ModeReportsCountOnlySetOrPermanentlySet) {
     TakeModeReport(reports, 1036, state);
     EXPECT_EQ(reports.altEscapeModesSet[0], set) << state;
     EXPECT_FALSE(reports.altEscapeModesSet[1]);
+  }
+  for (auto [state, known] : states) {
+    TerminalReports reports;
+    TakeModeReport(reports, 2026, state);
+    EXPECT_EQ(reports.synchronizedOutput, known || state == 2) << state;
   }
   TerminalReports reports;
   TakeModeReport(reports, 1049, 1);  // a mode not asked about

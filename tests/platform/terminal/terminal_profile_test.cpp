@@ -33,6 +33,8 @@ INSTANTIATE_TEST_SUITE_P(KnownTerminals, Profiles, testing::Values(
     ProfileCase{"rxvt-unicode-256color", "", ColourDepth::Sixteen, false, true},
     ProfileCase{"linux", "", ColourDepth::Eight, true, true},
     ProfileCase{"vt100", "", ColourDepth::Eight, false, false},
+    ProfileCase{"mlterm", "", ColourDepth::Sixteen, false, false},
+    ProfileCase{"mlterm-256color", "", ColourDepth::Sixteen, false, false},
     ProfileCase{"vt100", "truecolor", ColourDepth::Sixteen, false, false},
     ProfileCase{"dumb", "", ColourDepth::Eight, false, false},
     ProfileCase{"", "", ColourDepth::Eight, false, false}));
@@ -49,6 +51,41 @@ TEST(Profiles, PcPaletteIsSentAs24BitColourOnlyWhereTheTerminalShowsIt) {
   EXPECT_EQ(ColoursFor(trueColour, Palette::Terminal), ColourDepth::Sixteen);
   EXPECT_EQ(ColoursFor(ProfileFor("xterm-256color", "", false), Palette::Pc), ColourDepth::Sixteen);
   EXPECT_EQ(ColoursFor(ProfileFor("linux", "", false), Palette::Pc), ColourDepth::Eight);
+}
+
+// A title is set only where the terminal's title stack gives the user's back at the end.
+TEST(Profiles, TitleOnlyWhereItCanBeGivenBack) {
+  for (const char* term : {"xterm", "xterm-256color", "xterm-kitty", "tmux-256color", "foot", "alacritty"})
+    EXPECT_TRUE(ProfileFor(term, "", false).title) << term;
+  for (const char* term : {"rxvt-unicode-256color", "st-256color", "st", "screen", "linux", "vt100", "mlterm", ""})
+    EXPECT_FALSE(ProfileFor(term, "", false).title) << term;
+}
+
+// GNU screen inside tmux, tmux inside GNU screen: the pass-through is the innermost one's.
+TEST(Profiles, InnermostMultiplexerIsTheNearerServerAmongTheAncestors) {
+  const std::string tmux = "/tmp/tmux-1000/default,4242,0", screen = "777.pts-3.host";
+  struct Case {
+    std::string tmux, sty;
+    std::vector<int> ancestors;
+    Multiplexer innermost;
+  };
+  const Case cases[] = {
+      {"", "", {}, Multiplexer::None},
+      {tmux, "", {}, Multiplexer::Tmux},
+      {"", screen, {}, Multiplexer::Screen},
+      {tmux, screen, {900, 777, 500, 4242}, Multiplexer::Screen},
+      {tmux, screen, {900, 4242, 777}, Multiplexer::Tmux},
+      {tmux, screen, {900, 901}, Multiplexer::None},  // neither is a parent: su, sudo, a new session
+      {"garbage", screen, {4242}, Multiplexer::None},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(InnermostMultiplexer(c.tmux, c.sty, c.ancestors), c.innermost) << c.tmux << " | " << c.sty;
+}
+
+TEST(Profiles, OnlyMltermSendsEscBeforeItsAltKeys) {
+  EXPECT_TRUE(DecoderOptionsFor(ProfileFor("mlterm", "", false)).escBeforeAltSequences);
+  for (const char* term : {"xterm-256color", "tmux-256color", "rxvt-unicode-256color", "linux"})
+    EXPECT_FALSE(DecoderOptionsFor(ProfileFor(term, "", false)).escBeforeAltSequences) << term;
 }
 
 TEST(Profiles, RemoteSessionsWaitLongerAfterEsc) {

@@ -140,10 +140,12 @@ TEST_F(TmuxSession, SmallTerminalShowsANoticeAndGrowingBackRedrawsAll) {
   ASSERT_TRUE(tmux_->WaitForRow(1, "Kept")) << tmux_->Dump();
   tmux_->Tmux("resize-window -t qb -x 70 -y 20");
   ASSERT_TRUE(tmux_->WaitForText("needs at least 80x24; this terminal is 70x20.")) << tmux_->Dump();
-  tmux_->Type("!");  // keys still reach the editor meanwhile
+  tmux_->Type("!");  // nobody sees the page: the key is not typed into it
   tmux_->Tmux("resize-window -t qb -x 100 -y 30");
-  EXPECT_TRUE(tmux_->WaitForRow(1, "Kept!")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForRow(1, "Kept")) << tmux_->Dump();
   EXPECT_TRUE(tmux_->WaitFor([&] { return Columns(tmux_->Row(24), 12, 5) == "file="; })) << tmux_->Dump();
+  tmux_->Type("?");
+  EXPECT_TRUE(tmux_->WaitForRow(1, "Kept?")) << tmux_->Dump();
 }
 
 // 80x24, what tmux leaves of an 80x25 window beside its status line: everything but the
@@ -160,6 +162,25 @@ TEST_F(TmuxSession, TwentyFourRowsShowAllButTheSecondKeyHelpRow) {
   EXPECT_EQ(Columns(tmux_->Row(24), 12, 5), "file=") << tmux_->Dump();
   tmux_->Type("Fits");
   EXPECT_TRUE(tmux_->WaitForRow(1, "Fits")) << tmux_->Dump();
+}
+
+// From 24 rows to 25 and back: the reminder rows agree with each other and F9 goes on from the
+// place they show.
+TEST_F(TmuxSession, AResizeKeepsTheRemindersInStep) {
+  StartEditing();
+  tmux_->Tmux("resize-window -t qb -x 80 -y 24");
+  tmux_->Keys("PgUp");
+  ASSERT_TRUE(tmux_->WaitForRow(23, "F1 mark start")) << tmux_->Dump();
+  tmux_->Keys("F9");
+  ASSERT_TRUE(tmux_->WaitForRow(23, "F7 find")) << tmux_->Dump();
+  tmux_->Tmux("resize-window -t qb -x 80 -y 25");
+  ASSERT_TRUE(tmux_->WaitForRow(23, "F1 mark start")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForRow(25, "F7 find")) << tmux_->Dump();
+  tmux_->Keys("F9");
+  ASSERT_TRUE(tmux_->WaitForRow(23, "Shift+ F1 files")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForRow(25, "Shift+ F7 reformat")) << tmux_->Dump();
+  tmux_->Tmux("resize-window -t qb -x 80 -y 24");
+  EXPECT_TRUE(tmux_->WaitForRow(23, "Shift+ F1 files")) << tmux_->Dump();
 }
 
 // Esc and then a key with a sequence, passed on by tmux in one write, are still two keys.
@@ -323,7 +344,7 @@ TEST_F(TmuxPrinting, F5AndAltF5PrintIntoTheWorkingFolderAndToTheCommandOfCustQz)
   tmux_->Keys("y");
   EXPECT_TRUE(tmux_->WaitFor([&] { return ReadFile(work_ / "PIPED.TXT").find("printed\r\n") != std::string::npos; }))
       << tmux_->Dump();
-  EXPECT_EQ(ReadFile(folder_ / "config/quillbright/allowed-commands").substr(0, 6), "allow ");
+  EXPECT_EQ(ReadFile(folder_ / "config/quillbright/allowed-commands").substr(0, 8), "allowed ");
   EXPECT_TRUE(tmux_->WaitForRow(1, "printed")) << tmux_->Dump();
   EXPECT_FALSE(fs::exists(work_ / "LPT2.PRN"));
 }

@@ -137,6 +137,7 @@ TEST_F(Qbconvert, AnswersMistakesWithAReasonAndAStatus) {
       {sample + " --to", 2, "--to needs a value"},
       {sample + " --from text --to html", 2, "converts only --to pair"},
       {sample + " --to pair " + In("X"), 2, "--to pair needs --from text"},
+      {sample + " --to html --cp437", 2, "--cp437 goes only with --to ansi"},
       {In("MISSING") + " --to text", 1, "error 53: File not found"},
       {In("much-too-long-name") + " --to text", 1, "error 64: Bad file name"},
       {In("nothing.txt") + " --from text --to pair " + In("X"), 1, "cannot read"},
