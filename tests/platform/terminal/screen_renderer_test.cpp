@@ -393,7 +393,9 @@ TEST_P(RendererOnATerminal, EveryFrameLeavesTheTerminalShowingTheScreen) {
     ASSERT_EQ(terminal.Differs(FrameOf(screen), c.colours, c.shapes), "") << "step " << step;
   }
   // The pages moved were scrolled, not drawn again, where the cursor is not in the cells.
-  if (c.shapes != CursorShapes::DrawnInCells) EXPECT_GT(scrolled, moves / 4) << moves << " moves";
+  if (c.shapes != CursorShapes::DrawnInCells) {
+    EXPECT_GT(scrolled, moves / 4) << moves << " moves";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, RendererOnATerminal, testing::Values(
