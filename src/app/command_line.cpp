@@ -78,7 +78,8 @@ DocumentPlace PlaceOfDocument(const std::string& path) {
   if (!IsShortName(name))
     return {{}, std::nullopt,
             "'" + name + "' is not a short name: 1 to 8 letters, digits or !#$%&'()-@^_{}~`, then"
-            " at most a dot and 1 to 3 more (LETTER.TXT)"};
+            " at most a dot and 1 to 3 more (LETTER.TXT); rename the file, or make a pair of it with"
+            " qbconvert '" + name + "' --from text --to pair NAME"};
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   if (!fs::is_directory(folder, fault))
     return fault == std::errc::filename_too_long ? tooLong : DocumentPlace{{}, std::nullopt, "there is no folder " + folder.string()};
@@ -100,7 +101,7 @@ std::string HelpText(const std::string& dataFolder) {
          "such file) or on a new one.\n"
          "\n"
          "Options:\n"
-         "  -R, --read-only  look at and print the document: no AutoSave, F8 is refused\n"
+         "  -R, --read-only  look at and print the document: nothing is written\n"
          "  +N               start on line N\n"
          "  -h, --help       this text\n"
          "  -V, --version    the version and the licence\n"
@@ -108,7 +109,7 @@ std::string HelpText(const std::string& dataFolder) {
          "Keys to start with:\n"
          "  F10           help pages and the manual\n"
          "  typing        overwrites; after Ins it inserts, up to the next key that is not text\n"
-         "  F6, F8        load, save a document\n"
+         "  F6, F8        load, save a document: Y, then its name and Enter\n"
          "  F3, F4        open a line below, delete the line\n"
          "  F1, F2        mark the first and the last line of a block\n"
          "  F9            the next key reminders on rows 23 and 25\n"
@@ -127,7 +128,9 @@ std::string HelpText(const std::string& dataFolder) {
          "  be a path (~/letters/LETTER.TXT): drive C: is the folder it is in (else the folder\n"
          "  the editor was started in), where everything is written; A:, B: and D: are its\n"
          "  subfolders A, B and D. A document is the text file NAME and its colour file, the\n"
-         "  part of NAME before the first dot followed by .AT4 (LETTER.AT4).\n"
+         "  part of NAME before the first dot followed by .AT4 (LETTER.AT4). A text without\n"
+         "  one (from another editor) is saved back in its own form: UTF-8 or code page 437,\n"
+         "  LF or CR LF. A name finds its file in any case; a new file keeps the case given.\n"
          "  CUST.QZ (the settings) is read from the working folder, else from\n"
          "  $XDG_CONFIG_HOME/quillbright (~/.config/quillbright), else from the data folder;\n"
          "  emsg (the messages) and the manual and demonstration documents from the data\n"
@@ -150,7 +153,9 @@ Next OpenNamedDocument(Editor& ed, const std::string& name, int startLine) {
       ed.CurrentName = name;
       ed.LoadedName = name;
     }
-    ed.TopOffset = static_cast<int16_t>(std::min(startLine, static_cast<int>(ed.Capacity)) - 1);
+    // A line past the end shows the last one, as the usual editors do.
+    FindLastLine(ed);
+    ed.TopOffset = static_cast<int16_t>(std::min<int>(startLine, std::max<int>(ed.LastSlot, 1)) - 1);
   } catch (const ErrorNumber& error) {
     ReturnToEditing(ed);
     GeneralErrorHandling(ed, error.number);

@@ -7,6 +7,7 @@
 #include "app/key_dispatch.h"
 #include "commands/demonstration.h"
 #include "editor/page_display.h"
+#include "editor/paste.h"
 #include "editor/window_title.h"
 #include "frame/console.h"
 #include "frame/editor.h"
@@ -29,6 +30,7 @@ Next Step(Editor& ed, Next next) {
       // A mouse report is no key: LastKey holds none while it is handled, so that the step it
       // makes is never taken for typing (a click ends a typed run as any other key does).
       ed.LastKey = NextKeyOrMouse(ed);
+      SayReplacedInput(ed);
       return Next::Dispatch;
     case Next::Dispatch:
       return DispatchKey(ed);

@@ -22,6 +22,7 @@
 #include "commands/reformat.h"
 #include "commands/sort_block.h"
 #include "commands/spell_check.h"
+#include "commands/system_clipboard.h"
 #include "commands/undo_redo.h"
 #include "editor/cursor_keys.h"
 #include "editor/key_help.h"
@@ -135,6 +136,7 @@ const auto Table = std::to_array<KeyCommand>({
     {{Ext(Scan::AltW)}, SaveMessageFile, "write the message file"},
     {{Ext(Scan::Paste)}, PasteLines, "paste lines"},
     {{Ext(Scan::AltK)}, CheckSpelling, "check the spelling"},
+    {{Ext(Scan::AltL)}, CopyToSystemClipboard, "copy to the system clipboard"},
 });
 
 }  // namespace

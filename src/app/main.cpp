@@ -88,6 +88,7 @@ Farewell Run(TerminalConsole& console, const CommandLine& line, const std::files
   HostPrinters printers(disk);
   Editor ed(console, disk, clock, printers);
   ed.ReadOnly = line.readOnly;
+  ed.AutoSavePairAtStart = !name;
   if (lock) {
     ed.OtherEditor = lock->HeldBy();
     ed.FolderLockFault = lock->Fault();

@@ -8,6 +8,7 @@
 #include "frame/message_file.h"
 #include "frame/message_ops.h"
 #include "frame/pc_colour.h"
+#include "frame/undo_journal.h"
 
 namespace {
 
@@ -32,14 +33,22 @@ Next RefuseEndWithoutRescue(Editor& ed, const std::string& tried) {
 }  // namespace
 
 Next EndProgram(Editor& ed) {
-  if (ed.AutoSaveLimit > AutoSaveOffLimit && ed.AutoSaveCount > 0) {
+  // -R writes nothing: typing can only be thrown away, which is asked in place of the question.
+  const bool readOnlyTyping = ed.ReadOnly && (ed.AutoSaveCount > 0 || HasUnsavedWork(ed));
+  if (readOnlyTyping) {
+    ShowMessage(ed, ThrowAwayRecord);
+    const uint8_t answer = WaitKey(ed);
+    if (answer != 'Y' && answer != 'y') return Next::Restart;
+    ed.AutoSaveCount = 0;
+  }
+  if (!readOnlyTyping && ed.AutoSaveLimit > AutoSaveOffLimit && ed.AutoSaveCount > 0) {
     // Said on the message row, and the key that answers it (the "y" meant for a confirmation
     // that never came) only takes the notice away.
     ShowMessage(ed, EndRefusedRecord);
     WaitKey(ed);
     return Next::Restart;
   }
-  if (!Confirm(ed, "End: Are you sure! ")) return Next::Restart;
+  if (!readOnlyTyping && !Confirm(ed, "End: Are you sure! ")) return Next::Restart;
   // What was typed since the last save is not left behind: it goes to the AutoSave pair, as
   // an AutoSave would write it. A failure is reported and the program goes on.
   if (ed.AutoSaveCount > 0 && !ed.AutoSaveAllowed) {

@@ -10,6 +10,8 @@ constexpr int FarewellRecord = 124;
 constexpr int EndRefusedRecord = 285;
 // Why Alt-F10 does not end without AutoSave: no folder took the rescue pair (the folders follow).
 constexpr int NoRescueRecord = 294;
+// Under -R, which writes nothing, with typing in the document: end and throw it away? Y/N.
+constexpr int ThrowAwayRecord = 323;
 
 Next EndProgram(Editor& ed);
 // Ctrl-Z: the program is suspended (the shell's fg brings it back); the text is untouched.

@@ -1,5 +1,6 @@
 #include "commands/kill_rename.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "frame/line_input.h"
 #include "frame/message_ops.h"
 #include "frame/short_name.h"
+#include "frame/undo_journal.h"
 
 namespace {
 
@@ -26,6 +28,15 @@ std::optional<std::string> AskName(Editor& ed, int record) {
 // "LETTER.AT4" is its own colour file: kill and rename treat it as the one file it is.
 bool IsOwnColourFile(const std::string& name) { return SameFile(name, ColourFileName(name)); }
 
+// Whether a name is the open document's, or its colour file's.
+bool IsOpenDocuments(const Editor& ed, const std::string& name) {
+  try {
+    return SameFile(name, ed.CurrentName) || SameFile(name, ColourFileName(ed.CurrentName));
+  } catch (const ErrorNumber&) {
+    return false;  // no document name (a load that failed)
+  }
+}
+
 }  // namespace
 
 // Only files on the drives are deleted: the shipped files of the data folder are not on them (53).
@@ -33,6 +44,11 @@ Next KillPair(Editor& ed) {
   if (!ConfirmOrBeep(ed, "kill")) return Next::WaitForKeys;
   const std::optional<std::string> name = AskName(ed, KillPromptRecord);
   if (!name) return Next::Restart;
+  // The text in memory is then the only copy: it counts as unsaved, for the * and for Alt-F10.
+  if (IsOpenDocuments(ed, *name)) {
+    NoteDocumentGone(ed);
+    ed.AutoSaveCount = std::max<int16_t>(ed.AutoSaveCount, 1);
+  }
   ed.disk.Delete(*name);
   if (!IsOwnColourFile(*name)) ed.disk.Delete(ColourFileName(*name));
   return Next::Restart;

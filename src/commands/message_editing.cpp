@@ -7,6 +7,7 @@
 #include "frame/disk.h"
 #include "frame/editor.h"
 #include "frame/message_file.h"
+#include "frame/short_name.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ Next SaveMessageFile(Editor& ed) {
     record.resize(MessageLength, ' ');
     records += record;
   }
-  const auto out = ed.disk.OpenWrite(MessageFileName, WriteMode::Create);
+  // A copy made in the working folder is EMSG, the program's fixed names being upper case.
+  const auto out = ed.disk.OpenWrite(UpperCase(MessageFileName), WriteMode::Create);
   out->Write(records);
   CopyLaterRecords(ed.disk, *out, records.size());
   out->Commit();

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int ArchiveIndex = 5;  // ARC follows the five names of Ctrl-F1 to Ctrl-F5
-constexpr const char* ArchiveAppendName = "arc";
+constexpr const char* ArchiveAppendName = "ARC";
 // Ctrl-F7's count stands in columns 5 to 10 of its record: a blank, up to four digits, a blank.
 constexpr int ArchiveCountColumn = 5;
 constexpr std::size_t ArchiveCountWidth = 6;

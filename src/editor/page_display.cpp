@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "files/number_text.h"
+#include "files/text_file.h"
 #include "frame/editor.h"
 #include "editor/key_help.h"
 #include "frame/error_number.h"
@@ -103,6 +104,7 @@ void RedrawScreen(Editor& ed) {
     ed.screen.Locate(StatusRow, 50);
     ed.screen.Write(std::string(Editor::ProgramTitle) + ed.ModeLabel);
     if (ed.FolderUntouched()) ed.screen.Write(" read-only");
+    else if (const TextForm* form = PlainTextForm(ed)) ed.screen.Write(FormLabel(*form));
     try {
       PaintPage(ed);
       ShowKeptNotice(ed);

@@ -8,7 +8,11 @@
 #include "editor/line_operations.h"
 #include "editor/line_wrap.h"
 #include "editor/page_display.h"
+#include "files/load_document.h"
 #include "frame/editor.h"
+#include "frame/message_file.h"
+#include "frame/message_ops.h"
+#include "frame/pc_colour.h"
 
 namespace {
 
@@ -64,6 +68,8 @@ Next PasteLines(Editor& ed) {
   const int16_t topBefore = ed.TopOffset;
   if (!MakeRoomBelow(ed, ed.CurrentLine, static_cast<int>(lines.size()) - (onCurrent ? 1 : 0))) {
     ShowNoRoom(ed);
+    ed.screen.Locate(MessageRow, 16);
+    ed.screen.Write("for the paste: CUST.QZ line 9 sets how many lines the store holds");
     return Next::Home;
   }
   ed.TopOffset = topBefore;
@@ -86,4 +92,19 @@ Next PasteLines(Editor& ed) {
   ed.screen.Locate(line - ed.TopOffset, column);
   ed.screen.ShowCursor();
   return Next::StatusRefresh;
+}
+
+void SayReplacedInput(Editor& ed) {
+  const int replaced = ed.console.TakeReplacedCharacters();
+  if (replaced == 0) return;
+  const std::string notice = WithCount(ReadMessage(ed, ReplacedOnLoadRecord), replaced);
+  if (ed.LastKey == Key::Extended(ScanCodes::Paste)) {
+    ed.KeptNotice = notice;  // the paste redraws the page
+    return;
+  }
+  const int row = ed.screen.ScreenRow(), col = ed.screen.ScreenCol();
+  ClearMessageRow(ed);
+  ed.screen.Write(notice);
+  ed.screen.SetColour(ed.ScreenColour, PcColour::Black);
+  ed.screen.Locate(row, col);
 }

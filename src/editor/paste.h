@@ -11,3 +11,6 @@ struct Editor;
 // broken at a blank, a tab to the next tab stop as the Tab key goes there. The page then shows
 // the end of the paste. Without room for all of it nothing goes in: "INSERT:NO ROOM".
 Next PasteLines(Editor& ed);
+// After a key is read: when the terminal gave characters that code page 437 lacks their nearest
+// ASCII forms or "?", the message row says how many (after the redraw, for the key Paste).
+void SayReplacedInput(Editor& ed);

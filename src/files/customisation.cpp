@@ -157,7 +157,7 @@ std::string IgnoredSettingsNotice(Editor& ed, const std::vector<std::string>& na
 
 void ReadCustomisation(Editor& ed) {
   try {
-    if (ed.AutoSaveAllowed) {  // AS is not this editor's to make otherwise
+    if (ed.AutoSaveAllowed && ed.AutoSavePairAtStart) {  // AS is not this editor's to make otherwise
       EnsureFileExists(ed.disk, AutoSaveName);
       EnsureFileExists(ed.disk, ColourFileName(AutoSaveName));
     }

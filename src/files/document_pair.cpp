@@ -57,7 +57,13 @@ std::string EncodedColoursOf(Editor& ed, int i) { return EncodeColourLine(ed.Col
 
 }  // namespace
 
-std::string ColourFileName(std::string_view name) { return std::string(name.substr(0, name.find('.'))) + ".AT4"; }
+std::string ColourFileName(std::string_view name) {
+  const std::string_view base = name.substr(0, name.find('.'));
+  const std::string_view letters = base.size() >= 2 && base[1] == ':' ? base.substr(2) : base;  // not the drive's
+  const bool lowerCase = std::any_of(letters.begin(), letters.end(), [](char c) { return c >= 'a' && c <= 'z'; }) &&
+                         std::none_of(letters.begin(), letters.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  return std::string(base) + (lowerCase ? ".at4" : ".AT4");
+}
 
 void CheckPairName(std::string_view name) {
   const std::string text = UpperCase(name);

@@ -12,8 +12,9 @@ class LineReader;
 class LineWriter;
 struct Editor;
 
-// The part of the name before its first dot (all of it without one) followed by ".AT4";
-// "LETTER.TXT" and "LETTER" share "LETTER.AT4", and "A:NOTE" gives "A:NOTE.AT4".
+// The part of the name before its first dot (all of it without one) followed by ".AT4", or
+// ".at4" after a name in small letters; "LETTER.TXT" and "LETTER" share "LETTER.AT4",
+// "A:NOTE" gives "A:NOTE.AT4" and "todo.txt" "todo.at4". Case aside, they are one name.
 std::string ColourFileName(std::string_view name);
 // Before a pair is written: error 64 for a name whose colour file would be the text file
 // itself ("NOTE.AT4") and for the message file's own name, which only Alt-W writes.

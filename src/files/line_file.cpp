@@ -24,11 +24,17 @@ bool LineReader::Available() {
   return end_ > 0;
 }
 
-bool LineReader::Ended() { return !Available() || buffer_[position_] == EndOfFile; }
+bool LineReader::Ended() {
+  if (!Available()) return true;
+  if (buffer_[position_] != EndOfFile) return false;
+  ends_.endMark = true;
+  return true;
+}
 
 std::string LineReader::ReadLine() {
   if (Ended()) throw ErrorNumber{Errors::ReadPastEnd};
   std::string line;
+  ends_.lastEnded = false;
   while (Available()) {
     const char* const begin = buffer_.get() + position_;
     const char* const stop = std::find_if(begin, begin + (end_ - position_), EndsLine);
@@ -38,25 +44,41 @@ std::string LineReader::ReadLine() {
     const char end = buffer_[position_];
     if (end == EndOfFile) break;  // left in place: the file has ended
     ++position_;
-    if (end == CarriageReturn && Available() && buffer_[position_] == LineFeed) ++position_;
+    ends_.lastEnded = true;
+    if (end == LineFeed) {
+      ++ends_.lf;
+    } else if (Available() && buffer_[position_] == LineFeed) {
+      ++position_;
+      ++ends_.crlf;
+    } else {
+      ++ends_.cr;
+    }
     break;
   }
   return line;
 }
 
-LineWriter::LineWriter(Disk& disk, std::string_view name, WriteMode mode) : disk_(disk), file_(disk.OpenWrite(name, mode)) {}
+LineWriter::LineWriter(Disk& disk, std::string_view name, WriteMode mode, LineEnding ending)
+    : disk_(disk), file_(disk.OpenWrite(name, mode)), ending_(ending) {}
 
 void LineWriter::WriteLine(std::string_view bytes) {
   if (!file_ || finished_) throw ErrorNumber{Errors::BadFileNumber};
+  if (lineOpen_) pending_.append(ending_.end);
   pending_.append(bytes);
-  pending_.append("\r\n");
+  lineOpen_ = true;
   if (pending_.size() >= ChunkSize) Flush();
+}
+
+void LineWriter::WriteBytes(std::string_view bytes) {
+  if (!file_ || finished_) throw ErrorNumber{Errors::BadFileNumber};
+  pending_.append(bytes);
 }
 
 void LineWriter::Finish() {
   if (!file_) throw ErrorNumber{Errors::BadFileNumber};
   if (finished_) return;
-  pending_ += EndOfFile;
+  if (lineOpen_ && ending_.afterLastLine) pending_.append(ending_.end);
+  if (ending_.endMark) pending_ += EndOfFile;
   Flush();
   file_->Finish();
   finished_ = true;

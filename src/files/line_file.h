@@ -24,6 +24,14 @@ class LineReader {
   // The next line without its line end; error 62 once the file has ended.
   std::string ReadLine();
 
+  // How the lines read so far ended: the form a text file from another program is kept in.
+  struct LineEnds {
+    int crlf = 0, lf = 0, cr = 0;
+    bool lastEnded = false;  // the last line read had a line end (not the end of the file)
+    bool endMark = false;    // the file ended at a byte 26 (known once Ended is true)
+  };
+  const LineEnds& Ends() const { return ends_; }
+
  private:
   // Whether a byte is waiting in the buffer, reading the next chunk when it is empty.
   bool Available();
@@ -32,16 +40,28 @@ class LineReader {
   // Left unset: a small file touches only the pages it is read into.
   std::unique_ptr<char[]> buffer_;
   std::size_t position_ = 0, end_ = 0;
+  LineEnds ends_;
+};
+
+// What a writer puts between and after the lines: by default a document pair's text (CR LF
+// after every line, one byte 26 at the end).
+struct LineEnding {
+  std::string_view end = "\r\n";
+  bool afterLastLine = true;
+  bool endMark = true;
 };
 
 class LineWriter {
  public:
   // Nothing reaches the named file until Close; a writer destroyed before (an error part-way)
   // leaves the old file as it was.
-  LineWriter(Disk& disk, std::string_view name, WriteMode mode);
+  LineWriter(Disk& disk, std::string_view name, WriteMode mode, LineEnding ending = {});
 
   void WriteLine(std::string_view bytes);
-  // Ends the file with one byte 26 and flushes it to the disk; the old file is still there.
+  // Bytes at the start of the file, before its first line (a byte order mark).
+  void WriteBytes(std::string_view bytes);
+  // Ends the file (with one byte 26 unless its ending says otherwise) and flushes it to the
+  // disk; the old file is still there.
   void Finish();
   // Finishes the file if that is still to do and puts it in place of the old one.
   void Close();
@@ -54,6 +74,8 @@ class LineWriter {
   Disk& disk_;
   std::unique_ptr<OutputFile> file_;
   std::string pending_;
+  LineEnding ending_;
+  bool lineOpen_ = false;  // a line written still waits for its line end
   bool finished_ = false;
 };
 

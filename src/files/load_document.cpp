@@ -1,17 +1,51 @@
 #include "files/load_document.h"
 
+#include <utility>
+#include <vector>
+
 #include "files/document_pair.h"
 #include "files/line_file.h"
+#include "files/text_file.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "frame/line_input.h"
 #include "frame/message_file.h"
 #include "frame/message_ops.h"
 #include "frame/pc_colour.h"
+#include "frame/short_name.h"
+
+namespace {
+
+// Whether the document `name` is a pair: its colour file is beside it.
+bool HasColourFile(Editor& ed, const std::string& name) {
+  try {
+    return ed.disk.Exists(ColourFileName(name));
+  } catch (const ErrorNumber&) {
+    return false;
+  }
+}
+
+void FinishLoad(Editor& ed) {
+  // Said after the redraw, so nobody takes the document for the whole file.
+  const Editor::LoadLoss& loss = ed.LastLoadLoss;
+  if (loss.leftOut > 0)
+    ed.KeptNotice = WithLoss(ReadMessage(ed, LoadPastLargestRecord), loss);
+  else if (loss.cut > 0)
+    ed.KeptNotice = WithLoss(ReadMessage(ed, LoadLossRecord), loss);
+  else if (loss.grownTo > 0)
+    ed.KeptNotice = WithCount(ReadMessage(ed, StoreGrownRecord), loss.grownTo);
+  else if (loss.replaced > 0)
+    ed.KeptNotice = WithCount(ReadMessage(ed, ReplacedOnLoadRecord), loss.replaced);
+  ed.TopOffset = 0;
+  ed.AutoSaveCount = 0;
+  ed.LoadedName = ed.CurrentName;
+  ed.Beep();
+}
+
+}  // namespace
 
 std::string WithLoss(std::string record, const Editor::LoadLoss& loss) {
-  record.erase(record.find_last_not_of(' ') + 1);
-  return record + " " + std::to_string(loss.leftOut) + " / " + std::to_string(loss.cut);
+  return WithCount(std::move(record), loss.leftOut) + " / " + std::to_string(loss.cut);
 }
 
 Next RefusePersonalName(Editor& ed) {
@@ -33,31 +67,42 @@ Next LoadDocument(Editor& ed) {
   return Next::Restart;
 }
 
-void LoadNamedDocument(Editor& ed, const std::string& name) {
-  if (name.empty()) throw ErrorNumber{Errors::FileNotFound};
+void LoadNamedDocument(Editor& ed, const std::string& typed) {
+  if (typed.empty()) throw ErrorNumber{Errors::FileNotFound};
+  bool pair = true;
   {
     // A name that cannot be opened leaves the document and its name as they were.
-    LineReader text(ed.disk, name);
+    LineReader text(ed.disk, typed);
+    const std::string name = ed.disk.NameOnDisk(typed);
+    pair = HasColourFile(ed, name);
     ed.CurrentName = name;
     ClearDocument(ed);
-    // Up to the store's last line before the reserve, each line at most 80 characters.
-    const int count = ReadTextLines(ed, text, LastUsableLine(ed));
-    ed.LastLoadLoss = {name, 0, 0};
+    // Up to the store's last line before the reserve, each line at most 80 characters; a
+    // file with more lines makes the store grow to hold them, up to the largest store.
+    int count = ReadTextLines(ed, text, LastUsableLine(ed));
+    ed.LastLoadLoss = {name, 0, 0, 0};
+    std::vector<std::string> beyond;
+    for (; !text.Ended(); ++ed.LastLoadLoss.leftOut) {
+      std::string line = text.ReadLine();
+      if (count + static_cast<int>(beyond.size()) < MaxCapacity - 3) beyond.push_back(std::move(line));
+    }
+    if (!beyond.empty()) {
+      GrowStore(ed, count + static_cast<int>(beyond.size()) + 3);
+      for (std::string& line : beyond) ed.TextLines(++count) = std::move(line);
+      ed.LastLoadLoss.leftOut -= static_cast<int>(beyond.size());
+      ed.LastLoadLoss.grownTo = ed.Capacity;
+    }
+    ForgetPlainText(ed, name);
+    if (!pair) ed.PlainTextForms[UpperCase(name)] = TakeInPlainText(ed, text.Ends(), count);
     for (int i = 1; i <= count; ++i)
-      if (ed.TextLines(i).size() > MaxLineLength) {
+      if (std::as_const(ed).TextLines(i).size() > MaxLineLength) {
         ed.TextLines(i).resize(MaxLineLength);
         ++ed.LastLoadLoss.cut;
       }
-    for (; !text.Ended(); ++ed.LastLoadLoss.leftOut) text.ReadLine();
   }
-  // Said after the redraw, so nobody takes the document for the whole file.
-  if (ed.LastLoadLoss.leftOut > 0 || ed.LastLoadLoss.cut > 0)
-    ed.KeptNotice = WithLoss(ReadMessage(ed, LoadLossRecord), ed.LastLoadLoss);
-  ed.TopOffset = 0;
-  ed.AutoSaveCount = 0;
-  ed.LoadedName = ed.CurrentName;
-  ed.Beep();
-  // A missing or unreadable colour file leaves the lines in the default colour, silently.
+  FinishLoad(ed);
+  if (!pair) return;  // a plain text: every line in the default colour
+  // A colour file that cannot be read leaves the lines in the default colour, silently.
   try {
     LineReader colours(ed.disk, ColourFileName(ed.CurrentName));
     ReadColourLines(ed, colours, LastUsableLine(ed));

@@ -6,6 +6,7 @@
 #include "files/document_pair.h"
 #include "files/line_file.h"
 #include "files/load_document.h"
+#include "files/text_file.h"
 #include "frame/editor.h"
 #include "frame/error_number.h"
 #include "frame/line_input.h"
@@ -34,10 +35,19 @@ Next WriteDocument(Editor& ed) {
     first = 1;
     last = ed.LastLine;
   }
-  // A document saved under a name beginning with "!" has no colour file.
-  WritePair(ed, ed.CurrentName, first, last, VacantSlots::Skipped);
+  // A plain text goes back in its own form while it is plain; AS is always a pair.
+  const TextForm* form = ed.AutoSaveDue == 1 ? nullptr : PlainTextForm(ed);
+  const bool whole = first == 1 && last == ed.LastLine;
+  if (form && StaysPlain(ed, *form, ed.CurrentName, first, last)) {
+    WritePlainText(ed, *form, ed.CurrentName, first, last);
+  } else {
+    // A document saved under a name beginning with "!" has no colour file.
+    WritePair(ed, ed.CurrentName, first, last, VacantSlots::Skipped);
+    // Its colour file beside it, the loaded text is a pair from now on.
+    if (form && whole && SameFile(ed.CurrentName, ed.LoadedName)) ForgetPlainText(ed, ed.LoadedName);
+  }
   // An AutoSave is a safety copy under AS: the document still waits to be saved as itself.
-  if (first == 1 && last == ed.LastLine && ed.AutoSaveDue != 1) NoteDocumentSaved(ed);
+  if (whole && ed.AutoSaveDue != 1) NoteDocumentSaved(ed);
   ed.AutoSaveCount = 0;
   ed.Beep();
   ClearMessageRow(ed);
@@ -72,8 +82,10 @@ bool Yes(Editor& ed, const std::string& question) {
 // lose the rest, so that is asked once more, with the counts.
 bool OverwriteOfLossAccepted(Editor& ed) {
   const Editor::LoadLoss& loss = ed.LastLoadLoss;
-  if (loss.leftOut == 0 && loss.cut == 0) return true;
+  if (loss.leftOut == 0 && loss.cut == 0 && loss.replaced == 0) return true;
   if (!SameName(ed.CurrentName, loss.name) || !SameName(ed.LoadedName, loss.name)) return true;
+  if (loss.leftOut == 0 && loss.cut == 0)
+    return Yes(ed, WithCount(ReadMessage(ed, SaveOverReplacedRecord), loss.replaced) + " Y/N ?");
   return Yes(ed, WithLoss(ReadMessage(ed, SaveOverLossRecord), loss) + " Y/N ?");
 }
 
@@ -96,7 +108,11 @@ bool ReplaceOfOtherAccepted(Editor& ed, const std::string& previousName) {
 }  // namespace
 
 Next SaveDocument(Editor& ed) {
-  if (ed.ReadOnly) throw ErrorNumber{Errors::WriteProtected};
+  if (ed.ReadOnly) {  // asked for at the start: said as such, not as a disk's fault
+    ShowMessage(ed, ReadOnlySaveRecord);
+    WaitKey(ed);
+    return Next::Restart;
+  }
   if (IsPersonalName(ed.CurrentName)) return RefusePersonalName(ed);
   if (!Confirm(ed, "Save")) return Next::WaitForKeys;
   ShowMessage(ed, SavePromptRecord);
@@ -104,8 +120,9 @@ Next SaveDocument(Editor& ed) {
   const std::optional<std::string> typed = ReadAnswer(ed);
   if (!typed) return Next::Restart;  // Esc: nothing saved, nothing changed
   const std::string previousName = ed.CurrentName;
-  ed.CurrentName = typed->empty() ? ed.LoadedName : *typed;
   try {
+    // The file of that name in any case, when there is one: its name as on the disk.
+    ed.CurrentName = ed.disk.NameOnDisk(typed->empty() ? ed.LoadedName : *typed);
     if (!OverwriteOfLossAccepted(ed) || !ReplaceOfOtherAccepted(ed, previousName)) {
       ed.CurrentName = previousName;
       return Next::Restart;

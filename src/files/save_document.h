@@ -8,6 +8,8 @@ struct Editor;
 constexpr int SavePromptRecord = 115;
 // F8 under the name of another document that exists: "NAME exists: replace? Y/N".
 constexpr int ReplaceOtherRecord = 289;
+// F8 in a document opened with -R.
+constexpr int ReadOnlySaveRecord = 322;
 
 Next SaveDocument(Editor& ed);
 // Entered from the typing of one character once AutoSaveCount has passed AutoSaveLimit; ends

@@ -43,6 +43,12 @@ class Console {
   // each line ended by '\n', tabs as '\t'; empty once taken. A paste without a line break
   // comes as keys instead, as if typed.
   virtual std::string TakePaste() { return {}; }
+  // How many characters came (typed or pasted) that code page 437 lacks since the last call,
+  // each given as its nearest ASCII form or "?".
+  virtual int TakeReplacedCharacters() { return 0; }
+  // Text for the system clipboard, in UTF-8: a terminal is asked to take it (OSC 52), and
+  // takes it where it lets programs set its clipboard.
+  virtual void CopyToClipboard(std::string_view) {}
   // Ctrl-Z: the program stops as the shell's job control stops it, with the terminal given
   // back; returns once it is continued, and the next drawing shows the whole screen again.
   virtual void Suspend() {}

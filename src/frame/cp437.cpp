@@ -114,3 +114,56 @@ std::optional<std::string> Utf8ToCp437(std::string_view text) {
   }
   return out;
 }
+
+std::optional<uint8_t> GlyphCode(char32_t c) {
+  if (c < 0x20 || c == 0x7F) return std::nullopt;
+  const std::optional<uint8_t> code = UnicodeToCp437(c);
+  if (code == 10 || code == 13 || code == 26) return std::nullopt;
+  return code;
+}
+
+std::optional<std::string_view> NearestAscii(char32_t c) {
+  switch (c) {
+    case U'\u2018': case U'\u2019': case U'\u201A': case U'\u201B': case U'\u2032': return "'";
+    case U'\u201C': case U'\u201D': case U'\u201E': case U'\u201F': case U'\u2033': return "\"";
+    case U'\u2010': case U'\u2011': case U'\u2012': case U'\u2013': case U'\u2014': case U'\u2015': case U'\u2212': return "-";
+    case U'\u2026': return "...";
+    case U'\u2039': return "<";
+    case U'\u203A': return ">";
+    case U'\u2002': case U'\u2003': case U'\u2004': case U'\u2005': case U'\u2006': case U'\u2007':
+    case U'\u2008': case U'\u2009': case U'\u200A': case U'\u202F': return " ";
+    default: return std::nullopt;
+  }
+}
+
+Cp437Text Utf8TextToCp437(std::string_view utf8) {
+  constexpr char Tab = 9;
+  Cp437Text out;
+  out.text.reserve(utf8.size());
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::optional<char32_t> c = NextUtf8Character(utf8, at);
+    const std::optional<uint8_t> code = c && *c != Glyphs[Tab] ? GlyphCode(*c) : std::nullopt;
+    if (c == U'\t') {
+      out.text += Tab;
+    } else if (code) {
+      out.text += static_cast<char>(*code);
+    } else if (const auto plain = c ? NearestAscii(*c) : std::nullopt) {
+      out.text += *plain;
+      ++out.replaced;
+    } else {
+      out.text += '?';
+      ++out.replaced;
+    }
+  }
+  return out;
+}
+
+std::string Cp437TextToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '\t') out += c;
+    else AppendUtf8(out, Cp437ToUnicode(static_cast<uint8_t>(c)));
+  }
+  return out;
+}

@@ -48,6 +48,10 @@ class Disk {
   virtual std::unique_ptr<InputFile> OpenRead(std::string_view name) = 0;
   virtual std::unique_ptr<OutputFile> OpenWrite(std::string_view name, WriteMode mode) = 0;
   virtual bool Exists(std::string_view name) = 0;
+  // The name as the drive spells it: that of the file the name reads from, its drive as given
+  // (a user's "notes.txt" is "NOTES.TXT" when only that is there); the name itself when there
+  // is no such file.
+  virtual std::string NameOnDisk(std::string_view name) = 0;
   virtual void Delete(std::string_view name) = 0;
   // Fails with 58 when `to` exists and 53 when `from` does not.
   virtual void Rename(std::string_view from, std::string_view to) = 0;

@@ -1,5 +1,7 @@
 #include "frame/editor.h"
 
+#include <algorithm>
+
 Editor::Editor(Console& console, Disk& disk, Clock& clock, Printers& printers)
     : console(console), disk(disk), clock(clock), printers(printers) {
   LineStore.colours = UniformColour(DefaultColourCode);
@@ -9,6 +11,18 @@ void SizeStore(Editor& ed, int capacity) {
   ed.Capacity = static_cast<int16_t>(capacity);
   ed.TextLines.Resize(capacity);
   ed.ColourLines.Resize(capacity);
+}
+
+void GrowStore(Editor& ed, int capacity) {
+  const int old = ed.Capacity;
+  capacity = std::min(capacity, MaxCapacity);
+  if (capacity <= old) return;
+  SizeStore(ed, capacity);
+  for (int n = old + 1; n <= capacity; ++n) {
+    std::string vacant(1, VacantMark), colour = UniformColour(ed.DefaultColourCode);
+    ed.TextLines.Exchange(n, vacant);
+    ed.ColourLines.Exchange(n, colour);
+  }
 }
 
 void ClearDocument(Editor& ed) {

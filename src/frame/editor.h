@@ -17,6 +17,7 @@
 #include "frame/key.h"
 #include "frame/mouse.h"
 #include "frame/screen.h"
+#include "frame/text_form.h"
 #include "frame/undo_journal.h"
 #include "frame/version.h"
 
@@ -92,6 +93,9 @@ struct Editor {
   // AutoSave.
   int16_t AutoSaveCount = 0, AutoSaveLimit = 0, AutoSaveSetting = 0, AutoSaveDue = 0;
   int16_t SavedBlockStart = 0, SavedBlockEnd = 0;
+  // A session that starts on AS has the pair made at the start; one opened on a document by
+  // its path leaves the folder as it was until an AutoSave or a personal file writes AS.
+  bool AutoSavePairAtStart = true;
   // The AutoSaveCount of the main document while a personal file is open in its place.
   int16_t AutoSaveStash = 0;
   // AS is written only by the editor that holds its working folder: the AutoSave, Alt-F10 and
@@ -118,11 +122,16 @@ struct Editor {
   std::string LoadedName = AutoSaveName;
   // "AS" while the main document is in memory, else the name of the personal file in memory.
   std::string ResidentName = AutoSaveName;
-  // What the last load could not take in: lines beyond the store, lines cut at 80.
+  // What the last load could not take in: lines beyond the largest store, lines cut at 80.
   struct LoadLoss {
     std::string name;
     int leftOut = 0, cut = 0;
+    int replaced = 0;  // characters of a UTF-8 text that code page 437 lacks
+    int grownTo = 0;   // the store's new size, when it grew to hold the file
   } LastLoadLoss;
+  // The forms of the plain text files loaded, by name in upper case: the one of LoadedName is
+  // the document's (files/text_file.h), so an undone load brings the form back with the name.
+  std::map<std::string, TextForm> PlainTextForms;
 
   // Settings from the customisation file.
   int16_t PageStep = 0, PageSize = 0, FlashDelay = 0, MaintLevel = 0, DemoPause = 0;
@@ -186,6 +195,10 @@ void SizeStore(Editor& ed, int capacity);
 // a load takes no more lines than this, so no command puts text past it, and a key on a line
 // past it only sends the cursor home.
 inline int LastUsableLine(const Editor& ed) { return ed.Capacity - 3; }
+// A larger store for a document that needs it (at most MaxCapacity): the new slots are vacant
+// in DefaultColourCode. No step of the undo journal brings the smaller store back; its slots
+// stay as they were.
+void GrowStore(Editor& ed, int capacity);
 // Every slot 1..Capacity becomes vacant in DefaultColourCode; slots above are left alone. The
 // document then counts as saved (NoteDocumentSaved): what comes next is read from disk.
 void ClearDocument(Editor& ed);

@@ -8,6 +8,11 @@
 
 std::string ReadMessage(Editor& ed, int number) { return ed.disk.ReadRecord(MessageFileName, number, MessageLength); }
 
+std::string WithCount(std::string record, int count) {
+  record.erase(record.find_last_not_of(' ') + 1);
+  return record + " " + std::to_string(count);
+}
+
 void CheckMessageFile(Editor& ed) {
   constexpr std::size_t Needed = std::size_t{LastMessageRecord} * MessageLength;
   const auto file = ed.disk.OpenRead(MessageFileName);

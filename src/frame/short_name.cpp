@@ -37,7 +37,7 @@ ShortName Parse(std::string_view text, bool wildcards) {
     text.remove_prefix(2);
   }
   if (!IsName(text, wildcards)) throw ErrorNumber{Errors::BadFileName};
-  return {drive, UpperCase(text)};
+  return {drive, UpperCase(text), std::string(text)};
 }
 
 // The 11 characters of a name's two fields, blank-padded; * becomes ? up to the field's end.

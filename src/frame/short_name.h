@@ -8,8 +8,9 @@
 #include <string_view>
 
 struct ShortName {
-  char drive;        // 'A' to 'D'; 'C' (the working folder) when no drive was given
-  std::string name;  // folded to upper case, e.g. "LETTER.TXT"
+  char drive;         // 'A' to 'D'; 'C' (the working folder) when no drive was given
+  std::string name;   // folded to upper case, e.g. "LETTER.TXT"
+  std::string spelt;  // as given, e.g. "letter.txt": the name a new file gets
 };
 
 // Raises error 64 for anything that is not a short name.

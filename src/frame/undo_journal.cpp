@@ -351,3 +351,9 @@ void NoteDocumentSaved(Editor& ed) {
   else
     j.NoteSaved(ed.CurrentName);
 }
+
+void NoteDocumentGone(Editor& ed) {
+  UndoJournal& j = ed.Journal;
+  j.savedTextIds_.erase(UpperCase(ed.CurrentName));
+  j.savedInStep_ = false;
+}

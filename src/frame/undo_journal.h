@@ -72,6 +72,7 @@ class UndoJournal {
   friend bool RedoNextStep(Editor& ed);
   friend bool HasUnsavedWork(const Editor& ed);
   friend void NoteDocumentSaved(Editor& ed);
+  friend void NoteDocumentGone(Editor& ed);
 
   uint64_t StateTextId() const { return done_ > 0 ? steps_[done_ - 1].textId : baseTextId_; }
   void Push(UndoStepRecord step);
@@ -124,3 +125,5 @@ bool HasUnsavedWork(const Editor& ed);
 // The document in memory is the one on disk now (a load, a new document, a save of the
 // whole document under its name); within a step, as the step ends.
 void NoteDocumentSaved(Editor& ed);
+// The files of the document in memory are gone from the disk: its text is unsaved from now on.
+void NoteDocumentGone(Editor& ed);

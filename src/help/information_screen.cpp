@@ -5,6 +5,7 @@
 
 #include "editor/page_display.h"
 #include "files/number_text.h"
+#include "files/text_file.h"
 #include "frame/editor.h"
 #include "frame/line_input.h"
 #include "frame/pc_colour.h"
@@ -57,7 +58,8 @@ Next InformationScreen(Editor& ed) {
   screen.WriteLine(Row(ed.TabRuler));
   screen.WriteLine("Capacity per document" + ScreenNumber(ed.Capacity) + "lines");
   screen.WriteLine(Editor::ProgramTitle);
-  screen.WriteLine("");
+  const TextForm* form = PlainTextForm(ed);
+  screen.WriteLine(form ? FormDescription(*form) : "");
   screen.WriteLine(Row(ed.TextLines(ed.CurrentLine)));
   screen.WriteLine(Row(ReadableColours(ed.ColourLines(ed.CurrentLine), ed.LineLength)));
   screen.WriteLine("You are on printing page " + ScreenNumber(at.page) + " Line " + ScreenNumber(at.line) +

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "app/edit_loop.h"
 #include "app/startup.h"
+#include "commands/end_program.h"
+#include "files/save_document.h"
 #include "frame/message_file.h"
 #include "support/session.h"
 #include "support/temporary_folder.h"
@@ -108,8 +113,8 @@ TEST(OpenNamedDocument, OpensThePairAfterTheStartUpScreen) {
   EXPECT_EQ(s.Text(1, 1, 9), "Dear Ann,");
   EXPECT_EQ(s.Colour(1, 1), 14);
   EXPECT_EQ(s.Colour(1, 5), 7);
-  EXPECT_EQ(s.Text(24, 12, 16), "file=LETTER.TXT ");
-  EXPECT_EQ(s.ed.LoadedName, "LETTER.TXT");
+  EXPECT_EQ(s.Text(24, 12, 16), "file=letter.txt ");  // the name on the disk
+  EXPECT_EQ(s.ed.LoadedName, "letter.txt");
   EXPECT_EQ(s.CursorRow(), 1);
   EXPECT_EQ(s.CursorCol(), 1);
 }
@@ -149,25 +154,43 @@ TEST(OpenNamedDocument, StartsWithLineNAtTheTopOfThePage) {
   EXPECT_EQ(s.ed.CurrentLine, 30);
 }
 
-// -R (as main sets it): typing never leads to an AutoSave, F8 gets the write-protected
-// report, row 24 says it; what was typed is kept as a rescue pair at the end, not in AS.
+TEST(OpenNamedDocument, ALinePastTheEndShowsTheLastLine) {
+  Session s;
+  s.WriteFile("SHORT", "one\r\ntwo\r\nthree\r\n\x1a");
+  StartOn(s, "SHORT", 500);
+  EXPECT_EQ(s.Text(1, 1, 5), "three");
+  EXPECT_EQ(s.ed.CurrentLine, 3);
+}
+
+// -R (as main sets it): typing never leads to an AutoSave, F8 says the document is open
+// read-only, row 24 says it; Alt-F10 asks whether to throw the typing away, and writes nothing.
 TEST(OpenNamedDocument, ReadOnlyWritesNothing) {
   Session s;
   s.Customise({{8, "3"}});
   s.WriteFile("LETTER.TXT", "Dear Ann,\r\n\x1a");
   s.ed.ReadOnly = true;
   s.ed.AutoSaveAllowed = false;
+  const auto folder = [&] {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(s.folder)) names.insert(entry.path().filename().string());
+    return names;
+  };
+  const std::set<std::string> before = folder();
   StartOn(s, "LETTER.TXT");
   EXPECT_EQ(s.Text(24, 70, 11), "L read-only");
   s.Type("Hello there");
   EXPECT_FALSE(s.FileExists("AS"));
   s.Press({"F8"});
-  EXPECT_EQ(s.Text(22, 1, 40), ReadMessage(s.ed, 70).substr(0, 40));
+  EXPECT_EQ(s.Text(22, 1, 40), ReadMessage(s.ed, ReadOnlySaveRecord).substr(0, 40));
   s.Press({"x"});
+  s.Press({"Alt-F10"});
+  EXPECT_EQ(s.Text(22, 1, 40), ReadMessage(s.ed, ThrowAwayRecord).substr(0, 40));
+  s.Press({"n"});  // any key but Y goes back
+  EXPECT_EQ(s.Text(1, 1, 5), "Hello");
   s.Press({"Alt-F10", "Y"});
-  EXPECT_EQ(s.rescuePairs, 1);
-  EXPECT_FALSE(s.FileExists("AS"));
-  EXPECT_FALSE(s.FileExists("!DSKTYPE"));
+  EXPECT_EQ(s.Text(1, 1, 5), "     ");  // the farewell's cleared screen: the program has ended
+  EXPECT_EQ(s.rescuePairs, 0);
+  EXPECT_EQ(folder(), before);  // not a file more
   EXPECT_EQ(s.ReadFile("LETTER.TXT"), "Dear Ann,\r\n\x1a");
 }
 

@@ -113,7 +113,14 @@ TEST_F(InstalledLayout, OpensADocumentByItsPathFromAnotherFolder) {
   tmux.Keys("Space");
   ASSERT_TRUE(tmux.WaitForRow(1, "Dear Ann,")) << tmux.Dump();
   EXPECT_NE(tmux.Row(24).find("file=letter.txt"), std::string::npos) << tmux.Dump();
-  EXPECT_TRUE(fs::exists(letters / "AS"));  // the folder of the document is the working folder
+  tmux.Keys("F8");
+  tmux.Keys("y");
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitForText("saved in  letter.txt")) << tmux.Dump();
+  // The folder of the document is the working folder, and holds only what was saved there.
+  EXPECT_EQ(std::distance(fs::directory_iterator(letters), fs::directory_iterator()), 2);  // and the lock
+  EXPECT_FALSE(fs::exists(letters / "AS"));
+  EXPECT_EQ(ReadHostFile(letters / "letter.txt"), "Dear Ann,\r\n\x1a");
   EXPECT_TRUE(fs::is_empty(elsewhere));
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "frame/error_number.h"
+#include "frame/undo_journal.h"
 #include "support/editor_test.h"
 #include "support/fault_sweep.h"
 
@@ -72,6 +73,20 @@ TEST_F(KillRename, KillDeletesTheFileAndItsColourFile) {
   Kill("LONE.AT4");
   EXPECT_EQ(Reported(), 0);
   EXPECT_FALSE(s.FileExists("LONE.AT4"));
+}
+
+// Killing the open document's own files leaves its text nowhere but in memory: it is unsaved,
+// so the * shows and Alt-F10 keeps it in AS.
+TEST_F(KillRename, KillingTheOpenDocumentsFilesMakesItUnsaved) {
+  Pair("LETTER.TXT", "LETTER.AT4");
+  s.Queue({"F6", "y"});
+  s.Type("LETTER.TXT\r");
+  ASSERT_FALSE(HasUnsavedWork(s.ed));
+  Kill("letter.txt");
+  EXPECT_EQ(Reported(), 0);
+  EXPECT_TRUE(HasUnsavedWork(s.ed));
+  s.Press({"Alt-F10", "y"});
+  EXPECT_EQ(s.ReadFile("AS"), "LETTER.TXT\r\n\x1a");
 }
 
 TEST_F(KillRename, RenameRenamesBothFilesAndLeavesTheDocumentInMemoryAlone) {

@@ -76,7 +76,7 @@ TEST_F(LargeStore, ALoadOfOneLineTooManyIsCutWithTheWarning) {
   s.Queue({"F6", "y"});
   s.Type("BIG\r");
   EXPECT_EQ(s.ed.LastLoadLoss.leftOut, 4);
-  EXPECT_NE(s.Row(22).find(" 4 / 0"), std::string::npos) << s.Row(22);
+  EXPECT_NE(s.Row(22).find("32000 lines at most (CUST.QZ line 9). Left out / cut: 4 / 0"), std::string::npos) << s.Row(22);
   EXPECT_EQ(s.ed.TextLines(LastUsable), "line " + std::to_string(LastUsable));
   EXPECT_EQ(s.ed.TextLines(LastUsable + 1), std::string(1, VacantMark));
 }

@@ -83,6 +83,7 @@ TEST_F(SmallStore, APasteWithoutRoomForAllOfItChangesNothing) {
   for (int n = 1; n <= 1500; ++n) paste += "p" + std::to_string(n) + "\n";
   s.Paste(paste);
   EXPECT_EQ(s.Text(22, 1, 14), "INSERT:NO ROOM");
+  EXPECT_NE(s.Row(22).find("CUST.QZ line 9"), std::string::npos) << s.Row(22);
   for (int n = 1; n <= 150; ++n) EXPECT_EQ(s.ed.TextLines(n), "l" + std::to_string(n));
   EXPECT_EQ(s.ed.TextLines(151), std::string(1, static_cast<char>(VacantMark)));
   EXPECT_EQ(s.ed.TopOffset, 0);
@@ -93,6 +94,21 @@ TEST_F(SmallStore, APasteWithoutRoomForAllOfItChangesNothing) {
   EXPECT_EQ(s.ed.TextLines(6), "p1");
   EXPECT_EQ(s.ed.TextLines(42), "p37");
   EXPECT_EQ(s.ed.TextLines(187), "l150");
+}
+
+// Characters the terminal had no code page 437 place for came as their nearest forms or "?":
+// the message row says how many, for typing at once and for a paste after its redraw.
+TEST_F(Paste, CharactersReplacedOnTheWayInAreCounted) {
+  s.console.PushReplaced(3);
+  s.Type("\"q\" - ?");
+  EXPECT_EQ(s.ed.TextLines(1), "\"q\" - ?");
+  EXPECT_NE(s.Row(22).find("nearest form or ?: 3"), std::string::npos) << s.Row(22);
+  EXPECT_EQ(s.CursorRow(), 1);
+  EXPECT_EQ(s.CursorCol(), 8);
+  s.console.PushReplaced(1);
+  s.Paste("a ?\nb\n");
+  EXPECT_NE(s.Row(22).find("nearest form or ?: 1"), std::string::npos) << s.Row(22);
+  EXPECT_EQ(s.ed.TextLines(2), "a ?");
 }
 
 TEST_F(Paste, InInsertModeThePasteEndsItAndGoesIn) {

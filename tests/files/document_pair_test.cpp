@@ -83,11 +83,12 @@ TEST_F(DocumentPair, FilesOfOtherToolsReadTheSame) {
 }
 
 TEST_F(DocumentPair, NamesDifferingInCaseAreOnePair) {
-  EXPECT_EQ(ColourFileName("letter.txt"), "letter.AT4");
+  EXPECT_EQ(ColourFileName("letter.txt"), "letter.at4");
+  EXPECT_EQ(ColourFileName("Letter.Txt"), "Letter.AT4");
   s.SetLine(1, "first", Uniform(7));
   WritePair("letter.txt", 1, 1);
-  EXPECT_TRUE(s.FileExists("LETTER.TXT"));
-  EXPECT_TRUE(s.FileExists("LETTER.AT4"));
+  EXPECT_TRUE(s.FileExists("letter.txt"));
+  EXPECT_TRUE(s.FileExists("letter.at4"));
   s.SetLine(1, "second", Uniform(14));
   WritePair("Letter.Txt", 1, 1);
   EXPECT_EQ(FilesInFolder(), 2u);
@@ -101,13 +102,16 @@ TEST(ColourFileName, IsTheBaseNameBeforeTheFirstDotWithAt4) {
   const std::pair<const char*, const char*> cases[] = {{"AS", "AS.AT4"},
                                                        {"LETTER.TXT", "LETTER.AT4"},
                                                        {"LETTER", "LETTER.AT4"},
-                                                       {"a:note.x", "a:note.AT4"},
+                                                       {"a:note.x", "a:note.at4"},
+                                                       {"B:todo.txt", "B:todo.at4"},
+                                                       {"Todo.txt", "Todo.AT4"},
+                                                       {"1990.TXT", "1990.AT4"},
                                                        {"!NOTE", "!NOTE.AT4"}};
   for (auto [name, colourName] : cases) EXPECT_EQ(ColourFileName(name), colourName);
 }
 
 TEST_F(DocumentPair, EnsureFileExistsKeepsLinesAndCreatesTheEmptyFile) {
-  EnsureFileExists(s.disk, "as");
+  EnsureFileExists(s.disk, "AS");
   EXPECT_EQ(s.ReadFile("AS"), "\x1a");
   for (const char* old : {"a\r\nb\r\n\x1a", "a\r\nb\r\n"}) {
     s.WriteFile("AS", old);

@@ -30,7 +30,9 @@ TEST_F(LoadDocument, WithoutAColourFileEveryLineHasTheDefaultColour) {
   EXPECT_EQ(s.Text(22, 1, 5), std::string(5, ' '));  // no message
 }
 
-TEST_F(SmallStore, ReadsNoMoreThanTheStoreBeforeItsReserve) {
+// A file longer than the store makes it grow, its reserve of three lines after the last line;
+// the load says so, and the information screen counts the larger store.
+TEST_F(SmallStore, AFileLongerThanTheStoreMakesItGrow) {
   std::string text, colours;
   for (int i = 1; i <= 200; ++i) {
     text += "line " + std::to_string(i) + "\r\n";
@@ -39,10 +41,15 @@ TEST_F(SmallStore, ReadsNoMoreThanTheStoreBeforeItsReserve) {
   s.WriteFile("BIG", text + "\x1a");
   s.WriteFile("BIG.AT4", colours + "\x1a");
   Load(s, "BIG");
-  EXPECT_EQ(s.ed.TextLines(187), "line 187");
-  EXPECT_EQ(s.ed.ColourLines(187), Uniform(8));
-  EXPECT_EQ(s.ed.TextLines(188), std::string(1, static_cast<char>(176)));
-  EXPECT_EQ(s.ed.ColourLines(188), Uniform(7));
+  EXPECT_EQ(s.ed.Capacity, 203);
+  EXPECT_EQ(s.ed.TextLines(200), "line 200");
+  EXPECT_EQ(s.ed.ColourLines(200), Uniform(8));
+  EXPECT_EQ(s.ed.TextLines(201), std::string(1, static_cast<char>(176)));
+  EXPECT_EQ(s.ed.LastLoadLoss.leftOut, 0);
+  EXPECT_NE(s.Row(22).find("(its size: CUST.QZ line 9); lines: 203"), std::string::npos) << s.Row(22);
+  s.Press({"Shift-F2"});
+  EXPECT_NE(s.Row(5).find("Capacity per document 203"), std::string::npos) << s.Row(5);
+  s.Press({"+"});
 }
 
 TEST_F(LoadDocument, AnsweringNoChangesNothing) {
@@ -102,9 +109,10 @@ TEST_F(LoadDocument, AFileThatDoesNotFitSaysSoAndIsNotSavedOverUnasked) {
   big += "\x1a";
   s.WriteFile("BIG", big);
   Load(s, "BIG");
-  EXPECT_EQ(s.ed.LastLoadLoss.leftOut, 1300 - (s.ed.Capacity - 3));
+  EXPECT_EQ(s.ed.Capacity, 1303);  // grown to hold every line
+  EXPECT_EQ(s.ed.LastLoadLoss.leftOut, 0);
   EXPECT_EQ(s.ed.LastLoadLoss.cut, 1);
-  EXPECT_NE(s.Row(22).find(" 54 / 1"), std::string::npos) << s.Row(22);
+  EXPECT_NE(s.Row(22).find(" 0 / 1"), std::string::npos) << s.Row(22);
   s.Queue({"F8", "y"});
   s.Type("\r");
   EXPECT_NE(s.Row(22).find("Y/N"), std::string::npos) << s.Row(22);

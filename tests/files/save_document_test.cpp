@@ -39,8 +39,8 @@ TEST_F(SaveDocument, SkipsVacantSlotsAndTheBlankLinesAfterTheText) {
   s.SetLine(3, " ", Uniform(7));
   s.SetLine(30, std::string(1, static_cast<char>(176)), Uniform(7));
   Save(s, "five");
-  EXPECT_EQ(s.ReadFile("FIVE"), "line 1\r\nline 2\r\n \r\nline 4\r\nline 5\r\n\x1a");
-  EXPECT_EQ(s.ReadFile("FIVE.AT4"), "k\r\nk\r\nk\r\nk\r\nk\r\n\x1a");
+  EXPECT_EQ(s.ReadFile("five"), "line 1\r\nline 2\r\n \r\nline 4\r\nline 5\r\n\x1a");
+  EXPECT_EQ(s.ReadFile("five.at4"), "k\r\nk\r\nk\r\nk\r\nk\r\n\x1a");
 }
 
 TEST_F(SaveDocument, ColourBytesThatLookLikeLineEndsAreEncoded) {
@@ -97,7 +97,7 @@ TEST_F(SaveDocument, NamesDifferingInCaseAreOneFile) {
   Save(s, "Letter.Txt");
   s.Type("y");  // it exists: replace it
   EXPECT_EQ(s.ReadFile("letter.txt"), "new\r\n\x1a");
-  EXPECT_TRUE(s.FileExists("LETTER.AT4"));
+  EXPECT_TRUE(s.FileExists("letter.at4"));
 }
 
 // Names that would destroy a file of their own or of the program, a name a work file of the

@@ -21,7 +21,7 @@ TEST_F(ShippedManual, EveryCommandKeyOpensAPageThatNamesItAndFitsTheScreen) {
   for (const KeyCommand& row : KeyTable())
     for (Key key : row.keys)
       if (key.IsExtended() || std::find(fixedPages.begin(), fixedPages.end(), key) != fixedPages.end()) keys.push_back(key);
-  ASSERT_EQ(keys.size(), 92u);
+  ASSERT_EQ(keys.size(), 93u);
   for (Key key : keys) {
     const std::string name = KeyName(key);
     s.Press({"F10", "3", name});

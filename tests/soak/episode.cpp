@@ -152,6 +152,9 @@ EpisodeResult RunEpisode(const std::vector<ScriptStep>& steps, bool everyKey, co
   // Alt-K checks with a small dictionary, in a folder that no short name reaches.
   settings.try_emplace(60, std::string("SPELL=") + TestDictionary::Language);
   ScriptedEditor se(settings, dataFolder);
+  // Plain texts of other programs, without colour files: loaded and saved in their own forms.
+  se.WriteFile("list", "one\ntwo\n\tthree\n");
+  se.WriteFile("cafe.txt", "Caf\xC3\xA9 \xE2\x95\x94\xE2\x95\x90\xE2\x95\x97\r\n\xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x82\xAC");
   TestDictionary dictionary(se.folder / "dictionary");
   se.dictionaries = &dictionary.dictionaries;
   ShadowDisk shadow(se.disk, se.hostDisk);

@@ -36,7 +36,8 @@ std::string CheckLine(const Editor& ed, int n, bool longLinesAllowed) {
 }
 
 std::string CheckStore(const Editor& ed, const OutsideSlots& outside, bool longLinesAllowed, bool wholeStore) {
-  if (ed.Capacity != outside.capacity) return "store: Capacity changed";
+  // A load grows the store for a file that needs more room; nothing makes it smaller.
+  if (ed.Capacity < outside.capacity || ed.Capacity > MaxCapacity) return "store: Capacity shrank or passed the largest";
   if (!wholeStore) {
     // The lines a key changes most: those on the page, and the current one.
     for (int n = std::max(ed.TopOffset + 1, 1); n <= std::min(ed.TopOffset + LastEditRow, static_cast<int>(ed.Capacity)); ++n)

@@ -17,7 +17,7 @@ struct OutsideSlots {
 };
 
 // No exception has reached the edit loop (it reports one as a fault of the program and goes on).
-// The store: only slots 1..Capacity change; every colour string is there, a per-character one
+// The store: it only grows (a load that needs the room); only slots 1..Capacity change; every colour string is there, a per-character one
 // at least as long as its text, its colours ones the page can show; no line is longer than 80
 // (unless `longLinesAllowed`: a command that may make them has run). Without `wholeStore` only
 // the lines on the page and the current line are looked at, which is quicker. The view: TopOffset

@@ -13,10 +13,11 @@ namespace {
 // personal file, the AutoSave pair) and names that must be refused. No two good names share a
 // colour file unless one is the other's colour file itself, so a loaded pair is always one
 // that was saved as a pair. CUST.QZ is left out: a document saved over it stops the next
-// start, as it should.
-constexpr std::array<std::string_view, 17> Names = {
-    "NOTE", "note", "A:MEMO", "LETTER.TXT", "AS", "!PLAIN", "NOTE.AT4", "DO", "ARC",
-    "RESCUE01", "B:LOST", "EMSG", "A/B", "..", "*.*", "NO NAME", "TOOLONGNAME.TXT"};
+// start, as it should. "list" and "cafe.txt" start as plain texts of other programs (LF,
+// UTF-8; episode.cpp plants them).
+constexpr std::array<std::string_view, 19> Names = {
+    "NOTE", "note", "A:MEMO", "LETTER.TXT", "AS", "!PLAIN", "NOTE.AT4", "DO", "ARC", "RESCUE01",
+    "B:LOST", "EMSG", "A/B", "..", "*.*", "NO NAME", "TOOLONGNAME.TXT", "list", "cafe.txt"};
 // Texts and numbers for the other questions.
 constexpr std::array<std::string_view, 16> Answers = {"the", "x", "Y", "n", "Hello, world", "0", "1", "-3", "21",
                                                       "80", "190", "1249", "99999", "2.5", "abc", "7"};

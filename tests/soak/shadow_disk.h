@@ -19,6 +19,7 @@ class ShadowDisk : public Disk {
   std::unique_ptr<InputFile> OpenRead(std::string_view name) override { return inner_.OpenRead(name); }
   std::unique_ptr<OutputFile> OpenWrite(std::string_view name, WriteMode mode) override;
   bool Exists(std::string_view name) override { return inner_.Exists(name); }
+  std::string NameOnDisk(std::string_view name) override { return inner_.NameOnDisk(name); }
   void Delete(std::string_view name) override;
   void Rename(std::string_view from, std::string_view to) override;
   std::vector<std::string> List(std::string_view pattern) override { return inner_.List(pattern); }

@@ -14,8 +14,11 @@ UndoState::UndoState(const Editor& ed)
 namespace {
 
 std::string Difference(const UndoState& now, const UndoState& expected) {
-  if (now.texts.size() != expected.texts.size()) return "the store changed its size";
-  for (std::size_t i = 0; i < now.texts.size(); ++i) {
+  // A store grown by a load stays grown when the load is undone: its new slots are vacant then.
+  if (now.texts.size() < expected.texts.size()) return "the store became smaller";
+  for (std::size_t i = expected.texts.size(); i < now.texts.size(); ++i)
+    if (!IsVacant(now.texts[i])) return "slot " + std::to_string(i) + " of the grown store is not vacant";
+  for (std::size_t i = 0; i < expected.texts.size(); ++i) {
     if (now.texts[i] != expected.texts[i])
       return "the text of slot " + std::to_string(i) + " is \"" + now.texts[i] + "\", not \"" + expected.texts[i] +
              "\"";

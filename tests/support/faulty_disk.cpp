@@ -88,6 +88,11 @@ bool FaultyDisk::Exists(std::string_view name) {
   return inner_.Exists(name);
 }
 
+std::string FaultyDisk::NameOnDisk(std::string_view name) {
+  CheckReady();
+  return inner_.NameOnDisk(name);
+}
+
 void FaultyDisk::Delete(std::string_view name) {
   CheckWritable();
   inner_.Delete(name);

@@ -30,6 +30,7 @@ class FaultyDisk : public Disk {
   std::unique_ptr<InputFile> OpenRead(std::string_view name) override;
   std::unique_ptr<OutputFile> OpenWrite(std::string_view name, WriteMode mode) override;
   bool Exists(std::string_view name) override;
+  std::string NameOnDisk(std::string_view name) override;
   void Delete(std::string_view name) override;
   void Rename(std::string_view from, std::string_view to) override;
   std::vector<std::string> List(std::string_view pattern) override;

@@ -14,6 +14,16 @@ void VirtualConsole::PushPaste(std::string text) {
   changed_.notify_all();
 }
 
+void VirtualConsole::PushReplaced(int count) {
+  std::lock_guard lock(mutex_);
+  replaced_ += count;
+}
+
+int VirtualConsole::TakeReplacedCharacters() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(replaced_, 0);
+}
+
 std::string VirtualConsole::TakePaste() {
   std::lock_guard lock(mutex_);
   return input_.TakePaste();

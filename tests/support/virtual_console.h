@@ -21,6 +21,8 @@ class VirtualConsole : public Console {
   void Push(Key key);
   // A paste of lines: the key Paste, whose text TakePaste then gives.
   void PushPaste(std::string text);
+  // Characters the terminal had to replace (code page 437 lacks them), with the next input.
+  void PushReplaced(int count);
   // Keys given together arrive together, so that a command that looks at the keyboard without
   // waiting (the print job between lines) finds all of them, however the threads are timed.
   void Push(const std::vector<Key>& keys);
@@ -62,6 +64,10 @@ class VirtualConsole : public Console {
   MouseChoice MouseWanted() const { return mouse_; }
   int ShownRows() const override { return shownRows_; }
   std::string TakePaste() override;
+  int TakeReplacedCharacters() override;
+  void CopyToClipboard(std::string_view utf8) override { clipboard_ = utf8; }
+  // What the editor last put on the system clipboard.
+  const std::string& Clipboard() const { return clipboard_; }
   void Suspend() override { ++suspends_; }
   int Suspends() const { return suspends_; }
 
@@ -80,8 +86,9 @@ class VirtualConsole : public Console {
   MouseChoice mouse_ = MouseChoice::Off;
   bool scripted_ = false;  // the loaded script is all there is: no key will be pushed
   bool waiting_ = false, waitingForKey_ = false;
-  int beeps_ = 0, pauses_ = 0, suspends_ = 0;
+  int beeps_ = 0, pauses_ = 0, suspends_ = 0, replaced_ = 0;
   Palette palette_ = Palette::Terminal;
+  std::string clipboard_;
   int shownRows_ = Screen::Rows;
 };
 

@@ -19,6 +19,8 @@ std::map<std::string, std::string> Pair(const std::string& name) {
 const std::vector<Writer>& Writers() {
   static const std::vector<Writer> writers = {
       {.name = "F8", .document = Document, .write = R"(F8 "yNOTE" Enter "y")", .files = {"NOTE", "NOTE.AT4"}},
+      {.name = "F8 of a plain text", .given = {{"list", OldContents("list")}}, .document = R"(F6 "ylist" Enter "new words")",
+       .write = R"(F8 "y" Enter)", .files = {"list"}},
       {.name = "AutoSave", .settings = {{8, "30"}}, .document = R"("The quick brown fox jumps over")",
        .write = R"(" ")", .files = {"AS", "AS.AT4"}, .keysType = true},
       {.name = "Alt-F10", .document = Document, .write = R"(Alt-F10 "y")", .files = {"AS", "AS.AT4"}},

@@ -15,26 +15,14 @@ constexpr char Replacement = '?';
 constexpr std::size_t TabWidth = 8;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
-
-// Typographic punctuation that code page 437 lacks, in the plain forms a typewriter gives it.
-std::optional<std::string_view> PlainForm(char32_t c) {
-  switch (c) {
-    case U'\u2018': case U'\u2019': case U'\u201A': case U'\u201B': case U'\u2032': return "'";
-    case U'\u201C': case U'\u201D': case U'\u201E': case U'\u201F': case U'\u2033': return "\"";
-    case U'\u2010': case U'\u2011': case U'\u2012': case U'\u2013': case U'\u2014': case U'\u2015': case U'\u2212': return "-";
-    case U'\u2026': return "...";
-    default: return std::nullopt;
-  }
-}
-
-// The glyphs of codes 10, 13 and 26 (◙ ♪ →) would end the line or the file they stand in.
-bool FitsALine(uint8_t code) { return code != 10 && code != 13 && code != 26; }
+// The editor's own end of a file, which a text it saved ends with.
+constexpr char EndOfFile = 26;
 
 }  // namespace
 
 ImportedText ImportText(std::string_view utf8) {
   if (utf8.starts_with(ByteOrderMark)) utf8.remove_prefix(ByteOrderMark.size());
+  if (utf8.ends_with(EndOfFile)) utf8.remove_suffix(1);
   ImportedText imported;
   std::string line;
   const auto endLine = [&] {
@@ -49,9 +37,9 @@ ImportedText ImportText(std::string_view utf8) {
       endLine();
     } else if (c == U'\t') {
       line.append(TabWidth - line.size() % TabWidth, ' ');
-    } else if (const auto code = c && !IsControl(*c) ? UnicodeToCp437(*c) : std::nullopt; code && FitsALine(*code)) {
+    } else if (const auto code = c ? GlyphCode(*c) : std::nullopt) {
       line += static_cast<char>(*code);
-    } else if (const auto plain = c ? PlainForm(*c) : std::nullopt) {
+    } else if (const auto plain = c ? NearestAscii(*c) : std::nullopt) {
       line += *plain;
       ++imported.plainPunctuation;
     } else {

@@ -18,7 +18,8 @@ struct ImportedText {
 // than 80 characters is broken after the last word that fits, or at column 80 when no blank
 // is there. Typographic quotes, dashes and the ellipsis become ' " - and "...". Control
 // characters, other characters code page 437 lacks, and the three glyphs whose codes end a
-// line or a file (◙ ♪ →, codes 10, 13, 26) become "?".
+// line or a file (◙ ♪ →, codes 10, 13, 26) become "?". The byte 26 that ends a text the editor
+// saved ends the text; one elsewhere is a control character like the rest.
 ImportedText ImportText(std::string_view utf8);
 
 // Writes the text file `name` and its colour file, each line in the uniform colour `colourCode`,

@@ -47,27 +47,33 @@ void ScanFolder(const fs::path& folder, Visit visit) {
   while (const dirent* entry = ::readdir(dir)) visit(std::string_view(entry->d_name), KindOf(::dirfd(dir), *entry));
 }
 
-// The host entry of the given kind whose name is `upperName` without regard to case; of
-// several, the one spelt in upper case, else the first in byte order.
-std::optional<fs::path> FindEntry(const fs::path& folder, const std::string& upperName, EntryKind wanted) {
-  // The name spelt in upper case wins over every other spelling: no need to read the folder.
-  struct stat status;
-  const fs::path upper = folder / upperName;
-  if (::stat(upper.c_str(), &status) == 0 &&
-      (S_ISREG(status.st_mode) ? EntryKind::File : S_ISDIR(status.st_mode) ? EntryKind::Folder : EntryKind::Other) == wanted)
-    return upper;
+// The host entry of the given kind that a short name names: the one spelt as given, else the
+// one spelt in upper case, else the first in byte order whose name differs only in case.
+std::optional<fs::path> FindEntry(const fs::path& folder, const ShortName& name, EntryKind wanted) {
+  const auto isWanted = [&](const std::string& spelling) {
+    struct stat status;
+    const fs::path path = folder / spelling;
+    return ::stat(path.c_str(), &status) == 0 &&
+           (S_ISREG(status.st_mode) ? EntryKind::File : S_ISDIR(status.st_mode) ? EntryKind::Folder : EntryKind::Other) == wanted;
+  };
+  // The name spelt as given, or in upper case, wins over every other spelling: no need to read the folder.
+  if (!name.spelt.empty() && isWanted(name.spelt)) return folder / name.spelt;
+  if (isWanted(name.name)) return folder / name.name;
   std::optional<std::string> found;
   ScanFolder(folder, [&](std::string_view host, EntryKind kind) {
-    if (kind != wanted || host.size() != upperName.size() || UpperCase(host) != upperName) return;
-    if (!found || host == upperName || (*found != upperName && host < *found)) found = std::string(host);
+    if (kind != wanted || host.size() != name.name.size() || UpperCase(host) != name.name) return;
+    if (!found || host < *found) found = std::string(host);
   });
   if (!found) return std::nullopt;
   return folder / *found;
 }
 
-std::optional<fs::path> FindFile(const fs::path& folder, const std::string& upperName) {
-  return FindEntry(folder, upperName, EntryKind::File);
+std::optional<fs::path> FindFile(const fs::path& folder, const ShortName& name) {
+  return FindEntry(folder, name, EntryKind::File);
 }
+
+// The spelling a new file of the name gets: as given.
+std::string NewFileName(const ShortName& name) { return name.spelt.empty() ? name.name : name.spelt; }
 
 // Where a write of the host file `path` goes: the file itself, or, when it is a symbolic link,
 // the file at the end of its links, so that a save replaces the linked file and keeps the
@@ -94,9 +100,9 @@ fs::path FollowOwnLinks(fs::path path) {
 
 // The host file that a write of a short name replaces (see FollowOwnLinks); a link of the name
 // that leads nowhere is not a file FindFile finds, and is refused here.
-fs::path WriteTarget(const fs::path& folder, const std::string& upperName) {
-  if (const std::optional<fs::path> file = FindFile(folder, upperName)) return FollowOwnLinks(*file);
-  return FollowOwnLinks(FindEntry(folder, upperName, EntryKind::Other).value_or(folder / upperName));
+fs::path WriteTarget(const fs::path& folder, const ShortName& name) {
+  if (const std::optional<fs::path> file = FindFile(folder, name)) return FollowOwnLinks(*file);
+  return FollowOwnLinks(FindEntry(folder, name, EntryKind::Other).value_or(folder / NewFileName(name)));
 }
 
 bool IsShipped(const ShortName& name) {
@@ -125,7 +131,7 @@ off_t RecordOffset(int number, std::size_t size) {
 // Bytes go to a hidden temporary file beside the target; the disk puts it in place.
 class HostOutputFile : public OutputFile {
  public:
-  HostOutputFile(HostDisk& disk, fs::path folder, TemporaryFile temporary, std::string name, bool sync,
+  HostOutputFile(HostDisk& disk, fs::path folder, TemporaryFile temporary, ShortName name, bool sync,
                  bool keepExisting)
       : disk_(disk),
         folder_(std::move(folder)),
@@ -171,7 +177,6 @@ class HostOutputFile : public OutputFile {
 
   void Commit() override { disk_.CommitTogether({this}); }
 
-  const std::string& Name() const { return name_; }
   // Where the file goes: the old file of its name (through the user's own links), else a new
   // upper-case one. A folder in the way, and an old file that the user may not write, are
   // refused before anything is replaced.
@@ -191,7 +196,7 @@ class HostOutputFile : public OutputFile {
   HostDisk& disk_;
   fs::path folder_;
   TemporaryFile temporary_;
-  std::string name_;
+  ShortName name_;
   bool sync_, keepExisting_;
   bool finished_ = false, replaced_ = false;
 };
@@ -201,14 +206,16 @@ HostDisk::HostDisk(std::filesystem::path workingFolder, std::filesystem::path da
     : working_(std::move(workingFolder)), data_(std::move(dataFolder)), syncOnCommit_(syncOnCommit) {}
 
 ShortName HostDisk::Resolve(std::string_view name) {
-  if (const std::optional<std::string> work = WorkFileShortName(name))
-    return {'C', WorkFileHostName(*work, ::getpid())};
+  if (const std::optional<std::string> work = WorkFileShortName(name)) {
+    const std::string host = WorkFileHostName(*work, ::getpid());
+    return {'C', host, host};
+  }
   return ParseShortName(name);
 }
 
 fs::path HostDisk::DriveFolder(char drive) const {
   if (drive == 'C') return working_;
-  const std::optional<fs::path> folder = FindEntry(working_, std::string(1, drive), EntryKind::Folder);
+  const std::optional<fs::path> folder = FindEntry(working_, ShortName{drive, std::string(1, drive), {}}, EntryKind::Folder);
   if (!folder) throw ErrorNumber{Errors::DiskNotReady};
   return *folder;
 }
@@ -220,13 +227,13 @@ std::optional<fs::path> HostDisk::FindShipped(const ShortName& name) const {
   std::error_code missing;
   std::optional<fs::path> found;
   if (name.name == PersonalSettingsName && !personal_.empty() && fs::is_directory(personal_, missing))
-    found = FindFile(personal_, name.name);
-  if (!found && fs::is_directory(data_, missing)) found = FindFile(data_, name.name);
+    found = FindFile(personal_, name);
+  if (!found && fs::is_directory(data_, missing)) found = FindFile(data_, name);
   return shipped_.emplace(name.name, std::move(found)).first->second;
 }
 
 std::optional<fs::path> HostDisk::FindForReading(const ShortName& name) const {
-  if (auto own = FindFile(DriveFolder(name.drive), name.name)) return own;
+  if (auto own = FindFile(DriveFolder(name.drive), name)) return own;
   return FindShipped(name);
 }
 
@@ -236,7 +243,7 @@ std::unique_ptr<InputFile> HostDisk::OpenRead(std::string_view name) {
   return std::make_unique<HostInputFile>(Open(*path, O_RDONLY), *path);
 }
 
-std::unique_ptr<HostOutputFile> HostDisk::NewOutputFile(const fs::path& folder, const std::string& name,
+std::unique_ptr<HostOutputFile> HostDisk::NewOutputFile(const fs::path& folder, const ShortName& name,
                                                         bool keepExisting) {
   // Beside the file it replaces, so that it can be renamed over it: a linked file's folder.
   const fs::path temporaryFolder = WriteTarget(folder, name).parent_path();
@@ -263,7 +270,7 @@ void HostDisk::CommitTogether(const std::vector<OutputFile*>& files) {
     for (; replaced < own.size(); ++replaced) {
       ReplaceTarget(replacements[replaced]);
       own[replaced]->Replaced();
-      Step("replaced " + own[replaced]->Name());
+      Step("replaced " + replacements[replaced].target.filename().string());
     }
   } catch (const ErrorNumber&) {
     if (!journal) throw;
@@ -313,7 +320,7 @@ std::vector<std::string> HostDisk::TidyInterruptedWrites() {
 
 std::unique_ptr<OutputFile> HostDisk::OpenWrite(std::string_view name, WriteMode mode) {
   const ShortName shortName = Resolve(name);
-  auto file = NewOutputFile(DriveFolder(shortName.drive), shortName.name, mode == WriteMode::New);
+  auto file = NewOutputFile(DriveFolder(shortName.drive), shortName, mode == WriteMode::New);
   if (mode == WriteMode::Append)
     if (const auto old = FindForReading(shortName)) file->CopyFrom(*old, true);
   return file;
@@ -322,25 +329,34 @@ std::unique_ptr<OutputFile> HostDisk::OpenWrite(std::string_view name, WriteMode
 std::filesystem::path HostDisk::WritePath(std::string_view name) const {
   const ShortName shortName = Resolve(name);
   const fs::path folder = DriveFolder(shortName.drive);
-  return FindFile(folder, shortName.name).value_or(folder / shortName.name);
+  return FindFile(folder, shortName).value_or(folder / NewFileName(shortName));
 }
 
 bool HostDisk::Exists(std::string_view name) { return FindForReading(Resolve(name)).has_value(); }
 
+std::string HostDisk::NameOnDisk(std::string_view name) {
+  if (WorkFileShortName(name)) return std::string(name);
+  const std::optional<fs::path> path = FindForReading(Resolve(name));
+  if (!path) return std::string(name);
+  // A short name found without regard to case: the same length, only the letters differ.
+  const std::string host = path->filename().string();
+  return std::string(name.substr(0, name.size() - host.size())) + host;
+}
+
 void HostDisk::Delete(std::string_view name) {
   const ShortName shortName = Resolve(name);
-  const std::optional<fs::path> path = FindFile(DriveFolder(shortName.drive), shortName.name);
+  const std::optional<fs::path> path = FindFile(DriveFolder(shortName.drive), shortName);
   if (!path) throw ErrorNumber{Errors::FileNotFound};
   if (::unlink(path->c_str()) != 0) FailWith(errno);
 }
 
 void HostDisk::Rename(std::string_view from, std::string_view to) {
   const ShortName oldName = Resolve(from), newName = Resolve(to);
-  const std::optional<fs::path> source = FindFile(DriveFolder(oldName.drive), oldName.name);
+  const std::optional<fs::path> source = FindFile(DriveFolder(oldName.drive), oldName);
   if (!source) throw ErrorNumber{Errors::FileNotFound};
   const fs::path folder = DriveFolder(newName.drive);
-  if (FindFile(folder, newName.name)) throw ErrorNumber{Errors::FileAlreadyExists};
-  if (::rename(source->c_str(), (folder / newName.name).c_str()) != 0) FailWith(errno);
+  if (FindFile(folder, newName)) throw ErrorNumber{Errors::FileAlreadyExists};
+  if (::rename(source->c_str(), (folder / NewFileName(newName)).c_str()) != 0) FailWith(errno);
 }
 
 std::vector<std::string> HostDisk::List(std::string_view pattern) {
@@ -381,13 +397,13 @@ void HostDisk::WriteRecord(std::string_view name, int number, std::string_view r
   const ShortName shortName = Resolve(name);
   const off_t offset = RecordOffset(number, record.size());
   const fs::path folder = DriveFolder(shortName.drive);
-  std::optional<fs::path> path = FindFile(folder, shortName.name);
+  std::optional<fs::path> path = FindFile(folder, shortName);
   // The first change to a shipped file works on a copy of it in the working folder.
   if (const auto shipped = path ? std::nullopt : FindShipped(shortName)) {
-    auto copy = NewOutputFile(folder, shortName.name);
+    auto copy = NewOutputFile(folder, {shortName.drive, shortName.name, {}});  // the program's own: upper case
     copy->CopyFrom(*shipped, false);
     copy->Commit();
-    path = FindFile(folder, shortName.name);
+    path = FindFile(folder, shortName);
   }
   const FileDescriptor fd = Open(path.value_or(folder / shortName.name), O_WRONLY | O_CREAT);
   struct stat status;

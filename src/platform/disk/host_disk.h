@@ -1,6 +1,7 @@
 // The drives A to D on the host's file system. Drive C (and a name without drive) is the
-// working folder; A, B and D are its subfolders of those names, when they exist. Short names
-// are matched against host names without regard to case, and new files get upper-case names.
+// working folder; A, B and D are its subfolders of those names, when they exist. A short name
+// names the host file spelt as given, else one whose name differs only in case (the pairs of
+// DOS days are upper case); a new file is spelt as the name was given.
 // The shipped files (CUST.QZ, emsg, FRONT, BACK, demo and their colour files) are read from
 // the installed data folder while the working folder has none of its own (CUST.QZ from the
 // user's own folder first); nothing is ever written there. Every host failure is turned into the system's error number here.
@@ -23,6 +24,7 @@ class HostDisk : public Disk {
   std::unique_ptr<InputFile> OpenRead(std::string_view name) override;
   std::unique_ptr<OutputFile> OpenWrite(std::string_view name, WriteMode mode) override;
   bool Exists(std::string_view name) override;
+  std::string NameOnDisk(std::string_view name) override;
   void Delete(std::string_view name) override;
   void Rename(std::string_view from, std::string_view to) override;
   std::vector<std::string> List(std::string_view pattern) override;
@@ -51,7 +53,7 @@ class HostDisk : public Disk {
   std::function<void(const std::string& step)> commitStep;
 
   // The host file that a short name writes to: an existing one of that name in any case on
-  // its drive, else a new upper-case name there. Raises 64 and 71 as OpenWrite does.
+  // its drive, else a new one spelt as given there. Raises 64 and 71 as OpenWrite does.
   std::filesystem::path WritePath(std::string_view name) const;
   // The host file that a short name reads from, if any: its drive's own or a shipped one.
   std::optional<std::filesystem::path> ReadPath(std::string_view name) const { return FindForReading(ParseShortName(name)); }
@@ -61,7 +63,7 @@ class HostDisk : public Disk {
   void UsePersonalFolder(std::filesystem::path folder) { personal_ = std::move(folder); }
 
  private:
-  std::unique_ptr<class HostOutputFile> NewOutputFile(const std::filesystem::path& folder, const std::string& name,
+  std::unique_ptr<class HostOutputFile> NewOutputFile(const std::filesystem::path& folder, const ShortName& name,
                                                       bool keepExisting = false);
   // A change whose completion failed part-way is completed before any other file is replaced,
   // so that no later change is undone by it at the next start.

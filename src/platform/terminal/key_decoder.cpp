@@ -37,12 +37,20 @@ std::size_t Utf8Length(uint8_t lead) {
 
 bool IsContinuation(char c) { return (static_cast<uint8_t>(c) & 0xC0) == 0x80; }
 
-// A UTF-8 character at the front: its length and code page 437 code (nothing when code page
-// 437 lacks it or the bytes are broken), or length 0 while it is unfinished.
+// A UTF-8 character at the front: its length and code page 437 code, or what stands for it
+// when code page 437 lacks it (its nearest ASCII form, else "?"); neither when the bytes are
+// broken; length 0 while it is unfinished.
 struct Utf8Char {
   std::size_t length = 0;
   std::optional<uint8_t> code;
+  std::string replacement{};
 };
+
+// A character of `length` bytes: its code, or what stands for it.
+Utf8Char CharacterOf(std::size_t length, char32_t c) {
+  if (const auto code = UnicodeToCp437(c)) return {length, code};
+  return {length, std::nullopt, std::string(NearestAscii(c).value_or("?"))};
+}
 
 Utf8Char ReadUtf8(std::string_view bytes) {
   const std::size_t length = Utf8Length(static_cast<uint8_t>(bytes[0]));
@@ -51,9 +59,10 @@ Utf8Char ReadUtf8(std::string_view bytes) {
     if (i == bytes.size()) return {};
     if (!IsContinuation(bytes[i])) return {i, std::nullopt};
   }
-  const auto converted = Utf8ToCp437(bytes.substr(0, length));
-  if (!converted || converted->size() != 1) return {length, std::nullopt};
-  return {length, static_cast<uint8_t>((*converted)[0])};
+  std::size_t at = 0;
+  const std::optional<char32_t> c = NextUtf8Character(bytes.substr(0, length), at);
+  if (!c) return {length, std::nullopt};
+  return CharacterOf(length, *c);
 }
 
 // A character above ASCII at the front, in UTF-8 or in the terminal's charset of one byte per
@@ -61,12 +70,14 @@ Utf8Char ReadUtf8(std::string_view bytes) {
 Utf8Char ReadCharacter(std::string_view bytes, const std::vector<char32_t>& singleByteCharset) {
   if (singleByteCharset.empty()) return ReadUtf8(bytes);
   const char32_t character = singleByteCharset[static_cast<uint8_t>(bytes[0]) - 0x80u];
-  return {1, character == 0 ? std::nullopt : UnicodeToCp437(character)};
+  if (character == 0) return {1, std::nullopt};
+  return CharacterOf(1, character);
 }
 
-InputEvent CharacterEvent(InputEvent::Kind kind, std::optional<uint8_t> code) {
-  if (!code) return {InputEvent::Kind::Unmappable, {}};
-  return {kind, Key::Character(*code)};
+InputEvent CharacterEvent(const Utf8Char& c, bool pasted) {
+  if (c.code) return {pasted ? InputEvent::Kind::PastedKey : InputEvent::Kind::Key, Key::Character(*c.code)};
+  if (c.replacement.empty()) return {InputEvent::Kind::Unmappable, {}};
+  return {.kind = pasted ? InputEvent::Kind::PastedReplaced : InputEvent::Kind::Replaced, .text = c.replacement};
 }
 
 // Parameters "1;5" or "97:65;3" as numbers; a field's sub-parameters after ':' are ignored.
@@ -296,7 +307,7 @@ KeyDecoder::Parsed KeyDecoder::ParseTyped(std::string_view bytes) {
   if (byte >= 0x80) {
     const Utf8Char c = ReadCharacter(bytes, options_.singleByteCharset);
     if (c.length == 0) return {};
-    return {c.length, CharacterEvent(InputEvent::Kind::Key, c.code)};
+    return {c.length, CharacterEvent(c, false)};
   }
   if (byte == '\n') return {1, Typed(Key::Character(KeyChars::Enter))};
   return {1, Typed(CharacterKeyCode(byte, {}))};
@@ -321,7 +332,7 @@ KeyDecoder::Parsed KeyDecoder::ParsePasted(std::string_view bytes) {
   if (byte < 0x80) return {1, Pasted(Key::Character(byte))};
   const Utf8Char c = ReadCharacter(bytes, options_.singleByteCharset);
   if (c.length == 0) return {};
-  return {c.length, CharacterEvent(InputEvent::Kind::PastedKey, c.code)};
+  return {c.length, CharacterEvent(c, true)};
 }
 
 KeyDecoder::Parsed KeyDecoder::ParseEscape(std::string_view bytes) {

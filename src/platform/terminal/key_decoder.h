@@ -48,7 +48,9 @@ struct InputEvent {
   enum class Kind {
     Key,         // a key press
     PastedKey,   // a character of a bracketed paste: never a command prefix
-    Unmappable,  // a character code page 437 lacks, or broken UTF-8: beep
+    Unmappable,  // broken UTF-8: beep
+    Replaced,        // a typed character code page 437 lacks: `text` stands for it (nearest ASCII or "?")
+    PastedReplaced,  // the same in a bracketed paste
     KittyReply,  // the terminal answered the kitty keyboard query
     ModeReply,   // DECRPM: private mode `number` is in `state` (1 set, 2 reset, 0 unknown, ...)
     CursorStyleReply,  // DECRQSS answer: the cursor style is DECSCUSR `state`
@@ -57,6 +59,7 @@ struct InputEvent {
   Key key{};
   int number = 0, state = 0;
   MouseEvent mouse{};
+  std::string text{};
   friend bool operator==(const InputEvent&, const InputEvent&) = default;
 };
 

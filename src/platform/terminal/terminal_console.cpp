@@ -171,6 +171,18 @@ void TerminalConsole::TakeEvents() {
         FinishPaste();
         if (mouse_ && ShowsScreen(size_)) input_.Push(event->mouse);
         break;
+      case InputEvent::Kind::Replaced:
+        FinishPaste();
+        for (char c : event->text) {
+          const PrefixKeys::Outcome outcome = prefix_.Take(Key::Character(static_cast<uint8_t>(c)));
+          if (outcome.key) input_.Push(*outcome.key);
+        }
+        ++replaced_;
+        break;
+      case InputEvent::Kind::PastedReplaced:
+        paste_ += event->text;
+        ++replaced_;
+        break;
       case InputEvent::Kind::Unmappable: bell_ = true; break;
       case InputEvent::Kind::KittyReply:
         reports_.kitty = true;

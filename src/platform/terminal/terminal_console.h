@@ -41,6 +41,8 @@ class TerminalConsole : public Console {
   void WatchShownRows(std::function<void()> changed) override { rowsWatch_ = std::move(changed); }
   void ShowTitle(std::string_view title) override;
   std::string TakePaste() override { return input_.TakePaste(); }
+  int TakeReplacedCharacters() override { return std::exchange(replaced_, 0); }
+  void CopyToClipboard(std::string_view utf8) override { modeChanges_ += ClipboardBytes(profile_, utf8); }
   void Suspend() override;
 
  private:
@@ -75,6 +77,7 @@ class TerminalConsole : public Console {
   std::string paste_;  // the paste coming in
   std::string modeChanges_;  // sent ahead of the next flush's cells
   bool bell_ = false;
+  int replaced_ = 0;  // characters code page 437 lacks, since TakeReplacedCharacters
   bool inputDrained_ = false;  // the last read or look found no more input waiting
   TerminalReports reports_;
   bool kittyPushed_ = false;  // the kitty keyboard flags are pushed now

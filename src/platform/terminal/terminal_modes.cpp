@@ -1,5 +1,7 @@
 #include "platform/terminal/terminal_modes.h"
 
+#include <nettle/base64.h>
+
 namespace {
 
 std::string PrivateMode(int mode, bool set) { return "\x1b[?" + std::to_string(mode) + (set ? 'h' : 'l'); }
@@ -86,4 +88,11 @@ std::string TitleBytes(std::string_view utf8Title) {
   for (char c : utf8Title)
     if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) bytes += c;
   return bytes + "\x07";
+}
+
+std::string ClipboardBytes(const TerminalProfile& profile, std::string_view utf8) {
+  std::string encoded(BASE64_ENCODE_RAW_LENGTH(utf8.size()), '\0');
+  base64_encode_raw(reinterpret_cast<char*>(encoded.data()), utf8.size(), reinterpret_cast<const uint8_t*>(utf8.data()));
+  const std::string osc = "\x1b]52;c;" + encoded + "\x07";
+  return osc + ForOuterTerminal(profile.multiplexer, osc);
 }

@@ -47,3 +47,6 @@ std::string OuterAltKeyRequest(const TerminalProfile& profile);
 std::string LeaveModes(const TerminalProfile& profile, const TerminalReports& reports, bool kittyPushed);
 // Sets the window title (where the profile has one); control characters are left out.
 std::string TitleBytes(std::string_view utf8Title);
+// Puts the text on the system clipboard: OSC 52, base64 (the terminal's own, which tmux with
+// `set-clipboard on` passes on), and under a multiplexer the same through its pass-through.
+std::string ClipboardBytes(const TerminalProfile& profile, std::string_view utf8);

@@ -76,11 +76,11 @@ TEST_F(HostDiskTest, NamesAreFoundWhateverTheirCase) {
     EXPECT_EQ(Read(name), "lower") << name;
   }
   Write("LETTER.TXT", "replaced");  // keeps the host name it had
-  Write("as", "new");               // a new file gets an upper-case name
+  Write("as", "new");               // a new file is spelt as the name was given
   Write("As", "again");
-  EXPECT_EQ(Entries(work), (Names{"AS", "letter.txt"}));
+  EXPECT_EQ(Entries(work), (Names{"as", "letter.txt"}));
   EXPECT_EQ(Get(work / "letter.txt"), "replaced");
-  EXPECT_EQ(Get(work / "AS"), "again");
+  EXPECT_EQ(Get(work / "as"), "again");
 }
 
 TEST_F(HostDiskTest, BadNamesAreError64AndTouchNothing) {
@@ -126,9 +126,9 @@ TEST_F(HostDiskTest, RenameAndDelete) {
   EXPECT_EQ(ErrorOf([&] { disk.Rename("OLD", "TAKEN"); }), Errors::FileAlreadyExists);
   EXPECT_EQ(ErrorOf([&] { disk.Rename("OLD", "old"); }), Errors::FileAlreadyExists);
   disk.Rename("Old", "New.Txt");
-  EXPECT_EQ(Entries(work), (Names{"NEW.TXT", "taken"}));
+  EXPECT_EQ(Entries(work), (Names{"New.Txt", "taken"}));
   disk.Delete("TAKEN");
-  EXPECT_EQ(Entries(work), Names{"NEW.TXT"});
+  EXPECT_EQ(Entries(work), Names{"New.Txt"});
 }
 
 TEST_F(HostDiskTest, DrivesAreSubfoldersOfTheWorkingFolder) {
@@ -142,7 +142,7 @@ TEST_F(HostDiskTest, DrivesAreSubfoldersOfTheWorkingFolder) {
   fs::create_directory(work / "b");
   Write("a:note", "on drive A");
   Write("B:NOTE", "on drive B");
-  EXPECT_EQ(Get(work / "A" / "NOTE"), "on drive A");
+  EXPECT_EQ(Get(work / "A" / "note"), "on drive A");
   EXPECT_EQ(Read("A:NOTE"), "on drive A");
   EXPECT_EQ(Read("b:note"), "on drive B");
   EXPECT_FALSE(disk.Exists("NOTE"));

@@ -75,7 +75,7 @@ TEST_F(HostPrintersTest, ADestinationNamesAnotherFileByItsShortName) {
   settings["LPT3"] = "A:OUT";  // drive A has no folder
   settings["LPT1"] = "../OUT";
   EXPECT_EQ(Print(2, "to out"), 0);
-  EXPECT_EQ(Get("OUT.TXT"), "to out");
+  EXPECT_EQ(Get("out.txt"), "to out");
   EXPECT_EQ(Print(3, "x"), Errors::DeviceTimeout);
   EXPECT_EQ(Print(1, "x"), Errors::BadFileName);
   EXPECT_FALSE(fs::exists(work.parent_path() / "OUT"));

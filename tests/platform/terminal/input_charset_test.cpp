@@ -37,7 +37,7 @@ TEST(InputCharset, Latin1BytesAreTypedThroughCodePage437) {
                                          {InputEvent::Kind::Key, Key::Character('a')},
                                          {InputEvent::Kind::Key, Key::Character('f')},
                                          {InputEvent::Kind::Key, Key::Character(130)},
-                                         {InputEvent::Kind::Unmappable, {}},
+                                         {.kind = InputEvent::Kind::Replaced, .text = "?"},  // ¤: not in the set
                                          {InputEvent::Kind::PastedKey, Key::Character(129)}};
   EXPECT_EQ(events, expected);
 }

@@ -236,8 +236,17 @@ TEST(KeyDecoder, UnknownSequencesAreDroppedWholeAndNeverTyped) {
   EXPECT_EQ(Decode("\x1b;\x1b\r\x1b\xc3\xa9x"), std::vector{Typed(Key::Character('x'))});
 }
 
-TEST(KeyDecoder, CharactersCodePage437LacksBeepInsteadOfTyping) {
-  EXPECT_EQ(Decode("\xe2\x82\xac"), std::vector{Unmappable});  // €
+// A character code page 437 lacks comes as its nearest ASCII form or "?", typed or pasted, for
+// the console to count; only bytes that are no UTF-8 beep.
+TEST(KeyDecoder, CharactersCodePage437LacksAreReplacedAndBrokenBytesBeep) {
+  const auto replaced = [](const char* text, bool pasted = false) {
+    return InputEvent{.kind = pasted ? InputEvent::Kind::PastedReplaced : InputEvent::Kind::Replaced, .text = text};
+  };
+  EXPECT_EQ(Decode("\xe2\x82\xac"), std::vector{replaced("?")});                  // €
+  EXPECT_EQ(Decode("\xe2\x80\x9c" "a"), (std::vector{replaced("\""), Typed(Key::Character('a'))}));  // “
+  EXPECT_EQ(Decode("\xe2\x80\xa6"), std::vector{replaced("...")});                // …
+  EXPECT_EQ(Decode("\x1b[200~\xe2\x80\x94\xe2\x82\xac\xc3\xa9\x1b[201~"),
+            (std::vector{replaced("-", true), replaced("?", true), Pasted(Key::Character(130))}));
   EXPECT_EQ(Decode("\xff" "a"), (std::vector{Unmappable, Typed(Key::Character('a'))}));
   EXPECT_EQ(Decode("\xc3" "a"), (std::vector{Unmappable, Typed(Key::Character('a'))}));
   EXPECT_EQ(Decode("\xc3"), std::vector{Unmappable});  // cut off for good

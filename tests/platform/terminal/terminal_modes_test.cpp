@@ -55,6 +55,19 @@ TEST(TerminalModes, AltKeyModesPassThroughAMultiplexer) {
   EXPECT_EQ(EnterModes(Xterm, false).find("\x1bP"), std::string::npos);
 }
 
+// OSC 52 with the text in base64 ("caf\xc3\xa9\n" is "Y2Fmw6kK"), and under a multiplexer the
+// same once more through its pass-through for the terminal outside.
+TEST(TerminalModes, ClipboardTextGoesAsOsc52) {
+  const std::string osc = "\x1b]52;c;Y2Fmw6kK\x07";
+  EXPECT_EQ(ClipboardBytes(Xterm, "caf\xc3\xa9\n"), osc);
+  EXPECT_EQ(ClipboardBytes(Xterm, ""), "\x1b]52;c;\x07");
+  TerminalProfile tmux = ProfileFor("screen", "", false), screen = tmux;
+  tmux.multiplexer = Multiplexer::Tmux;
+  screen.multiplexer = Multiplexer::Screen;
+  EXPECT_EQ(ClipboardBytes(tmux, "caf\xc3\xa9\n"), osc + "\x1bPtmux;\x1b\x1b]52;c;Y2Fmw6kK\x07\x1b\\");
+  EXPECT_EQ(ClipboardBytes(screen, "caf\xc3\xa9\n"), osc + "\x1bP" + osc + "\x1b\\");
+}
+
 TEST(TerminalModes, TitleLeavesOutControlCharacters) {
   EXPECT_EQ(TitleBytes("Quillbright - A\x1b]0;x\x07" "B"), "\x1b]2;Quillbright - A]0;xB\x07");
 }

@@ -261,6 +261,28 @@ TEST_F(TmuxSession, BracketedPasteIsTypedAsText) {
   EXPECT_TRUE(tmux_->WaitForRow(2, "two")) << tmux_->Dump();
 }
 
+// Alt-L's OSC 52 reaches tmux, which with set-clipboard on keeps it as a paste buffer.
+TEST_F(TmuxSession, AltLPutsTheLineOnTheClipboard) {
+  StartEditing();
+  tmux_->Tmux("set -g set-clipboard on");
+  tmux_->Type("caf\xc3\xa9 \xe2\x95\x94");
+  ASSERT_TRUE(tmux_->WaitForRow(1, "caf\xc3\xa9")) << tmux_->Dump();
+  tmux_->Keys("M-l");
+  ASSERT_TRUE(tmux_->WaitForText("lines: 1")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitFor([&] { return tmux_->Tmux("show-buffer") == "caf\xc3\xa9 \xe2\x95\x94\n"; }))
+      << tmux_->Tmux("show-buffer");
+}
+
+// A character code page 437 lacks is pasted as its nearest ASCII form or "?", and counted.
+TEST_F(TmuxSession, APastedCharacterOutsideTheSetIsReplacedAndCounted) {
+  StartEditing();
+  std::ofstream(folder_ / "paste.txt") << "\xE2\x80\x9Cquotes\xE2\x80\x9D \xE2\x80\x94 \xE2\x82\xAC caf\xC3\xA9\nnext\n";
+  tmux_->Tmux("load-buffer -b clip '" + (folder_ / "paste.txt").string() + "'");
+  tmux_->Tmux("paste-buffer -p -b clip -t qb");
+  EXPECT_TRUE(tmux_->WaitForRow(1, "\"quotes\" - ? caf\xC3\xA9")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForText("nearest form or ?: 4")) << tmux_->Dump();
+}
+
 // Lines pasted into a document go in below the cursor line, all of them, and push the rest
 // down; a paste without a line break is typed; F8 then saves every line.
 TEST_F(TmuxSession, BracketedPasteOfLinesGoesInAsLines) {

@@ -26,6 +26,7 @@ TEST(TextImport, TurnsTextIntoPageLines) {
       {"each kind of line end", "one\r\ntwo\rthree\nfour", {"one", "two", "three", "four"}, 0, 0},
       {"a last line end adds no line", "one\n", {"one"}, 0, 0},
       {"an empty line is a blank line", "one\n\ntwo\n", {"one", " ", "two"}, 0, 0},
+      {"the byte 26 that ends a saved text adds no line", "one\r\ntwo\r\n\x1A", {"one", "two"}, 0, 0},
       {"a byte order mark is dropped", "\xEF\xBB\xBFone\n", {"one"}, 0, 0},
       {"tabs stop every 8 columns", "\tab\tc\n", {"        ab      c"}, 0, 0},
       {"80 characters fit", Eighty + "\n", {Eighty}, 0, 0},
