@@ -29,5 +29,6 @@ std::string CheckBetweenKeys(const Editor& ed, const OutsideSlots& outside, Next
                              bool wholeStore);
 
 // Each document pair just written (`pairs`, by the names of their text files) comes back whole:
-// its text file has no more lines than a load takes (or, for a personal file, its opening).
+// its text file has no more lines than the store holds before its reserve, all a load fills
+// without growing the store (or, for a personal file, all its opening reads).
 std::string CheckSavedPairsLoad(const Editor& ed, Disk& disk, const std::vector<std::string>& pairs);
