@@ -5,7 +5,7 @@
 #include "app/edit_loop.h"
 #include "app/key_dispatch.h"
 #include "editor/page_display.h"
-#include "frame/undo_journal.h"
+#include "frame/editor_undo.h"
 #include "support/session.h"
 
 namespace {

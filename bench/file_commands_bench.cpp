@@ -38,8 +38,8 @@ class Store {
       while (text.size() < 70) text += "word" + std::to_string((n + text.size()) % 97) + " ";
       text.pop_back();
       for (std::size_t i = 0; i < text.size(); ++i) colours += static_cast<char>((n + i) % 32);
-      ed.TextLines(n) = text;
-      ed.ColourLines(n) = colours;
+      ed.TextLines.Set(n, text);
+      ed.ColourLines.Set(n, colours);
     }
     text_ = ed.TextLines;
     colours_ = ed.ColourLines;

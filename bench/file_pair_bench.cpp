@@ -31,8 +31,8 @@ class FullStore {
         text += static_cast<char>('a' + (n + col) % 26);
         colours += static_cast<char>((n + col) % 32);  // every colour, 10, 13 and 26 among them
       }
-      ed.TextLines(n) = text;
-      ed.ColourLines(n) = colours;
+      ed.TextLines.Set(n, text);
+      ed.ColourLines.Set(n, colours);
     }
   }
 

@@ -81,7 +81,7 @@ BENCHMARK(CheckFullStoreOfProse)->Unit(benchmark::kMillisecond);
 void NextMisspeltWordOnThePage(benchmark::State& state, bool withSuggestions) {
   if (!HasEnglish(state)) return;
   Session& s = ProseSession();
-  const std::string kept = s.ed.TextLines(15);
+  const std::string kept(s.ed.TextLines(15));
   s.SetLine(15, "the lettre arrived", std::string(1, static_cast<char>(UniformBase + 7)));
   s.ed.speller = s.ed.dictionaries->Open("en_US");
   using Clock = std::chrono::steady_clock;

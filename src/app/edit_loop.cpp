@@ -15,7 +15,7 @@
 #include "frame/error_number.h"
 #include "frame/line_input.h"
 #include "frame/pc_colour.h"
-#include "frame/undo_journal.h"
+#include "frame/editor_undo.h"
 
 namespace {
 

@@ -31,9 +31,8 @@ Next DispatchKey(Editor& ed) {
     ed.Beep();
     return Next::Home;
   }
-  const Editor& view = ed;  // reading only: the command itself writes what it changes
-  ed.LineLength = static_cast<int16_t>(view.TextLines(ed.CurrentLine).size());
-  ed.LineColourCode = static_cast<int16_t>(FirstColourByte(view.ColourLines(ed.CurrentLine)));
+  ed.LineLength = static_cast<int16_t>(ed.TextLines(ed.CurrentLine).size());
+  ed.LineColourCode = static_cast<int16_t>(FirstColourByte(ed.ColourLines(ed.CurrentLine)));
   if (ed.LastKey->IsExtended()) ed.ScanCode = ed.LastKey->Scan;
   return DispatchTableKey(ed);
 }

@@ -15,7 +15,7 @@
 namespace {
 
 // The text of a line from `column` (1 or more) on; the caller knows the line reaches it.
-std::string_view From(const std::string& text, int column) {
+std::string_view From(std::string_view text, int column) {
   return std::string_view(text).substr(static_cast<std::size_t>(column - 1));
 }
 
@@ -42,7 +42,7 @@ Next AddBlockColumn(Editor& ed) {
   if (width < 1 || width > WidestFigureColumn || ed.BlockStartCol < 1) return Next::WaitForKeys;
   double sum = 0;
   for (int line = ed.BlockStart; line <= ed.BlockEnd; ++line) {
-    const std::string& text = ed.TextLines(line);
+    const std::string_view text = ed.TextLines(line);
     if (static_cast<int>(text.size()) >= ed.BlockEndCol)
       sum = Checked(sum + ReadFigure(From(text, ed.BlockStartCol).substr(0, static_cast<std::size_t>(width))));
   }
@@ -54,8 +54,8 @@ Next AddBlockColumn(Editor& ed) {
 
 Next CalculateMarkedFigures(Editor& ed) {
   if (ed.BlockStart < 1 || ed.BlockEnd < 1 || ed.BlockStartCol < 1 || ed.BlockEndCol < 1) return Next::WaitForKeys;
-  const std::string& first = ed.TextLines(ed.BlockStart);
-  const std::string& second = ed.TextLines(ed.BlockEnd);
+  const std::string_view first = ed.TextLines(ed.BlockStart);
+  const std::string_view second = ed.TextLines(ed.BlockEnd);
   if (static_cast<int>(first.size()) < ed.BlockStartCol || static_cast<int>(second.size()) < ed.BlockEndCol)
     return Next::WaitForKeys;
   const double a = ReadFigure(From(first, ed.BlockStartCol));

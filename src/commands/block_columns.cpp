@@ -17,7 +17,7 @@ constexpr int MaxMovedWidth = 40;
 
 template <typename Edit>
 void ForEachBlockLine(Editor& ed, Edit edit) {
-  for (int line = ed.BlockStart; line <= ed.BlockEnd; ++line) edit(ed.TextLines(line), ed.ColourLines(line));
+  for (int line = ed.BlockStart; line <= ed.BlockEnd; ++line) EditLine(ed, line, edit);
 }
 
 // A count typed at the prompt of the record; a negative one cannot be a number of columns.

@@ -25,18 +25,18 @@ Next DeleteBlock(Editor& ed) {
 
 Next SwapMarkedLines(Editor& ed) {
   if (!BothMarksSet(ed)) return Next::WaitForKeys;
-  ed.TextLines(ed.BlockStart).swap(ed.TextLines(ed.BlockEnd));
-  ed.ColourLines(ed.BlockStart).swap(ed.ColourLines(ed.BlockEnd));
+  ed.TextLines.Swap(ed.BlockStart, ed.BlockEnd);
+  ed.ColourLines.Swap(ed.BlockStart, ed.BlockEnd);
   ClearBlockMarks(ed);
   return Next::Restart;
 }
 
 Next AppendMarkedLine(Editor& ed) {
   if (!BothMarksSet(ed)) return Next::WaitForKeys;
-  std::string joined = ed.TextLines(ed.BlockStart) + ed.TextLines(ed.BlockEnd);
+  std::string joined = std::string(ed.TextLines(ed.BlockStart)) + std::string(ed.TextLines(ed.BlockEnd));
   if (joined.size() > MaxLineLength) joined.resize(MaxLineLength);
-  ed.TextLines(ed.BlockStart) = std::move(joined);
-  ed.ColourLines(ed.BlockStart) = UniformColour(ed.DefaultColourCode);
+  ed.TextLines.Set(ed.BlockStart, joined);
+  ed.ColourLines.Set(ed.BlockStart, UniformColour(ed.DefaultColourCode));
   ClearBlockMarks(ed);
   return Next::Restart;
 }

@@ -45,7 +45,7 @@ void DeleteBlockLines(Editor& ed) {
   const int movingUp = std::max(last - ed.BlockStart + 1 - count, 0);
   if (movingUp > 0) RotateLines(ed, ed.BlockStart, last, -count);
   for (int line = ed.BlockStart + movingUp; line <= last; ++line) {
-    ed.TextLines(line) = std::string(1, VacantMark);
-    ed.ColourLines(line) = UniformColour(VacantColourCode);
+    ed.TextLines.Set(line, std::string(1, VacantMark));
+    ed.ColourLines.Set(line, UniformColour(VacantColourCode));
   }
 }

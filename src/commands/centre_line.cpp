@@ -16,16 +16,16 @@ constexpr int LongestCentred = 78;
 
 Next CentreLine(Editor& ed) {
   if (ed.LineLength > LongestCentred) return Next::WaitForKeys;
-  std::string& text = ed.TextLines(ed.CurrentLine);
-  std::string& colours = ed.ColourLines(ed.CurrentLine);
+  const std::string_view text = ed.TextLines(ed.CurrentLine);
+  const std::string_view colours = ed.ColourLines(ed.CurrentLine);
   const std::size_t blanks = std::min(text.find_first_not_of(' '), text.size());
   // One of the leading blanks stays, so a line centred again moves by at most one column.
   const std::size_t from = blanks == 0 ? 0 : blanks - 1;
-  const std::string rest = text.substr(from);
+  const std::string rest(text.substr(from));
   const std::size_t indent = (MaxLineLength - rest.size()) / 2;
-  text = std::string(indent, ' ') + rest;
+  ed.TextLines.Set(ed.CurrentLine, std::string(indent, ' ') + rest);
   const bool perCharacter = IsPerCharacter(colours);
-  if (perCharacter) colours = std::string(indent, NewTextColour) + ColourSlice(colours, from);
+  if (perCharacter) ed.ColourLines.Set(ed.CurrentLine, std::string(indent, NewTextColour) + ColourSlice(colours, from));
 
   ed.screen.Locate(ed.CursorRow, 1);
   ed.screen.SetColour(std::nullopt, PcColour::Black);
@@ -33,9 +33,9 @@ Next CentreLine(Editor& ed) {
   ed.screen.Locate(ed.CursorRow, 1);
   SetLineColour(ed);
   if (perCharacter)
-    ed.screen.WriteColoured(text, colours, 0);
+    ed.screen.WriteColoured(ed.TextLines(ed.CurrentLine), ed.ColourLines(ed.CurrentLine), 0);
   else
-    ed.screen.Write(text);
+    ed.screen.Write(ed.TextLines(ed.CurrentLine));
   if (ed.CursorRow < LastEditRow) ed.screen.Locate(ed.CursorRow + 1, 1);
   return Next::WaitForKeys;
 }

@@ -31,7 +31,7 @@ bool InCharacterMode(const Editor& ed) { return ed.ColourMode == CharacterMode; 
 // Line mode: the line's colour string becomes uniform and its row is printed again; the
 // cursor goes down a row (never below the page), so the next press colours the next line.
 Next ColourWholeLine(Editor& ed, int colour) {
-  ed.ColourLines(ed.CurrentLine) = UniformColour(UniformBase + colour);
+  ed.ColourLines.Set(ed.CurrentLine, UniformColour(UniformBase + colour));
   ed.screen.Locate(ed.CursorRow, 1);
   ed.screen.SetColour(colour);
   ed.screen.Write(ed.TextLines(ed.CurrentLine));
@@ -49,7 +49,7 @@ std::optional<int> CodeUnderCursor(Editor& ed, bool spreadUniform) {
     return std::nullopt;
   }
   if (spreadUniform) SpreadUniformColour(ed);
-  const std::string& colours = ed.ColourLines(ed.CurrentLine);
+  const std::string_view colours = ed.ColourLines(ed.CurrentLine);
   if (colours.size() < static_cast<std::size_t>(ed.CursorCol)) return std::nullopt;
   return static_cast<uint8_t>(colours[static_cast<std::size_t>(ed.CursorCol - 1)]);
 }
@@ -57,7 +57,7 @@ std::optional<int> CodeUnderCursor(Editor& ed, bool spreadUniform) {
 // The character under the cursor takes the colour; the cursor moves on to the next one.
 Next ColourCharacter(Editor& ed, int colour) {
   const auto at = static_cast<std::size_t>(ed.CursorCol - 1);
-  ed.ColourLines(ed.CurrentLine)[at] = static_cast<char>(colour);
+  ed.ColourLines.Edit(ed.CurrentLine, [&](std::string& colours) { colours[at] = static_cast<char>(colour); });
   ed.screen.Locate(ed.CursorRow, ed.CursorCol);
   ed.screen.SetColour(colour);
   ed.screen.Write(std::string_view(ed.TextLines(ed.CurrentLine)).substr(at, 1));
@@ -122,11 +122,12 @@ Next PaintBlockColumns(Editor& ed) {
   if (!Within(colour, 0, LastColour) || width < 1 || ed.BlockStartCol < 1) throw ErrorNumber{Errors::IllegalArgument};
   const auto from = static_cast<std::size_t>(ed.BlockStartCol - 1);
   for (int line = ed.BlockStart; line <= ed.BlockEnd; ++line) {
-    const std::string& text = ed.TextLines(line);
-    std::string& colours = ed.ColourLines(line);
+    const std::string_view text = ed.TextLines(line);
     if (text.size() < static_cast<std::size_t>(ed.BlockEndCol)) continue;
-    if (!IsPerCharacter(colours)) colours.assign(text.size(), static_cast<char>(FirstColourByte(colours) - UniformBase));
-    FillColours(colours, from, static_cast<std::size_t>(width), static_cast<char>(colour));
+    ed.ColourLines.Edit(line, [&](std::string& colours) {
+      if (!IsPerCharacter(colours)) colours.assign(text.size(), static_cast<char>(FirstColourByte(colours) - UniformBase));
+      FillColours(colours, from, static_cast<std::size_t>(width), static_cast<char>(colour));
+    });
   }
   ClearBlockMarks(ed);
   return Next::Restart;
@@ -139,19 +140,19 @@ Next ColourDocument(Editor& ed) {
   if (!(colour >= FirstDocumentColour && colour <= LastDocumentColour)) return Next::Restart;
   ed.DefaultColourCode = static_cast<int16_t>(UniformBase + static_cast<int>(colour));
   const std::string code = UniformColour(ed.DefaultColourCode);
-  for (int line = 1; line <= ed.Capacity; ++line) ed.ColourLines(line) = code;
+  for (int line = 1; line <= ed.Capacity; ++line) ed.ColourLines.Set(line, code);
   return Next::Restart;
 }
 
 Next CompactColourStrings(Editor& ed) {
   for (int line = 1; line <= ed.Capacity; ++line) {
-    std::string& colours = ed.ColourLines(line);
+    const std::string_view colours = ed.ColourLines(line);
     if (colours.size() == 1) continue;
     const int first = FirstColourByte(colours);
     // A uniform string held at length (an insert-mode split leaves one) is one colour already.
     if (IsUniform(first)) continue;
     if (std::all_of(colours.begin(), colours.end(), [&](char code) { return code == colours[0]; }))
-      colours = UniformColour(UniformBase + first);
+      ed.ColourLines.Set(line, UniformColour(UniformBase + first));
   }
   return Next::Restart;
 }

@@ -32,7 +32,7 @@ int ReadDemonstration(Editor& ed) {
   if (lines == 0) throw DemonstrationUnavailable{Errors::ReadPastEnd};
   // As a load does: a line never runs on into the row below.
   for (int n = 1; n <= lines; ++n)
-    if (ed.TextLines(n).size() > MaxLineLength) ed.TextLines(n).resize(MaxLineLength);
+    if (ed.TextLines(n).size() > MaxLineLength) ed.TextLines.Edit(n, [](std::string& text) { text.resize(MaxLineLength); });
   // Without its colour file the document shows in the default colour, as F6 would show it.
   try {
     ReadColourLines(ed, DemoColours);

@@ -8,7 +8,7 @@
 #include "frame/message_file.h"
 #include "frame/message_ops.h"
 #include "frame/pc_colour.h"
-#include "frame/undo_journal.h"
+#include "frame/editor_undo.h"
 
 namespace {
 

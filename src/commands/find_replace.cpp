@@ -74,12 +74,12 @@ Next FindAndReplace(Editor& ed) {
         break;  // later hits in this line are passed over
       }
       // The redraw replaces a line that cannot be shown; its hit is gone with it.
-      const std::string& shown = ed.TextLines(line);
+      const std::string_view shown = ed.TextLines(line);
       if (shown.size() < at + target.size() || shown.compare(at, target.size(), target) != 0) break;
       const uint8_t answer = AskAboutHit(ed);
       if (answer == 'n' || answer == 'N') break;
       if (answer == KeyChars::Esc) return EndOfSearch(ed);
-      ReplaceInLine(ed.TextLines(line), ed.ColourLines(line), at, target.size(), replacement);
+      EditLine(ed, line, [&](std::string& text, std::string& colours) { ReplaceInLine(text, colours, at, target.size(), replacement); });
       from = at + 1;
     }
   }

@@ -12,7 +12,6 @@
 #include "frame/line_input.h"
 #include "frame/message_ops.h"
 #include "frame/short_name.h"
-#include "frame/undo_journal.h"
 
 namespace {
 
@@ -46,7 +45,7 @@ Next KillPair(Editor& ed) {
   if (!name) return Next::Restart;
   // The text in memory is then the only copy: it counts as unsaved, for the * and for Alt-F10.
   if (IsOpenDocuments(ed, *name)) {
-    NoteDocumentGone(ed);
+    ed.Journal.NoteGone(ed.CurrentName);
     ed.AutoSaveCount = std::max<int16_t>(ed.AutoSaveCount, 1);
   }
   ed.disk.Delete(*name);

@@ -21,13 +21,12 @@ Next SplitLine(Editor& ed) {
   if (!OpenLineBelowInner(ed)) return Next::Home;
   const int opened = ed.CurrentLine + 1;
   const auto at = static_cast<std::size_t>(ed.CursorCol - 1);
-  std::string& text = ed.TextLines(ed.CurrentLine);
-  ed.TextLines(opened) = text.substr(at);
-  text.resize(at);
+  const auto shorten = [&](std::string& line) { line.resize(std::min(line.size(), at)); };
+  ed.TextLines.Set(opened, ed.TextLines(ed.CurrentLine).substr(at));
+  ed.TextLines.Edit(ed.CurrentLine, shorten);
   if (!IsUniform(ed.LineColourCode)) {
-    std::string& colours = ed.ColourLines(ed.CurrentLine);
-    ed.ColourLines(opened) = ColourSlice(colours, at);
-    if (colours.size() > at) colours.resize(at);
+    ed.ColourLines.Set(opened, ColourSlice(ed.ColourLines(ed.CurrentLine), at));
+    if (ed.ColourLines(ed.CurrentLine).size() > at) ed.ColourLines.Edit(ed.CurrentLine, shorten);
   }
   RedrawScreen(ed);
   if (pageMoves)
@@ -41,7 +40,7 @@ Next SplitLine(Editor& ed) {
 
 Next RestoreDeletedLine(Editor& ed) {
   if (!OpenLineBelowInner(ed)) return Next::Home;
-  ed.TextLines(ed.CurrentLine + 1) = ed.DeletedLine.text;
-  ed.ColourLines(ed.CurrentLine + 1) = ed.DeletedLine.colours;
+  ed.TextLines.Set(ed.CurrentLine + 1, ed.DeletedLine.text);
+  ed.ColourLines.Set(ed.CurrentLine + 1, ed.DeletedLine.colours);
   return Next::Restart;
 }

@@ -12,18 +12,19 @@ constexpr int PresetColumn = 40;
 }  // namespace
 
 Next CopyToLineStore(Editor& ed) {
-  ed.LineStore = {ed.TextLines(ed.CurrentLine), ed.ColourLines(ed.CurrentLine)};
+  ed.LineStore = StoredLineAt(ed, ed.CurrentLine);
   return Next::WaitForKeys;
 }
 
 Next PutLineStore(Editor& ed) {
-  std::string& text = ed.TextLines(ed.CurrentLine);
-  text = ed.LineStore.text.substr(0, MaxLineLength);
+  ed.TextLines.Set(ed.CurrentLine, ed.LineStore.text.substr(0, MaxLineLength));
+  const std::string_view text = ed.TextLines(ed.CurrentLine);
   ed.screen.Locate(ed.CursorRow, 1);
   ed.screen.SetColour(std::nullopt, PcColour::Black);
   ed.screen.Write(std::string(MaxLineLength, ' '));
   ed.screen.Locate(ed.CursorRow, 1);
-  const std::string& colours = ed.ColourLines(ed.CurrentLine) = ed.LineStore.colours;
+  ed.ColourLines.Set(ed.CurrentLine, ed.LineStore.colours);
+  const std::string_view colours = ed.ColourLines(ed.CurrentLine);
   // Chosen by the form, as the page paint does: a uniform string held at length still
   // colours the whole line.
   if (IsPerCharacter(colours)) {
@@ -38,12 +39,12 @@ Next PutLineStore(Editor& ed) {
 
 Next WritePresetLine(Editor& ed) {
   const int line = ed.TopOffset + 1;
-  ed.TextLines(line) = ed.PresetLine;
+  ed.TextLines.Set(line, ed.PresetLine);
   // A per-character line keeps its colours; the preset's further characters are white, so the
   // line is not erased as broken at the next redraw.
-  std::string& colours = ed.ColourLines(line);
+  const std::string_view colours = ed.ColourLines(line);
   if (!colours.empty() && !IsUniform(FirstColourByte(colours)) && colours.size() < ed.PresetLine.size())
-    colours.resize(ed.PresetLine.size(), NewTextColour);
+    ed.ColourLines.Edit(line, [&](std::string& shorter) { shorter.resize(ed.PresetLine.size(), NewTextColour); });
   ed.screen.Locate(1, 1);
   ed.screen.Write(ed.PresetLine);
   ed.screen.Locate(1, PresetColumn);

@@ -46,7 +46,8 @@ void CopyLaterRecords(Disk& disk, OutputFile& out, std::size_t skipped) {
 Next LoadMessageFile(Editor& ed) {
   if (!MaintenanceOn(ed)) return WithoutCommand(ed);
   ClearDocument(ed);
-  for (int n = 1; n <= EditableRecords(ed); ++n) ed.TextLines(n) = ReadMessage(ed, n);
+  ed.Journal.NoteSaved(ed.CurrentName);  // the records are on disk: nothing is lost by putting them aside
+  for (int n = 1; n <= EditableRecords(ed); ++n) ed.TextLines.Set(n, ReadMessage(ed, n));
   ed.TopOffset = 0;
   return Next::Restart;
 }
@@ -55,8 +56,8 @@ Next SaveMessageFile(Editor& ed) {
   if (!MaintenanceOn(ed)) return WithoutCommand(ed);
   std::string records;
   for (int n = 1; n <= EditableRecords(ed); ++n) {
-    const std::string& text = ed.TextLines(n);
-    std::string record = IsVacant(text) ? std::string() : text.substr(0, MessageLength);
+    const std::string_view text = ed.TextLines(n);
+    std::string record(IsVacant(text) ? std::string_view() : text.substr(0, MessageLength));
     record.resize(MessageLength, ' ');
     records += record;
   }

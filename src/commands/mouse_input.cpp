@@ -66,7 +66,7 @@ Next DragTo(Editor& ed, int row, int col, bool movesPage) {
 }
 
 // The reminders stand on their rows only after a full redraw (Alt-F2, for one, leaves them out).
-bool RowShows(const Editor& ed, int row, const std::string& text) {
+bool RowShows(const Editor& ed, int row, std::string_view text) {
   const auto& cells = ed.screen.Shown()[static_cast<std::size_t>(row - 1)];
   for (std::size_t i = 0; i < text.size() && i < cells.size(); ++i)
     if (cells[i].ch != static_cast<uint8_t>(text[i])) return false;

@@ -35,7 +35,7 @@ Next GoToLine(Editor& ed) {
 }
 
 Next WordRight(Editor& ed) {
-  const std::string& text = ed.TextLines(ed.CurrentLine);
+  const std::string_view text = ed.TextLines(ed.CurrentLine);
   // Index CursorCol is column CursorCol + 1.
   const std::size_t space = text.find(' ', static_cast<std::size_t>(ed.CursorCol));
   if (space == std::string::npos || space + 1 >= MaxLineLength) return Next::WaitForKeys;
@@ -43,7 +43,7 @@ Next WordRight(Editor& ed) {
 }
 
 Next WordLeft(Editor& ed) {
-  const std::string& text = ed.TextLines(ed.CurrentLine);
+  const std::string_view text = ed.TextLines(ed.CurrentLine);
   for (int column = std::min<int>(ed.CursorCol - 1, static_cast<int>(text.size())); column >= 2; --column)
     if (text[static_cast<std::size_t>(column - 1)] == ' ') return CursorToColumn(ed, static_cast<std::size_t>(column - 1));
   return Next::WaitForKeys;
@@ -58,7 +58,7 @@ Next TabToNextStop(Editor& ed) {
 }
 
 Next SetTabRuler(Editor& ed) {
-  const std::string& text = ed.TextLines(ed.CurrentLine);
+  const std::string_view text = ed.TextLines(ed.CurrentLine);
   const std::size_t plus = text.find('+');
   if (plus == std::string::npos) {
     ShowMessage(ed, NoTabStopRecord);

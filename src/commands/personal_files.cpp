@@ -48,6 +48,7 @@ void ExchangeDocument(Editor& ed, const std::optional<std::string>& outgoing, co
   if (writtenFirst) lines = ReadFittingPair(ed, incoming);
   ClearDocument(ed);
   PutPairLines(ed, 1, *lines);
+  ed.Journal.NoteSaved(incoming);
   ed.TopOffset = 0;
 }
 

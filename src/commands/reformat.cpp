@@ -24,7 +24,7 @@ struct Margins {
   int left, right;  // a line is filled up to `right` characters, its last word's space counted
 };
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 // Pass 1: each word of the block with the one space after it, and a mark for each blank or "~"
 // line but a blank first one. A line of 80 characters or more that ends inside a word (typing
@@ -32,7 +32,7 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == st
 Lines SplitIntoWords(const Editor& ed) {
   Lines words;
   for (int i = ed.BlockStart; i <= ed.BlockEnd; ++i) {
-    std::string s = ed.TextLines(i);
+    std::string s(ed.TextLines(i));
     if (IsBlank(s)) {
       if (i != ed.BlockStart) words.push_back(ParagraphMark);
       continue;
@@ -58,7 +58,7 @@ Lines SplitIntoWords(const Editor& ed) {
 }
 
 // The length a line will have in the document, without the space after its last word.
-std::size_t ShownLength(const std::string& line) { return line.size() - (!line.empty() && line.back() == ' '); }
+std::size_t ShownLength(std::string_view line) { return line.size() - (!line.empty() && line.back() == ' '); }
 
 // Pass 2: the words filled into lines that begin with the indent. A word too long for the
 // margins stands alone on its line; one that would not even fit in 80 columns is cut there
@@ -147,8 +147,8 @@ void PutBack(Editor& ed, const Lines& lines) {
   for (int i = 0; i < count; ++i) {
     std::string text = lines[static_cast<std::size_t>(i)];
     if (!text.empty() && text.back() == ' ') text.pop_back();
-    ed.TextLines(ed.BlockStart + i) = std::move(text);
-    ed.ColourLines(ed.BlockStart + i) = UniformColour(ed.DefaultColourCode);
+    ed.TextLines.Set(ed.BlockStart + i, text);
+    ed.ColourLines.Set(ed.BlockStart + i, UniformColour(ed.DefaultColourCode));
   }
   if (count < blockLength) {
     ed.BlockStart = static_cast<int16_t>(ed.BlockStart + count);

@@ -45,12 +45,12 @@ void SortMarkedLines(Editor& ed, int16_t column, int16_t length) {
       std::stable_sort(order.begin(), order.end(), before);
       std::vector<StoredLine> sorted;
       sorted.reserve(order.size());
-      for (int line : order) sorted.push_back({text(line), std::as_const(ed.ColourLines)(line)});
+      for (int line : order) sorted.push_back(StoredLineAt(ed, line));
       for (std::size_t i = 0; i < order.size(); ++i) {
         const int line = first + static_cast<int>(i);
         if (order[i] == line) continue;  // a line left in its place is not written
-        ed.TextLines(line) = std::move(sorted[i].text);
-        ed.ColourLines(line) = std::move(sorted[i].colours);
+        ed.TextLines.Set(line, sorted[i].text);
+        ed.ColourLines.Set(line, sorted[i].colours);
       }
     }
     first = last + 1;  // past the short line

@@ -19,7 +19,7 @@
 #include "frame/message_ops.h"
 #include "frame/pc_colour.h"
 #include "frame/spelling.h"
-#include "frame/undo_journal.h"
+#include "frame/editor_undo.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ void AddPersonalWord(Editor& ed, const std::string& word) {
 }
 
 // The word on the page in reverse: each character dark on its own colour.
-void ShowWordReversed(Editor& ed, int row, const std::string& text, const std::string& colours, WordPlace word) {
+void ShowWordReversed(Editor& ed, int row, std::string_view text, std::string_view colours, WordPlace word) {
   const bool uniform = IsUniform(FirstColourByte(colours));
   for (std::size_t i = word.at; i < word.at + word.length; ++i) {
     const int colour = uniform ? FirstColourByte(colours) - UniformBase
@@ -116,7 +116,7 @@ struct SpellingRun {
     if (line <= ed.TopOffset || line > ed.TopOffset + LastEditRow) ed.TopOffset = CheckedInt16(line - 1);
     RedrawScreen(ed);
     // The redraw replaces a line that cannot be shown; its word is gone with it.
-    const std::string& text = ed.TextLines(line);
+    const std::string_view text = ed.TextLines(line);
     if (text.compare(word.at, word.length, spelt) != 0) return Answer::Passed;
     const int row = line - ed.TopOffset, col = static_cast<int>(word.at) + 1;
     ShowWordReversed(ed, row, text, ed.ColourLines(line), word);
@@ -135,7 +135,9 @@ struct SpellingRun {
         // Each replacement is a step of its own for Alt-Z, with the word on the page.
         const bool stepping = ed.Journal.StepOpen();
         if (stepping) OpenStep(ed, false);
-        ReplaceInLine(ed.TextLines(line), ed.ColourLines(line), word.at, word.length, suggestions[key - '1']);
+        EditLine(ed, line, [&](std::string& text, std::string& colours) {
+          ReplaceInLine(text, colours, word.at, word.length, suggestions[key - '1']);
+        });
         if (stepping) OpenStep(ed, false);
         return Answer::Replaced;
       }
@@ -160,7 +162,7 @@ struct SpellingRun {
   // The words of one line from index `from` on; false when the user stopped.
   bool CheckLine(int line, std::size_t from) {
     for (;;) {
-      const std::string& text = ed.TextLines(line);
+      const std::string_view text = ed.TextLines(line);
       if (IsVacant(text)) return true;
       std::optional<WordPlace> wrong;
       std::string spelt;

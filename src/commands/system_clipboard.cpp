@@ -11,7 +11,7 @@
 std::string LinesAsUtf8(const Editor& ed, int first, int last) {
   std::string text;
   for (int n = first; n <= last; ++n) {
-    const std::string& line = ed.TextLines(n);
+    const std::string_view line = ed.TextLines(n);
     if (IsVacant(line)) continue;
     if (line != BlankLine) text += Cp437TextToUtf8(line);
     text += '\n';

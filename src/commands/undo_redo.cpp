@@ -4,7 +4,7 @@
 #include "frame/editor.h"
 #include "frame/message_ops.h"
 #include "frame/pc_colour.h"
-#include "frame/undo_journal.h"
+#include "frame/editor_undo.h"
 
 namespace {
 

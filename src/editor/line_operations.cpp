@@ -27,8 +27,8 @@ int CountUsedLines(const Editor& ed, int first, int limit) {
 }
 
 void CopySlot(Editor& ed, int from, int to) {
-  ed.TextLines(to) = ed.TextLines(from);
-  ed.ColourLines(to) = ed.ColourLines(from);
+  ed.TextLines.Set(to, ed.TextLines(from));
+  ed.ColourLines.Set(to, ed.ColourLines(from));
 }
 
 int16_t ClampedLine(int line) { return static_cast<int16_t>(std::clamp(line, INT16_MIN, INT16_MAX)); }
@@ -62,12 +62,11 @@ bool DemonstrationSelected(Editor& ed) {
 }  // namespace
 
 bool MakeRoomBelow(Editor& ed, int line, int count) {
-  const Editor& view = ed;  // reading only: no slot is kept for undo
   // Painting turns the vacant slots it shows into blank lines; those after the last line of
   // text are room all the same, or paging through a document would use the room up.
   int lastText = ed.Capacity;
-  while (lastText >= 1 && (IsVacant(view.TextLines(lastText)) || view.TextLines(lastText) == BlankLine)) --lastText;
-  const auto isRoom = [&](int slot) { return slot > lastText || IsVacant(view.TextLines(slot)); };
+  while (lastText >= 1 && (IsVacant(ed.TextLines(lastText)) || ed.TextLines(lastText) == BlankLine)) --lastText;
+  const auto isRoom = [&](int slot) { return slot > lastText || IsVacant(ed.TextLines(slot)); };
   // Never into the reserve: a load takes no more than the lines before it, so a line moved
   // there would be saved and then left out.
   std::vector<int> room;
@@ -101,8 +100,8 @@ void CursorToLine(Editor& ed, int line) { ed.screen.Locate(line - ed.TopOffset, 
 Next OpenLineBelow(Editor& ed) {
   if (!OpenLineBelowInner(ed)) return Next::Home;
   const int opened = ed.CurrentLine + 1;
-  ed.TextLines(opened) = BlankLine;
-  ed.ColourLines(opened) = UniformColour(ed.DefaultColourCode);
+  ed.TextLines.Set(opened, BlankLine);
+  ed.ColourLines.Set(opened, UniformColour(ed.DefaultColourCode));
   RedrawScreen(ed);
   CursorToLine(ed, opened);
   ed.screen.ShowCursor();
@@ -110,7 +109,7 @@ Next OpenLineBelow(Editor& ed) {
 }
 
 Next DeleteLine(Editor& ed) {
-  ed.DeletedLine = {ed.TextLines(ed.CurrentLine), ed.ColourLines(ed.CurrentLine)};
+  ed.DeletedLine = StoredLineAt(ed, ed.CurrentLine);
   const int n = CountUsedLines(ed, ed.CurrentLine, ed.Capacity - ed.CurrentLine);
   if (n == 0) return Next::StatusRefresh;
   // The lines below move up a slot, and the slot after them keeps what it held.
@@ -166,6 +165,7 @@ Next GoToBookmark(Editor& ed) { return MoveView(ed, ed.Bookmark); }
 
 Next NewDocument(Editor& ed, bool waitForKey) {
   ClearDocument(ed);
+  ed.Journal.NoteSaved(AutoSaveName);  // nothing is lost by putting it aside
   ed.TopOffset = 0;
   ed.CurrentName = AutoSaveName;
   ed.LoadedName = AutoSaveName;

@@ -13,7 +13,7 @@
 #include "frame/error_number.h"
 #include "frame/message_ops.h"
 #include "frame/pc_colour.h"
-#include "frame/undo_journal.h"
+#include "frame/editor_undo.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ std::string NumberField(int number) {
 
 // The colours of a per-character line past column 80, which the row does not show: a line
 // that cannot be painted whole is repaired all the same.
-void CheckColoursPastTheRow(std::string_view text, const std::string& colours) {
+void CheckColoursPastTheRow(std::string_view text, std::string_view colours) {
   constexpr int LastColour = 31;
   if (IsUniform(FirstColourByte(colours))) return;
   for (std::size_t i = MaxLineLength; i < text.size(); ++i)
@@ -37,14 +37,13 @@ void CheckColoursPastTheRow(std::string_view text, const std::string& colours) {
 void PaintLine(Editor& ed, int row) {
   const int n = ed.TopOffset + row;
   ed.CurrentLine = static_cast<int16_t>(n);
-  const Editor& view = ed;  // a slot is written (and kept for undo) only when it was vacant
-  const std::string& text = view.TextLines(n);
-  ed.LineLength = static_cast<int16_t>(text.size());
-  if (IsVacant(text)) ed.TextLines(n) = BlankLine;
+  ed.LineLength = static_cast<int16_t>(ed.TextLines(n).size());
+  if (IsVacant(ed.TextLines(n))) ed.TextLines.Set(n, BlankLine);
+  const std::string_view text = ed.TextLines(n);
   // A merged line may be longer than 80: the row shows its first 80 characters, and what is
   // past them never spills into the rows below or the message and status rows.
-  CheckColoursPastTheRow(text, view.ColourLines(n));
-  PaintText(ed, row, std::string_view(text).substr(0, MaxLineLength), view.ColourLines(n));
+  CheckColoursPastTheRow(text, ed.ColourLines(n));
+  PaintText(ed, row, std::string_view(text).substr(0, MaxLineLength), ed.ColourLines(n));
 }
 
 constexpr int FileFieldColumn = 12, TimeColumn = 40;
@@ -61,7 +60,7 @@ void ShowFileField(Editor& ed) {
 
 }  // namespace
 
-void PaintText(Editor& ed, int row, std::string_view text, const std::string& colours) {
+void PaintText(Editor& ed, int row, std::string_view text, std::string_view colours) {
   const int code = FirstColourByte(colours);
   ed.screen.Locate(row, 1);
   ed.screen.HideCursor();
@@ -111,8 +110,8 @@ void RedrawScreen(Editor& ed) {
       return;
     } catch (const ErrorNumber&) {
       // A line that cannot be shown is replaced, and the redraw starts again.
-      ed.TextLines(ed.CurrentLine) = RepairedLineText;
-      ed.ColourLines(ed.CurrentLine) = UniformColour(RepairedLineColour);
+      ed.TextLines.Set(ed.CurrentLine, RepairedLineText);
+      ed.ColourLines.Set(ed.CurrentLine, UniformColour(RepairedLineColour));
     }
   }
 }

@@ -23,7 +23,7 @@ void ShowKeptNotice(Editor& ed);
 void PaintPage(Editor& ed);
 // One line of text with its colour string on a page row, from column 1, as the page shows it
 // (cursor hidden). A colour that cannot be shown raises error 5.
-void PaintText(Editor& ed, int row, std::string_view text, const std::string& colours);
+void PaintText(Editor& ed, int row, std::string_view text, std::string_view colours);
 // Alt-F2: the page painted afresh on a cleared screen, the cursor where it was.
 Next RepaintPage(Editor& ed);
 // Row 24: line number, column and time; the cursor goes back where it was.

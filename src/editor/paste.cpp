@@ -62,7 +62,7 @@ Next PasteLines(Editor& ed) {
   const std::string text = ed.console.TakePaste();
   const std::vector<std::string> lines = PastedLines(text, ed.TabRuler);
   if (lines.empty()) return Next::WaitForKeys;
-  const std::string& current = ed.TextLines(ed.CurrentLine);
+  const std::string_view current = ed.TextLines(ed.CurrentLine);
   const bool onCurrent = current == BlankLine || IsVacant(current);
   const int first = onCurrent ? ed.CurrentLine : ed.CurrentLine + 1;
   const int16_t topBefore = ed.TopOffset;
@@ -76,8 +76,8 @@ Next PasteLines(Editor& ed) {
   const std::string colour = UniformColour(UniformBase + ed.ScreenColour);
   int characters = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    ed.TextLines(first + static_cast<int>(i)) = lines[i];
-    ed.ColourLines(first + static_cast<int>(i)) = colour;
+    ed.TextLines.Set(first + static_cast<int>(i), lines[i]);
+    ed.ColourLines.Set(first + static_cast<int>(i), colour);
     characters += static_cast<int>(lines[i].size());
   }
   // Pasted text is work not yet saved, as typed text is: Alt-F10 keeps it in AS.

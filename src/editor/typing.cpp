@@ -15,7 +15,7 @@
 namespace {
 
 
-uint8_t ColourAt(const std::string& colours, int col) {
+uint8_t ColourAt(std::string_view colours, int col) {
   if (col < 1 || col > static_cast<int>(colours.size())) throw ErrorNumber{Errors::IllegalArgument};
   return static_cast<uint8_t>(colours[static_cast<std::size_t>(col - 1)]);
 }
@@ -42,12 +42,14 @@ void RepaintFromCursor(Editor& ed, int oldLength) {
 // Column 0: nothing was inserted (the line was longer than 80 before insert mode began), and
 // the line stays as it is.
 Next TakeBackInsertion(Editor& ed, int column) {
-  std::string& colours = ed.ColourLines(ed.CurrentLine);
-  if (IsUniform(FirstColourByte(colours))) colours.resize(1);
+  const int line = ed.CurrentLine;
+  if (IsUniform(FirstColourByte(ed.ColourLines(line)))) ed.ColourLines.Edit(line, [](std::string& uniform) { uniform.resize(1); });
   if (column > 0) {
     const auto at = static_cast<std::size_t>(column - 1);
-    ed.TextLines(ed.CurrentLine).erase(at, 1);
-    if (!IsUniform(FirstColourByte(colours)) && colours.size() > at) colours.erase(at, 1);
+    ed.TextLines.Edit(line, [&](std::string& text) { text.erase(at, 1); });
+    const std::string_view colours = ed.ColourLines(line);
+    if (!IsUniform(FirstColourByte(colours)) && colours.size() > at)
+      ed.ColourLines.Edit(line, [&](std::string& perCharacter) { perCharacter.erase(at, 1); });
   }
   ClearInsertMark(ed);
   ed.screen.ShowCursor(CursorShape::Normal);
@@ -65,11 +67,11 @@ Next SplitLongLine(Editor& ed, std::optional<Key> pending, bool inserted) {
   // On the last page row the insertion moved the page on; the split keeps it, so the cursor
   // stays on the shortened line as on every other row.
   ed.TopOffset = topBefore;
-  std::string& current = ed.TextLines(ed.CurrentLine);
+  const std::string_view current = ed.TextLines(ed.CurrentLine);
   const auto blanks = static_cast<std::size_t>(std::max(ed.CursorCol - 2, 0));
-  ed.TextLines(ed.CurrentLine + 1) =
-      std::string(blanks, ' ') + current.substr(std::min(current.size(), static_cast<std::size_t>(ed.CursorCol - 1)));
-  current.resize(static_cast<std::size_t>(ed.CursorCol - 1));
+  ed.TextLines.Set(ed.CurrentLine + 1, std::string(blanks, ' ') + std::string(
+                                           current.substr(std::min(current.size(), static_cast<std::size_t>(ed.CursorCol - 1)))));
+  ed.TextLines.Edit(ed.CurrentLine, [&](std::string& text) { text.resize(static_cast<std::size_t>(ed.CursorCol - 1)); });
   RedrawScreen(ed);
   ed.screen.Locate(ed.CursorRow, ed.CursorCol);
   ed.LastKey = pending;
@@ -80,18 +82,20 @@ Next SplitLongLine(Editor& ed, std::optional<Key> pending, bool inserted) {
 // column to go on to. Insert mode ends with the cursor on that character; what the insertion
 // pushed past column 80 moves to a new line below, as a split does, unless it is only blanks.
 Next EndInsertInLastColumn(Editor& ed, bool perCharacter) {
-  const std::string pushed = ed.TextLines(ed.CurrentLine).substr(MaxLineLength);
+  const std::string pushed(ed.TextLines(ed.CurrentLine).substr(MaxLineLength));
   const bool movesDown = pushed.find_first_not_of(' ') != std::string::npos;
   const int16_t topBefore = ed.TopOffset;
   if (movesDown && !OpenLineBelowInner(ed)) return TakeBackInsertion(ed, MaxLineLength);
   ed.TopOffset = topBefore;
-  std::string& colours = ed.ColourLines(ed.CurrentLine);
-  colours.resize(perCharacter ? std::min<std::size_t>(colours.size(), MaxLineLength) : 1);
-  ed.TextLines(ed.CurrentLine).resize(MaxLineLength);
+  ed.ColourLines.Edit(ed.CurrentLine, [&](std::string& colours) {
+    colours.resize(perCharacter ? std::min<std::size_t>(colours.size(), MaxLineLength) : 1);
+  });
+  const std::string_view colours = ed.ColourLines(ed.CurrentLine);
+  ed.TextLines.Edit(ed.CurrentLine, [](std::string& text) { text.resize(MaxLineLength); });
   if (movesDown) {
     // One column to the left of where it would have stood: from column 80 on.
-    ed.TextLines(ed.CurrentLine + 1) = std::string(MaxLineLength - 1, ' ') + pushed.substr(0, 1);
-    ed.ColourLines(ed.CurrentLine + 1) = colours;
+    ed.TextLines.Set(ed.CurrentLine + 1, std::string(MaxLineLength - 1, ' ') + pushed.substr(0, 1));
+    ed.ColourLines.Set(ed.CurrentLine + 1, colours);
   }
   ClearInsertMark(ed);
   RedrawScreen(ed);
@@ -103,20 +107,22 @@ Next EndInsertInLastColumn(Editor& ed, bool perCharacter) {
 }  // namespace
 
 void TypeChar(Editor& ed, uint8_t k) {
-  std::string& text = ed.TextLines(ed.CurrentLine);
-  std::string& colours = ed.ColourLines(ed.CurrentLine);
+  const int line = ed.CurrentLine;
   const bool perCharacter = !IsUniform(ed.LineColourCode);
   const int d = ed.CursorCol - ed.LineLength;
-  if (d >= 1) {
+  ed.TextLines.Edit(line, [&](std::string& text) {
+    if (d < 1) {
+      text[static_cast<std::size_t>(ed.CursorCol - 1)] = static_cast<char>(k);
+      return;
+    }
     text.append(static_cast<std::size_t>(d - 1), ' ');
     text += static_cast<char>(k);
-    if (perCharacter) colours.append(static_cast<std::size_t>(d), NewTextColour);
-  } else {
-    text[static_cast<std::size_t>(ed.CursorCol - 1)] = static_cast<char>(k);
-  }
+  });
+  if (d >= 1 && perCharacter)
+    ed.ColourLines.Edit(line, [&](std::string& colours) { colours.append(static_cast<std::size_t>(d), NewTextColour); });
   if (ed.CursorRow == LastEditRow && ed.CursorCol > LastRowWarningColumn) ed.Beep();
   if (perCharacter)
-    ed.screen.SetColour(ColourAt(colours, ed.CursorCol));
+    ed.screen.SetColour(ColourAt(ed.ColourLines(line), ed.CursorCol));
   else
     SetLineColour(ed);
   WriteChar(ed, static_cast<char>(k));
@@ -127,17 +133,17 @@ Next EraseToEnd(Editor& ed) {
   ed.screen.Locate(ed.CursorRow, 1);
   ed.screen.Write(std::string(MaxLineLength, ' '));
   ed.screen.Locate(ed.CursorRow, 1);
-  std::string& text = ed.TextLines(ed.CurrentLine);
-  std::string& colours = ed.ColourLines(ed.CurrentLine);
+  const int line = ed.CurrentLine;
   if (ed.CursorCol == 1) {
-    text = BlankLine;
-    colours = UniformColour(ed.DefaultColourCode);
+    ed.TextLines.Set(line, BlankLine);
+    ed.ColourLines.Set(line, UniformColour(ed.DefaultColourCode));
     return Next::WaitForKeys;
   }
   const auto kept = static_cast<std::size_t>(ed.CursorCol - 1);
-  text.resize(kept);
+  ed.TextLines.Edit(line, [&](std::string& text) { text.resize(kept); });
+  const std::string_view text = ed.TextLines(line);
   if (!IsUniform(ed.LineColourCode)) {
-    if (colours.size() > kept) colours.resize(kept);
+    if (ed.ColourLines(line).size() > kept) ed.ColourLines.Edit(line, [&](std::string& colours) { colours.resize(kept); });
     ed.LineLength = static_cast<int16_t>(kept);
     const int16_t col = ed.CursorCol;
     ed.CursorCol = 1;
@@ -154,14 +160,15 @@ Next EraseToEnd(Editor& ed) {
 Next DeleteChar(Editor& ed) {
   if (ed.LineLength < ed.CursorCol) return Next::WaitForKeys;
   const auto at = static_cast<std::size_t>(ed.CursorCol - 1);
-  ed.TextLines(ed.CurrentLine).erase(at, 1);
+  ed.TextLines.Edit(ed.CurrentLine, [&](std::string& text) { text.erase(at, 1); });
   ed.screen.HideCursor();
   if (!IsUniform(ed.LineColourCode)) {
-    std::string& colours = ed.ColourLines(ed.CurrentLine);
     // An empty colour string is a broken line, which the next redraw would erase: the line
     // keeps the colour of its last character as one uniform code instead.
-    if (colours.size() == 1 && at == 0) colours = UniformColour(UniformBase + static_cast<uint8_t>(colours[0]));
-    else if (colours.size() > at) colours.erase(at, 1);
+    ed.ColourLines.Edit(ed.CurrentLine, [&](std::string& colours) {
+      if (colours.size() == 1 && at == 0) colours = UniformColour(UniformBase + static_cast<uint8_t>(colours[0]));
+      else if (colours.size() > at) colours.erase(at, 1);
+    });
     --ed.LineLength;
     RepaintTail(ed);
   } else {
@@ -206,9 +213,9 @@ Next InsertMode(Editor& ed) {
   for (bool inserted = false;; inserted = true) {
     // A mouse report ends the insertion as a key that is not text does.
     const std::optional<Key> ik = NextKeyOrMouse(ed);
-    std::string& text = ed.TextLines(ed.CurrentLine);
-    std::string& colours = ed.ColourLines(ed.CurrentLine);
-    ed.LineLength = static_cast<int16_t>(text.size());
+    const int line = ed.CurrentLine;
+    const std::string_view colours = ed.ColourLines(line);
+    ed.LineLength = static_cast<int16_t>(ed.TextLines(line).size());
     if (ed.LineLength < ed.CursorCol) {
       ClearInsertMark(ed);
       ed.screen.Locate(ed.CursorRow, ed.CursorCol);
@@ -220,20 +227,21 @@ Next InsertMode(Editor& ed) {
       c = ColourAt(colours, ed.CursorCol);
     } else {
       c -= UniformBase;
-      colours.assign(static_cast<std::size_t>(ed.LineLength), colours[0]);
+      ed.ColourLines.Set(line, std::string(static_cast<std::size_t>(ed.LineLength), colours[0]));
     }
     if (ed.LineLength > MaxLineLength) return SplitLongLine(ed, ik, inserted);
     if (!ik || ik->IsExtended() || ik->Char < 32 || ik->Char > 126) {
       ed.LastKey = ik;  // none for a mouse report, which LastMouse holds
       ClearInsertMark(ed);
-      if (!perCharacter && FirstColourByte(colours) == c + UniformBase) colours.resize(1);
+      if (!perCharacter && FirstColourByte(ed.ColourLines(line)) == c + UniformBase)
+        ed.ColourLines.Edit(line, [](std::string& uniform) { uniform.resize(1); });
       ed.screen.Locate(ed.CursorRow, ed.CursorCol);
       ed.screen.ShowCursor(CursorShape::Normal);
       return Next::Dispatch;
     }
     const auto at = static_cast<std::size_t>(ed.CursorCol - 1);
-    text.insert(at, 1, static_cast<char>(ik->Char));
-    if (perCharacter) colours.insert(at, 1, colours[at]);
+    ed.TextLines.Edit(line, [&](std::string& inserted) { inserted.insert(at, 1, static_cast<char>(ik->Char)); });
+    if (perCharacter) ed.ColourLines.Edit(line, [&](std::string& inserted) { inserted.insert(at, 1, inserted[at]); });
     if (ed.CursorCol == MaxLineLength) return EndInsertInLastColumn(ed, perCharacter);
     const int oldLength = ed.LineLength;
     if (perCharacter) {
@@ -241,7 +249,7 @@ Next InsertMode(Editor& ed) {
       RepaintFromCursor(ed, oldLength);
     } else {
       ed.screen.SetColour(c);
-      ed.screen.Write(std::string_view(text).substr(at));
+      ed.screen.Write(ed.TextLines(line).substr(at));
       ++ed.CursorCol;
     }
     ed.screen.Locate(ed.CursorRow, ed.CursorCol);

@@ -69,7 +69,7 @@ class SettingLines {
   SettingLines(Editor& ed, int count) : ed_(ed), count_(count) {}
 
   // A missing line reads as the empty text.
-  std::string Text(int line) const { return line <= count_ ? ed_.TextLines(line) : std::string(); }
+  std::string Text(int line) const { return line <= count_ ? std::string(ed_.TextLines(line)) : std::string(); }
   int Count() const { return count_; }
 
   // The number the line begins with, to the nearest whole number (halves to even). A line

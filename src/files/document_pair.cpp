@@ -52,7 +52,7 @@ void WriteSlots(Editor& ed, LineWriter& writer, int first, int last, VacantSlots
   writer.Close();
 }
 
-const std::string& TextOf(Editor& ed, int i) { return ed.TextLines(i); }
+std::string_view TextOf(Editor& ed, int i) { return ed.TextLines(i); }
 std::string EncodedColoursOf(Editor& ed, int i) { return EncodeColourLine(ed.ColourLines(i)); }
 
 }  // namespace
@@ -80,7 +80,7 @@ std::string DecodeColourLine(std::string_view line) { return Translate(line, Dec
 void EnsureFileExists(Disk& disk, std::string_view name) { LineWriter(disk, name, WriteMode::Append).Close(); }
 
 void WriteTextLines(Editor& ed, LineWriter& writer, int first, int last, VacantSlots vacant) {
-  WriteSlots(ed, writer, first, last, vacant, [&](int i) -> const std::string& { return TextOf(ed, i); });
+  WriteSlots(ed, writer, first, last, vacant, [&](int i) { return TextOf(ed, i); });
 }
 
 void WriteColourLines(Editor& ed, LineWriter& writer, int first, int last, VacantSlots vacant) {
@@ -89,7 +89,7 @@ void WriteColourLines(Editor& ed, LineWriter& writer, int first, int last, Vacan
 
 void WritePair(Editor& ed, std::string_view name, int first, int last, VacantSlots vacant, WriteMode mode) {
   LineWriter text(ed.disk, name, mode);
-  WriteSlotsUnfinished(ed, text, first, last, vacant, [&](int i) -> const std::string& { return TextOf(ed, i); });
+  WriteSlotsUnfinished(ed, text, first, last, vacant, [&](int i) { return TextOf(ed, i); });
   text.Finish();
   if (name.starts_with('!')) {
     text.Close();
@@ -102,11 +102,11 @@ void WritePair(Editor& ed, std::string_view name, int first, int last, VacantSlo
 }
 
 int ReadTextLines(Editor& ed, LineReader& reader, int lastSlot) {
-  return ReadSlots(reader, lastSlot, [&](int i, std::string line) { ed.TextLines(i) = std::move(line); });
+  return ReadSlots(reader, lastSlot, [&](int i, const std::string& line) { ed.TextLines.Set(i, line); });
 }
 
 int ReadColourLines(Editor& ed, LineReader& reader, int lastSlot) {
-  return ReadSlots(reader, lastSlot, [&](int i, const std::string& line) { ed.ColourLines(i) = DecodeColourLine(line); });
+  return ReadSlots(reader, lastSlot, [&](int i, const std::string& line) { ed.ColourLines.Set(i, DecodeColourLine(line)); });
 }
 
 int ReadTextLines(Editor& ed, std::string_view name) {
@@ -136,7 +136,7 @@ std::vector<std::string> ReadColourStrings(Disk& disk, std::string_view name, st
 void PutPairLines(Editor& ed, int first, const PairLines& lines) {
   for (std::size_t i = 0; i < lines.text.size(); ++i) {
     const int slot = first + static_cast<int>(i);
-    ed.TextLines(slot) = lines.text[i];
-    ed.ColourLines(slot) = i < lines.colours.size() ? lines.colours[i] : UniformColour(ed.DefaultColourCode);
+    ed.TextLines.Set(slot, lines.text[i]);
+    ed.ColourLines.Set(slot, i < lines.colours.size() ? lines.colours[i] : UniformColour(ed.DefaultColourCode));
   }
 }

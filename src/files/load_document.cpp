@@ -77,6 +77,7 @@ void LoadNamedDocument(Editor& ed, const std::string& typed) {
     pair = HasColourFile(ed, name);
     ed.CurrentName = name;
     ClearDocument(ed);
+    ed.Journal.NoteSaved(name);
     // Up to the store's last line before the reserve, each line at most 80 characters; a
     // file with more lines makes the store grow to hold them, up to the largest store.
     int count = ReadTextLines(ed, text, LastUsableLine(ed));
@@ -88,15 +89,15 @@ void LoadNamedDocument(Editor& ed, const std::string& typed) {
     }
     if (!beyond.empty()) {
       GrowStore(ed, count + static_cast<int>(beyond.size()) + 3);
-      for (std::string& line : beyond) ed.TextLines(++count) = std::move(line);
+      for (const std::string& line : beyond) ed.TextLines.Set(++count, line);
       ed.LastLoadLoss.leftOut -= static_cast<int>(beyond.size());
       ed.LastLoadLoss.grownTo = ed.Capacity;
     }
     ForgetPlainText(ed, name);
     if (!pair) ed.PlainTextForms[UpperCase(name)] = TakeInPlainText(ed, text.Ends(), count);
     for (int i = 1; i <= count; ++i)
-      if (std::as_const(ed).TextLines(i).size() > MaxLineLength) {
-        ed.TextLines(i).resize(MaxLineLength);
+      if (ed.TextLines(i).size() > MaxLineLength) {
+        ed.TextLines.Edit(i, [](std::string& text) { text.resize(MaxLineLength); });
         ++ed.LastLoadLoss.cut;
       }
   }

@@ -7,6 +7,7 @@
 #include "files/line_file.h"
 #include "frame/disk.h"
 #include "frame/editor.h"
+#include "frame/editor_undo.h"
 #include "frame/error_number.h"
 
 namespace {

@@ -47,7 +47,7 @@ Next WriteDocument(Editor& ed) {
     if (form && whole && SameFile(ed.CurrentName, ed.LoadedName)) ForgetPlainText(ed, ed.LoadedName);
   }
   // An AutoSave is a safety copy under AS: the document still waits to be saved as itself.
-  if (whole && ed.AutoSaveDue != 1) NoteDocumentSaved(ed);
+  if (whole && ed.AutoSaveDue != 1) ed.Journal.NoteSaved(ed.CurrentName);
   ed.AutoSaveCount = 0;
   ed.Beep();
   ClearMessageRow(ed);

@@ -24,7 +24,7 @@ bool HasHighBytes(std::string_view text) {
 }
 
 // A colour string all in the uniform colour `code`, whether held uniform or per character.
-bool AllInColour(const std::string& colours, int code) {
+bool AllInColour(std::string_view colours, int code) {
   if (colours.size() == 1 && static_cast<unsigned char>(colours[0]) == code) return true;
   return std::all_of(colours.begin(), colours.end(), [&](char c) { return c == code - UniformBase; });
 }
@@ -70,7 +70,7 @@ TextForm TakeInPlainText(Editor& ed, const LineReader::LineEnds& ends, int count
   form.lastLineEnd = count == 0 || ends.lastEnded;
   form.endMark = ends.endMark;
   form.colourCode = ed.DefaultColourCode;
-  const auto& text = std::as_const(ed).TextLines;
+  const LineSlots& text = ed.TextLines;
   form.byteOrderMark = count > 0 && text(1).starts_with(ByteOrderMark);
   bool valid = true, wide = false;
   for (int i = 1; i <= count && valid; ++i) {
@@ -81,22 +81,21 @@ TextForm TakeInPlainText(Editor& ed, const LineReader::LineEnds& ends, int count
   // A byte 26 at the end is a DOS program's mark (this one's "!" documents too): code page 437.
   form.ascii = valid && !form.utf8 && !form.endMark;
   if (!form.utf8) return form;
-  if (form.byteOrderMark) ed.TextLines(1).erase(0, ByteOrderMark.size());
+  if (form.byteOrderMark) ed.TextLines.Edit(1, [](std::string& first) { first.erase(0, ByteOrderMark.size()); });
   for (int i = 1; i <= count; ++i) {
     Cp437Text line = Utf8TextToCp437(text(i));
     ed.LastLoadLoss.replaced += line.replaced;
-    ed.TextLines(i) = std::move(line.text);
+    ed.TextLines.Set(i, line.text);
   }
   return form;
 }
 
 bool StaysPlain(Editor& ed, const TextForm& form, std::string_view name, int first, int last) {
   // The colours the editor gives by itself: the text's own, and the screen colour of a paste.
-  const Editor& view = ed;
   const int pasted = UniformBase + ed.ScreenColour;
   for (int i = first; i <= last; ++i) {
-    const std::string& colours = view.ColourLines(i);
-    if (!IsVacant(view.TextLines(i)) && !AllInColour(colours, form.colourCode) && !AllInColour(colours, pasted))
+    const std::string_view colours = ed.ColourLines(i);
+    if (!IsVacant(ed.TextLines(i)) && !AllInColour(colours, form.colourCode) && !AllInColour(colours, pasted))
       return false;
   }
   return name.starts_with('!') || !ed.disk.Exists(ColourFileName(name));
@@ -105,11 +104,10 @@ bool StaysPlain(Editor& ed, const TextForm& form, std::string_view name, int fir
 void WritePlainText(Editor& ed, const TextForm& form, std::string_view name, int first, int last) {
   LineWriter writer(ed.disk, name, WriteMode::Create, {form.lineEnd, form.lastLineEnd, form.endMark});
   if (form.byteOrderMark) writer.WriteBytes(ByteOrderMark);
-  const Editor& view = ed;
   for (int i = first; i <= last; ++i) {
-    const std::string& line = view.TextLines(i);
+    const std::string_view line = ed.TextLines(i);
     if (IsVacant(line)) continue;
-    writer.WriteLine(form.utf8 ? Cp437TextToUtf8(line) : form.ascii ? HighCodesAsUtf8(line) : line);
+    writer.WriteLine(form.utf8 ? Cp437TextToUtf8(line) : form.ascii ? HighCodesAsUtf8(line) : std::string(line));
   }
   writer.Close();
 }

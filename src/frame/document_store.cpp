@@ -12,52 +12,43 @@ void LineSlots::Resize(int capacity) {
   // A smaller store gives its memory back.
   slots_.resize(static_cast<std::size_t>(capacity) + 1);
   slots_.shrink_to_fit();
-  stamps_.resize(slots_.size());
-  stamps_.shrink_to_fit();
-  written_.assign(slots_.size(), 0);
-  written_.shrink_to_fit();
-  writtenSlots_.clear();
-  recountAll_ = false;
-  counted_.resize(slots_.size());
-  counted_.shrink_to_fit();
+  kept_.assign(slots_.size(), false);
+  kept_.shrink_to_fit();
   held_ = 0;
-  for (std::size_t i = 1; i < slots_.size(); ++i) held_ += counted_[i] = static_cast<uint32_t>(slots_[i].size());
+  for (std::size_t i = 1; i < slots_.size(); ++i) held_ += slots_[i].size();
 }
 
-std::size_t LineSlots::HeldBytes() const {
-  const auto recount = [&](std::size_t i) {
-    written_[i] = 0;
-    if (i == 0) return;
-    held_ = held_ - counted_[i] + slots_[i].size();
-    counted_[i] = static_cast<uint32_t>(slots_[i].size());
-  };
-  if (recountAll_) {
-    for (std::size_t i = 0; i < slots_.size(); ++i) recount(i);
-  } else {
-    for (const std::size_t i : writtenSlots_) recount(i);
-  }
-  writtenSlots_.clear();
-  recountAll_ = false;
-  return held_;
+void LineSlots::Write(std::size_t i, std::string_view contents) {
+  if (recording_ && !kept_[i]) Keep(i);
+  if (i != 0) held_ = held_ - slots_[i].size() + contents.size();
+  slots_[i].Assign(contents);
 }
 
-void LineSlots::NextEpoch() {
-  // After four billion epochs the stamps start again, every slot then stamped as never seen.
-  if (++epoch_ == 0) {
-    std::fill(stamps_.begin(), stamps_.end(), 0);
-    epoch_ = 1;
-  }
+void LineSlots::Swap(int a, int b) {
+  const std::size_t i = Index(a), j = Index(b);
+  for (const std::size_t k : {i, j})
+    if (recording_ && !kept_[k]) Keep(k);
+  if ((i == 0) != (j == 0)) held_ = held_ + slots_[0].size() - slots_[i + j].size();  // 0 is not counted
+  swap(slots_[i], slots_[j]);
 }
 
-void LineSlots::Touch(std::size_t i) {
-  stamps_[i] = epoch_;
-  if (!recording_) return;
+void LineSlots::Exchange(int n, PackedLine& contents) {
+  const std::size_t i = Index(n);
+  if (i != 0) held_ = held_ - slots_[i].size() + contents.size();
+  swap(slots_[i], contents);
+}
+
+void LineSlots::Keep(std::size_t i) {
+  kept_[i] = true;
   const int n = static_cast<int>(i);
-  if (touched_.size() > segment_ && touched_.back().Joins(n, slots_[i])) return;
+  if (touched_.size() > segment_ && touched_.back().Joins(n, slots_[i].View())) return;
   touched_.push_back({static_cast<int16_t>(n), 1, 0, slots_[i]});
 }
 
-void LineSlots::PruneSegment() {
+void LineSlots::EndSegment() {
+  if (touched_.size() == segment_) return;
+  for (std::size_t r = segment_; r < touched_.size(); ++r)
+    std::fill_n(kept_.begin() + touched_[r].slot, touched_[r].count, false);
   // The records of a segment name different slots, so their order does not matter: a run
   // keeps its first changed stretch in its place, and any further ones go at the end.
   std::vector<SlotChange> further;
@@ -67,7 +58,7 @@ void LineSlots::PruneSegment() {
     const int from = change.slot, to = change.End();
     bool placed = false;
     for (int n = from, first = -1; n <= to; ++n) {
-      if (n < to && slots_[static_cast<std::size_t>(n)] != change.contents) {
+      if (n < to && slots_[static_cast<std::size_t>(n)].View() != change.contents.View()) {
         if (first < 0) first = n;
         continue;
       }
@@ -90,18 +81,17 @@ void LineSlots::PruneSegment() {
 }
 
 void LineSlots::StartRecording() {
-  NextEpoch();
   recording_ = true;
   touched_.clear();
   segment_ = 0;
 }
 
-std::vector<SlotChange> LineSlots::StopRecording() {
-  NextEpoch();  // every slot is looked at again by the next recording
+void LineSlots::StopRecording(std::vector<SlotChange>& into) {
+  EndSegment();
   recording_ = false;
-  PruneSegment();
   segment_ = 0;
-  return std::exchange(touched_, {});
+  into.clear();
+  into.swap(touched_);
 }
 
 int LineSlots::RotateSlots(int first, int last, int distance) {
@@ -110,19 +100,12 @@ int LineSlots::RotateSlots(int first, int last, int distance) {
   const int count = last - first + 1;
   const int toEnd = count < 2 ? 0 : (distance % count + count) % count;
   if (toEnd == 0) return 0;
-  // The slots written so far are compared where they stand, before they move; the epoch
-  // then has every slot written after the rotation kept again, at its new place.
-  if (recording_) {
-    PruneSegment();
-    NextEpoch();
-  }
-  HeldBytes();  // the counts, all current, move with their slots
-  const auto rotate = [&](auto& set) {
-    const auto begin = set.begin() + first;
-    std::rotate(begin, begin + (count - toEnd), begin + count);
-  };
-  rotate(slots_);
-  rotate(counted_);
+  // The slots written so far are compared where they stand, before they move; every slot
+  // written after the rotation is then kept again, at its new place.
+  if (recording_) EndSegment();
+  const auto begin = slots_.begin() + first;
+  std::rotate(begin, begin + (count - toEnd), begin + count);
+  if (first == 0) held_ = held_ + slots_[static_cast<std::size_t>(toEnd)].size() - slots_[0].size();  // 0 is not counted
   return toEnd;
 }
 
@@ -136,7 +119,7 @@ void LineSlots::Rotate(int first, int last, int distance) {
 
 void LineSlots::RotateUnrecorded(int first, int last, int distance) { RotateSlots(first, last, distance); }
 
-int FirstColourByte(const std::string& colours) {
+int FirstColourByte(std::string_view colours) {
   if (colours.empty()) throw ErrorNumber{Errors::IllegalArgument};
   return static_cast<uint8_t>(colours[0]);
 }

@@ -3,14 +3,17 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "frame/packed_line.h"
 
 // The largest store line 9 of CUST.QZ may ask for: every line number, with the room a
 // command counts past the end, stays within the 16 bits the editor's state holds.
 constexpr int MaxCapacity = 32000;
 constexpr char VacantMark = static_cast<char>(176);  // the text of a vacant slot
 inline const std::string BlankLine = " ";           // the text of a blank line
-inline bool IsVacant(const std::string& text) { return text.size() == 1 && text[0] == VacantMark; }
+inline bool IsVacant(std::string_view text) { return text.size() == 1 && text[0] == VacantMark; }
 constexpr int MaxLineLength = 80;
 // A colour string whose first byte is this or more is uniform: the whole line in (byte - 100).
 constexpr int UniformBase = 100;
@@ -32,15 +35,15 @@ struct SlotChange {
   int16_t slot = 0;
   int16_t count = 1;
   int16_t distance = 0;
-  std::string contents;
+  PackedLine contents;
   bool Moved() const { return distance != 0; }
   int End() const { return slot + count; }
   // Runs are of short contents (a vacant slot, a blank line, a uniform colour: what long
-  // stretches of a store hold alike), which take no heap and compare at once.
-  static constexpr std::size_t RunContentsMax = 15;
+  // stretches of a store hold alike), which take no heap (PackedLine) and compare at once.
+  static constexpr std::size_t RunContentsMax = 7;
   // Takes slot n into the run when it is a neighbour that held the same.
-  bool Joins(int n, const std::string& held) {
-    if (Moved() || (n != End() && n != slot - 1) || held.size() > RunContentsMax || held != contents) return false;
+  bool Joins(int n, std::string_view held) {
+    if (Moved() || (n != End() && n != slot - 1) || held.size() > RunContentsMax || held != contents.View()) return false;
     if (n < slot) slot = static_cast<int16_t>(n);
     ++count;
     return true;
@@ -48,15 +51,13 @@ struct SlotChange {
 };
 
 // One set of slots, 0 to the store's capacity; a slot number outside them raises error 9.
-// Writing access is the one door through which the store changes: while a step is recorded,
-// the first writing access to a slot keeps its old contents (a stamp per slot makes the test
-// one comparison), neighbours of equal old contents as one run. Reads that change nothing use
-// the const access and cost nothing more. Rotate moves a range of slots as one record; the
-// slots written after it are kept afresh, in its new order.
-// The door also notes the slots written, so that the bytes the store holds are counted again
-// only where they may have changed: the status row shows them after every redraw. As with the
-// recording, a reference the door gives is written before the next count or rotation, never
-// after it.
+// Reading a slot is const and costs nothing; what it gives holds until the slot is next
+// written or the slots move (a rotation, a new size), so it is read again after either. Writing goes through one door, Edit (or Set, which replaces the contents, or
+// Swap): while a step is recorded, the first write to a slot keeps its old contents (a bit
+// per slot makes the test one look), neighbours of equal old contents as one run; the bytes
+// the store holds are counted there too. The slot is writable only inside the call, so no
+// reference outlives a rotation. Rotate moves a range of slots as one record; the slots
+// written after it are kept afresh, in its new order.
 class LineSlots {
  public:
   explicit LineSlots(int capacity) { Resize(capacity); }
@@ -64,21 +65,38 @@ class LineSlots {
   int Last() const { return static_cast<int>(slots_.size()) - 1; }
   // Slots 0 to capacity, the lines kept as far as they reach.
   void Resize(int capacity);
-  std::string& operator()(int n) {
+  std::string_view operator()(int n) const { return slots_[Index(n)].View(); }
+  // Hands a copy of slot n to `change` (a callable taking std::string&) to write, and keeps
+  // what it leaves: a change that fails half way changes nothing.
+  template <typename Change>
+  void Edit(int n, Change&& change) {
     const std::size_t i = Index(n);
-    if (stamps_[i] != epoch_) Touch(i);
-    if (!written_[i]) NoteWritten(i);
-    return slots_[i];
+    if (editing_) {  // an edit inside an edit of this set: a copy of its own
+      std::string copy(slots_[i].View());
+      change(copy);
+      Write(i, copy);
+      return;
+    }
+    struct Editing {
+      bool& on;
+      ~Editing() { on = false; }
+    } editing{editing_ = true};
+    scratch_.assign(slots_[i].View());
+    change(scratch_);
+    Write(i, scratch_);
   }
+  void Set(int n, std::string_view contents) { Write(Index(n), contents); }
+  // Slots a and b exchange their contents.
+  void Swap(int a, int b);
   // The bytes held by slots 1 to Last.
-  std::size_t HeldBytes() const;
-  const std::string& operator()(int n) const { return slots_[Index(n)]; }
+  std::size_t HeldBytes() const { return held_; }
 
   // From here on the old contents of each slot written to are kept.
   void StartRecording();
   // The changes since StartRecording, in their order: the slots whose contents changed, with
-  // their old contents, and the rotations; the recording ends.
-  std::vector<SlotChange> StopRecording();
+  // their old contents, and the rotations; the recording ends. `into` is emptied first and
+  // keeps its room from step to step.
+  void StopRecording(std::vector<SlotChange>& into);
   // The changes recorded so far; the slots written to since the last rotation are there
   // whether they changed or not.
   const std::vector<SlotChange>& Recorded() const { return touched_; }
@@ -86,11 +104,7 @@ class LineSlots {
   // those pushed past one end coming in at the other.
   void Rotate(int first, int last, int distance);
   // Exchanges a slot's contents with `contents`, unrecorded: undo and redo.
-  void Exchange(int n, std::string& contents) {
-    const std::size_t i = Index(n);
-    if (!written_[i]) NoteWritten(i);
-    slots_[i].swap(contents);
-  }
+  void Exchange(int n, PackedLine& contents);
   // Rotate, unrecorded: undo and redo.
   void RotateUnrecorded(int first, int last, int distance);
 
@@ -100,36 +114,24 @@ class LineSlots {
     return static_cast<std::size_t>(n);
   }
   [[noreturn]] static void OutsideTheStore();
-  void Touch(std::size_t i);
+  void Write(std::size_t i, std::string_view contents);
+  void Keep(std::size_t i);
   // The rotation, brought to a distance 0..count-1 towards last: 0 when nothing moves.
   int RotateSlots(int first, int last, int distance);
-  // Drops the records since the last rotation of slots whose contents are what they held.
-  void PruneSegment();
-  void NoteWritten(std::size_t i) {
-    written_[i] = 1;
-    if (recountAll_) return;
-    // Past a few, counting every slot again costs no more than the list would, and a command
-    // that writes the whole store (a load, New) leaves no list of every slot behind.
-    if (writtenSlots_.size() < slots_.size() / 16) writtenSlots_.push_back(static_cast<uint16_t>(i));
-    else recountAll_ = true;
-  }
+  // Ends the segment since the last rotation: its slots are looked at afresh from here on,
+  // and the records of those whose contents are what they held are dropped.
+  void EndSegment();
 
-  std::vector<std::string> slots_;
-  // A slot whose stamp is the current epoch has been seen in this recording (or, between
-  // recordings, needs no look).
-  std::vector<uint32_t> stamps_;
-  uint32_t epoch_ = 0;
-  void NextEpoch();
+  std::vector<PackedLine> slots_;
+  // The slots kept since the last rotation: exactly those the segment's records name.
+  std::vector<bool> kept_;
   bool recording_ = false;
   std::vector<SlotChange> touched_;
   // Where the records after the last rotation begin in touched_.
   std::size_t segment_ = 0;
-  // The slots written since HeldBytes last counted them, and each slot's size as counted.
-  mutable std::vector<uint8_t> written_;
-  mutable std::vector<uint16_t> writtenSlots_;  // slot numbers fit in 16 bits (MaxCapacity)
-  mutable bool recountAll_ = false;
-  mutable std::vector<uint32_t> counted_;
-  mutable std::size_t held_ = 0;
+  std::size_t held_ = 0;
+  std::string scratch_;  // the slot being edited
+  bool editing_ = false;
 };
 
 // A line held outside the store (the line store, the deleted line).
@@ -140,6 +142,6 @@ struct StoredLine {
 };
 
 // The first byte of a colour string as a number 0..255; an empty string raises error 5.
-int FirstColourByte(const std::string& colours);
+int FirstColourByte(std::string_view colours);
 // A line's uniform colour code: 100 + colour, as one byte.
 std::string UniformColour(int code);

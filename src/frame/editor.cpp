@@ -19,7 +19,7 @@ void GrowStore(Editor& ed, int capacity) {
   if (capacity <= old) return;
   SizeStore(ed, capacity);
   for (int n = old + 1; n <= capacity; ++n) {
-    std::string vacant(1, VacantMark), colour = UniformColour(ed.DefaultColourCode);
+    PackedLine vacant(std::string(1, VacantMark)), colour(UniformColour(ed.DefaultColourCode));
     ed.TextLines.Exchange(n, vacant);
     ed.ColourLines.Exchange(n, colour);
   }
@@ -29,11 +29,9 @@ void ClearDocument(Editor& ed) {
   const std::string vacant(1, VacantMark);
   const std::string colour = UniformColour(ed.DefaultColourCode);
   for (int n = 1; n <= ed.Capacity; ++n) {
-    ed.TextLines(n) = vacant;
-    ed.ColourLines(n) = colour;
+    ed.TextLines.Set(n, vacant);
+    ed.ColourLines.Set(n, colour);
   }
-  // Every caller puts in the store what is on disk (a load, a personal file) or nothing (New).
-  NoteDocumentSaved(ed);
 }
 
 void RotateLines(Editor& ed, int first, int last, int distance) {
@@ -42,7 +40,7 @@ void RotateLines(Editor& ed, int first, int last, int distance) {
 }
 
 void FindLastLine(Editor& ed) {
-  const LineSlots& text = ed.TextLines;  // reading only: no slot is kept for undo
+  const LineSlots& text = ed.TextLines;
   int slot = ed.Capacity - 1;
   while (slot >= 1 && IsVacant(text(slot))) --slot;
   ed.LastSlot = static_cast<int16_t>(slot);
@@ -54,9 +52,8 @@ void FindLastLine(Editor& ed) {
 }
 
 void SpreadUniformColour(Editor& ed) {
-  std::string& colours = ed.ColourLines(ed.CurrentLine);
-  const int c = FirstColourByte(colours);
-  if (IsUniform(c)) colours.assign(static_cast<std::size_t>(ed.LineLength), static_cast<char>(c - UniformBase));
+  const int c = FirstColourByte(ed.ColourLines(ed.CurrentLine));
+  if (IsUniform(c)) ed.ColourLines.Set(ed.CurrentLine, std::string(static_cast<std::size_t>(ed.LineLength), static_cast<char>(c - UniformBase)));
 }
 
 bool IsPersonalName(const std::string& name) {

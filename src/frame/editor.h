@@ -82,7 +82,7 @@ struct Editor {
   // Marks and results of FindLastLine.
   int16_t BlockStart = 0, BlockEnd = 0, BlockStartCol = 0, BlockEndCol = 0, BlockStartRow = 0;
   int16_t LastLine = 0, LastSlot = 0;
-  int16_t Bookmark = 0;
+  int16_t Bookmark = 0;  // not undone: see undone_fields.h
 
   // One-line stores.
   StoredLine LineStore;
@@ -181,7 +181,8 @@ struct Editor {
   static constexpr const char* ProgramTitle = "Quillbright  v" QUILLBRIGHT_VERSION " ";
   static inline const std::string BlankRow = std::string(79, ' ');
 
-  // The steps Alt-Z undoes and Alt-Y redoes.
+  // The steps Alt-Z undoes and Alt-Y redoes (frame/editor_undo.h). What undo brings back
+  // besides the store and the view is listed in frame/undone_fields.h.
   UndoJournal Journal;
 
   // The Beep of the screen layer.
@@ -199,8 +200,7 @@ inline int LastUsableLine(const Editor& ed) { return ed.Capacity - 3; }
 // in DefaultColourCode. No step of the undo journal brings the smaller store back; its slots
 // stay as they were.
 void GrowStore(Editor& ed, int capacity);
-// Every slot 1..Capacity becomes vacant in DefaultColourCode; slots above are left alone. The
-// document then counts as saved (NoteDocumentSaved): what comes next is read from disk.
+// Every slot 1..Capacity becomes vacant in DefaultColourCode; slots above are left alone.
 void ClearDocument(Editor& ed);
 // Lines first..last move `distance` slots down (up when negative), text and colours together,
 // those pushed past one end coming in at the other: one record of the undo journal.
@@ -208,5 +208,15 @@ void RotateLines(Editor& ed, int first, int last, int distance);
 // Sets LastSlot (the last slot below Capacity that is not vacant) and LastLine (the last
 // line at or above it that is not a single space); each is 0 when there is none.
 void FindLastLine(Editor& ed);
+// Hands line n's text and colours together to `change` (a callable taking two std::string&)
+// to write, through the door of each set.
+template <typename Change>
+void EditLine(Editor& ed, int n, Change&& change) {
+  ed.TextLines.Edit(n, [&](std::string& text) { ed.ColourLines.Edit(n, [&](std::string& colours) { change(text, colours); }); });
+}
+// A copy of line n's text and colours.
+inline StoredLine StoredLineAt(const Editor& ed, int n) {
+  return {std::string(ed.TextLines(n)), std::string(ed.ColourLines(n))};
+}
 // A uniform current line becomes per-character, every character in its former colour.
 void SpreadUniformColour(Editor& ed);

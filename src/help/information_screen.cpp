@@ -24,7 +24,7 @@ struct PrintPosition {
 PrintPosition EstimatePrintPosition(Editor& ed) {
   PrintPosition at;
   for (int n = 1; n <= ed.CurrentLine; ++n) {
-    const std::string& text = ed.TextLines(n);
+    const std::string_view text = ed.TextLines(n);
     ++at.line;
     if (text.starts_with("~")) --at.line;
     if (text.starts_with("~P")) at = {at.page + 1, 0};
@@ -35,9 +35,9 @@ PrintPosition EstimatePrintPosition(Editor& ed) {
 
 // A uniform colour code already reads as a letter; per-character codes c show as the letter
 // 100 + c ("d" for 0, "k" for 7, "s" for 15).
-std::string ReadableColours(const std::string& colours, int length) {
-  if (colours.size() == 1) return colours;
-  std::string letters = colours.substr(0, static_cast<std::size_t>(length));
+std::string ReadableColours(std::string_view colours, int length) {
+  if (colours.size() == 1) return std::string(colours);
+  std::string letters(colours.substr(0, static_cast<std::size_t>(length)));
   for (char& c : letters) c = static_cast<char>(UniformBase + static_cast<unsigned char>(c));
   return letters;
 }

@@ -39,7 +39,7 @@ Next PlainListing(Editor& ed) {
   int16_t count = 0;  // lines counted on the current page
   bool doubleSpacing = false;
   for (int i = ed.BlockStart; i <= ed.BlockEnd; ++i) {
-    std::string line = ed.TextLines(i);
+    std::string line(ed.TextLines(i));
     const bool pageBreak = line.find("$P") != std::string::npos || line == "~P";
     count = CheckedInt16(count + 1);
     if (pageBreak) count = CheckedInt16(count + ed.PageSize);

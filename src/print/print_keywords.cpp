@@ -56,25 +56,25 @@ LineColour LineColourOf(int firstColourByte) {
 constexpr int ShownKeywordColour = UniformBase + 12;
 
 // The text from 1-based position `first` on; empty when the text is shorter.
-std::string From(const std::string& text, std::size_t first) {
-  return first <= text.size() ? text.substr(first - 1) : std::string();
+std::string From(std::string_view text, std::size_t first) {
+  return std::string(first <= text.size() ? text.substr(first - 1) : std::string_view());
 }
 
-void SetTitleColour(PassState& pass, const std::string& text) {
+void SetTitleColour(PassState& pass, std::string_view text) {
   if (text == "T.RED") pass.TitleColourCode = PrinterCodes::Red;
   if (text == "T.BLUE") pass.TitleColourCode = PrinterCodes::Blue;
   if (text == "T.GREEN") pass.TitleColourCode = PrinterCodes::Green;
   if (text == "T.BLACK") pass.TitleColourCode = PrinterCodes::Black;
 }
 
-void SetSpacing(PassState& pass, const std::string& text) {
+void SetSpacing(PassState& pass, std::string_view text) {
   if (text == "DOUBLESPACE") pass.DoubleSpacing = true, pass.TripleSpacing = false;
   if (text == "TRIPLESPACE") pass.TripleSpacing = true, pass.DoubleSpacing = false;
   if (text == "SINGLESPACE") pass.DoubleSpacing = pass.TripleSpacing = false;
 }
 
 // Sends the line, struck as its colour asks, and feeds the paper by its spacing.
-void SendLine(PrintPass& job, const std::string& text, const std::string& colours, bool bold) {
+void SendLine(PrintPass& job, std::string_view text, std::string_view colours, bool bold) {
   PassState& pass = job.pass;
   std::string bytes;
   if (!IsUniform(FirstColourByte(colours))) {
@@ -107,10 +107,10 @@ int16_t KeywordValue(std::string_view text) {
 bool PrintLine(PrintPass& job, int line) {
   Editor& ed = job.ed;
   PassState& pass = job.pass;
-  const std::string& stored = ed.TextLines(line);
-  const std::string& colours = ed.ColourLines(line);
+  const std::string_view stored = ed.TextLines(line);
+  const std::string_view colours = ed.ColourLines(line);
   const int firstColourByte = FirstColourByte(colours);
-  std::string text = stored;
+  std::string text(stored);
   text.erase(text.find_last_not_of(' ') + 1);
   if (const std::size_t at = text.find("$P"); at != std::string::npos) {
     text.replace(at, 2, "  ");

@@ -12,7 +12,7 @@ constexpr int FirstWindowRow = 15, WindowRows = 8;
 
 }  // namespace
 
-void PrintPass::ShowInWindow(const std::string& text, const std::string& colours) {
+void PrintPass::ShowInWindow(std::string_view text, std::string_view colours) {
   Screen& screen = ed.screen;
   // Every ninth printed line starts the window afresh, open or shut.
   if (++windowRow_ > WindowRows) {

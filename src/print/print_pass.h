@@ -46,7 +46,7 @@ class PrintPass {
   // keyboard is looked at again.
   void SendToPrinters(std::string_view bytes) { pending_.append(bytes); }
   // A printed line in the window rows 15 to 22, in its own colours, while the window is open.
-  void ShowInWindow(const std::string& text, const std::string& colours);
+  void ShowInWindow(std::string_view text, std::string_view colours);
 
   Editor& ed;
   PassState pass;

@@ -38,7 +38,7 @@ struct Outcome {
 
 std::vector<std::string> Lines(const LineSlots& slots, int capacity) {
   std::vector<std::string> lines;
-  for (int n = 1; n <= capacity; ++n) lines.push_back(slots(n));
+  for (int n = 1; n <= capacity; ++n) lines.emplace_back(slots(n));
   return lines;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 // Each character carries a colour of its own (a blank the filler colour 7), so a colour
 // string that moved with its text is again ColoursOf(text).
-std::string ColoursOf(const std::string& text) {
+std::string ColoursOf(std::string_view text) {
   std::string colours;
   for (char c : text) colours += static_cast<char>(c == ' ' ? 7 : c % 15 + 1);
   return colours;

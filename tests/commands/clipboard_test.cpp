@@ -31,7 +31,7 @@ class Clipboard : public SmallStore {
   }
   std::vector<std::string> TextsOf(int first, int last) const {
     std::vector<std::string> texts;
-    for (int i = first; i <= last; ++i) texts.push_back(s.ed.TextLines(i));
+    for (int i = first; i <= last; ++i) texts.emplace_back(s.ed.TextLines(i));
     return texts;
   }
   bool ClipboardLeft() const { return !s.HiddenFiles().empty(); }

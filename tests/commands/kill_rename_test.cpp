@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "frame/error_number.h"
-#include "frame/undo_journal.h"
+#include "frame/editor_undo.h"
 #include "support/editor_test.h"
 #include "support/fault_sweep.h"
 

@@ -34,8 +34,8 @@ class LargeStore : public testing::Test {
   std::vector<std::string> Store() const {
     std::vector<std::string> slots;
     for (int n = 1; n <= MaxCapacity; ++n) {
-      slots.push_back(s.ed.TextLines(n));
-      slots.push_back(s.ed.ColourLines(n));
+      slots.emplace_back(s.ed.TextLines(n));
+      slots.emplace_back(s.ed.ColourLines(n));
     }
     return slots;
   }

@@ -34,7 +34,7 @@ class Merge : public SmallStore {
   }
   Texts TextsOf(int first, int last) const {
     Texts texts;
-    for (int i = first; i <= last; ++i) texts.push_back(s.ed.TextLines(i));
+    for (int i = first; i <= last; ++i) texts.emplace_back(s.ed.TextLines(i));
     return texts;
   }
   bool WorkFilesLeft() const { return !s.HiddenFiles().empty(); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/editor_undo.h"
 #include "frame/error_number.h"
 #include "support/editor_test.h"
 #include "support/fault_sweep.h"
@@ -56,7 +57,7 @@ TEST_F(PersonalFiles, AnotherPersonalKeyWritesBackAndResumeWritesOnlyWhatWasType
   EXPECT_EQ(s.ReadFile("AS"), "Main text\r\n\x1a");  // the main document stays parked
   EXPECT_TRUE(StatusShows("PHONE"));
   // Nothing typed in PHONE: resume leaves it as it was.
-  s.ed.TextLines(1) = "changed by a command only";
+  s.ed.TextLines.Set(1, "changed by a command only");
   Open("Ctrl-F6");
   EXPECT_EQ(s.ReadFile("PHONE"), "\x1a");
   EXPECT_EQ(s.ed.TextLines(1), "Main text");
@@ -71,6 +72,25 @@ TEST_F(PersonalFiles, AnotherPersonalKeyWritesBackAndResumeWritesOnlyWhatWasType
   Open("Ctrl-F6");
   EXPECT_EQ(s.ReadFile("PHONE"), "555\r\n\x1a");
   EXPECT_EQ(s.ed.TextLines(1), "Main text");
+}
+
+// Resume reads AS: the document in memory is AS's text, saved as AS, not under its own name,
+// whether a personal file was open or not.
+TEST_F(PersonalFiles, ResumeBringsBackAsTextThatIsNotSavedUnderTheDocumentsName) {
+  for (const bool personalOpen : {true, false}) {
+    Session t;
+    t.Boot();
+    t.WriteFile("AS", "parked text\r\n\x1a");
+    t.WriteFile("LETTER", "the letter\r\n\x1a");
+    t.Play(R"(F6 "yLETTER" Enter)");
+    TypeAtTop(t, "T");
+    if (personalOpen) t.Press({"Ctrl-F1", "y"});  // the document with its typing parked in AS
+    t.Press({"Ctrl-F6", "y"});
+    EXPECT_EQ(t.ReadFile("LETTER"), personalOpen ? "the letter\r\n\x1a" : "The letter\r\n\x1a") << personalOpen;
+    EXPECT_EQ(t.ed.TextLines(1), personalOpen ? "The letter" : "parked text") << personalOpen;
+    EXPECT_EQ(t.ed.CurrentName, "LETTER") << personalOpen;
+    EXPECT_TRUE(HasUnsavedWork(t.ed)) << personalOpen;
+  }
 }
 
 TEST_F(PersonalFiles, LinesComeBackAsTheyWentVacantSlotsAndLongLinesIncluded) {

@@ -77,8 +77,8 @@ void RandomDocument(Session& s, RandomKeys& random) {
 // What is wrong with the store, or nothing.
 std::string Fault(const Editor& ed, const std::vector<std::string>& slotsBeyond) {
   for (int n = 1; n <= ed.Capacity; ++n) {
-    const std::string& text = ed.TextLines(n);
-    const std::string& colours = ed.ColourLines(n);
+    const std::string_view text = ed.TextLines(n);
+    const std::string_view colours = ed.ColourLines(n);
     const std::string line = "line " + std::to_string(n) + ": ";
     if (text.size() > 80) return line + "longer than 80";
     if (text == "IFC: line erased by Quillbright") return line + "erased by the line repair";

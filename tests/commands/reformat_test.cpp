@@ -29,7 +29,7 @@ class Reformat : public SmallStore {
     Texts texts;
     for (int i = 1; s.ed.TextLines(i) != "END"; ++i) {
       if (i > 100) return {"no END"};
-      texts.push_back(s.ed.TextLines(i));
+      texts.emplace_back(s.ed.TextLines(i));
     }
     return texts;
   }

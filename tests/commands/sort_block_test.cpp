@@ -17,7 +17,7 @@ class SortBlockTest : public BootedEditor {
   }
   std::vector<std::string> Texts(int count) const {
     std::vector<std::string> texts;
-    for (int n = 1; n <= count; ++n) texts.push_back(s.ed.TextLines(n));
+    for (int n = 1; n <= count; ++n) texts.emplace_back(s.ed.TextLines(n));
     return texts;
   }
   void Sort(const std::string& column, const std::string& length) {

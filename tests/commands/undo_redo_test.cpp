@@ -4,6 +4,7 @@
 
 #include "editor/window_title.h"
 #include "files/rescue_pair.h"
+#include "frame/editor_undo.h"
 #include "support/editor_test.h"
 
 namespace {

@@ -28,7 +28,7 @@ void FillLines(Session& s, int first, int last) {
 
 std::vector<std::string> Store(const Session& s) {
   std::vector<std::string> slots;
-  for (int n = 1; n <= s.ed.Capacity; ++n) slots.push_back(s.ed.TextLines(n) + '|' + s.ed.ColourLines(n));
+  for (int n = 1; n <= s.ed.Capacity; ++n) slots.push_back(std::string(s.ed.TextLines(n)) + '|' + std::string(s.ed.ColourLines(n)));
   return slots;
 }
 

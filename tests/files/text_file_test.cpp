@@ -100,7 +100,7 @@ TEST_F(TextFile, AnAsciiTextTakesNewCharactersInUtf8) {
 TEST_F(TextFile, AColourGivenMakesThePair) {
   s.WriteFile("list", "caf\xC3\xA9\n");
   Load(s, "list");
-  s.SetLine(1, s.ed.TextLines(1), Uniform(14));
+  s.SetLine(1, std::string(s.ed.TextLines(1)), Uniform(14));
   SaveAsLoaded(s);
   EXPECT_EQ(s.ReadFile("list"), "caf\x82\r\n\x1a");
   EXPECT_EQ(s.ReadFile("list.at4"), "r\r\n\x1a");

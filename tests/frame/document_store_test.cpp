@@ -43,7 +43,7 @@ TEST(LineSlots, ASlotOutsideTheStoreIsError9) {
 }
 
 // The count follows every way a slot changes: writing, exchanging, rotating, copying the whole
-// set, growing and shrinking it; slot 0 never counts.
+// set, growing and shrinking it; slot 0 never counts, even rotated.
 TEST(LineSlots, HeldBytesFollowEveryChange) {
   LineSlots slots(30);
   const auto counted = [](const LineSlots& set) {
@@ -51,21 +51,21 @@ TEST(LineSlots, HeldBytesFollowEveryChange) {
     for (int n = 1; n <= set.Last(); ++n) bytes += set(n).size();
     return bytes;
   };
-  slots(0) = "slot zero";
-  slots(1) = "one";
-  slots(30) = std::string(90, 'x');
+  slots.Set(0, "slot zero");
+  slots.Set(1, "one");
+  slots.Set(30, std::string(90, 'x'));
   EXPECT_EQ(slots.HeldBytes(), 93u);
-  slots(1) += " more";
-  std::string other = "exchanged";
+  slots.Edit(1, [](std::string& slot) { slot += " more"; });
+  PackedLine other("exchanged");
   slots.Exchange(30, other);
   EXPECT_EQ(slots.HeldBytes(), counted(slots));
   slots.Rotate(1, 30, 7);  // "one more" to slot 8, "exchanged" to 7
-  slots(8) += "!";
+  slots.Edit(8, [](std::string& slot) { slot += "!"; });
   slots.RotateUnrecorded(5, 9, -1);
-  slots(7) += "!";
+  slots.Edit(7, [](std::string& slot) { slot += "!"; });
   EXPECT_EQ(slots.HeldBytes(), counted(slots));
   const LineSlots copy = slots;
-  slots(2) = "two";
+  slots.Set(2, "two");
   EXPECT_EQ(copy.HeldBytes(), counted(copy));
   slots = copy;
   EXPECT_EQ(slots.HeldBytes(), counted(slots));
@@ -73,10 +73,12 @@ TEST(LineSlots, HeldBytesFollowEveryChange) {
     slots.Resize(capacity);
     EXPECT_EQ(slots.HeldBytes(), counted(slots)) << capacity;
   }
-  // Past a few written slots the next count looks at every slot again.
-  for (int n = 1; n <= 40; ++n) slots(n) = std::string(static_cast<std::size_t>(n), 'w');
+  // Every slot written at once, and slot 0 rotated in and out of the counted ones.
+  for (int n = 1; n <= 40; ++n) slots.Set(n, std::string(static_cast<std::size_t>(n), 'w'));
   EXPECT_EQ(slots.HeldBytes(), counted(slots));
-  slots(7) = "seven";
+  slots.Set(7, "seven");
+  EXPECT_EQ(slots.HeldBytes(), counted(slots));
+  slots.Rotate(0, 9, 3);
   EXPECT_EQ(slots.HeldBytes(), counted(slots));
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frame/undo_journal.h"
+#include "frame/editor_undo.h"
 #include "support/editor_test.h"
 
 namespace {
@@ -42,6 +42,42 @@ TEST(UndoJournalBound, TheOldestStepsGoFirst) {
     for (std::size_t i = 0; i < bound.kept; ++i) s.Press({"Alt-Y"});
     EXPECT_EQ(s.ed.TextLines(6), "g") << bound.name;
   }
+}
+
+// The journal over a plain target: two small sets of slots, a view and the fields.
+struct PlainTarget final : UndoTarget {
+  LineSlots text{5}, colours{5};
+  UndoView view;
+  UndoneFields fields;
+  const std::string name = "DOC";
+  LineSlots& Slots(bool ofColours) override { return ofColours ? colours : text; }
+  UndoView View() const override { return view; }
+  void ShowView(const UndoView& shown) override { view = shown; }
+  void CopyFields(UndoneFields& kept) const override { kept = fields; }
+  bool SameFields(const UndoneFields& kept) const override { return kept == fields; }
+  void ExchangeFields(UndoneFields& kept) override { std::swap(kept, fields); }
+  const std::string& DocumentName() const override { return name; }
+};
+
+// A typed key that joins the run before it and changes a field: undoing the run brings back
+// the field too, though the run's first key left the fields alone.
+TEST(UndoJournalRun, AFieldChangedByALaterKeyOfTheRunComesBack) {
+  PlainTarget target;
+  UndoJournal journal;
+  journal.Open(target, true);
+  target.text.Set(1, "a");
+  journal.Close(target);
+  journal.Open(target, true);
+  target.text.Set(1, "ab");
+  target.fields.BlockStart = 5;
+  journal.Close(target);
+  EXPECT_EQ(journal.Steps(), 1u);
+  ASSERT_TRUE(journal.Undo(target));
+  EXPECT_EQ(target.text(1), "");
+  EXPECT_EQ(target.fields.BlockStart, 0);
+  ASSERT_TRUE(journal.Redo(target));
+  EXPECT_EQ(target.text(1), "ab");
+  EXPECT_EQ(target.fields.BlockStart, 5);
 }
 
 TEST_F(UndoJournalBounds, ThousandsOfTypedStepsStayWellInsideTheMemoryBound) {

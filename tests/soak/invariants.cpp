@@ -4,6 +4,7 @@
 
 #include "editor/page_display.h"
 #include "files/line_file.h"
+#include "frame/editor_undo.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ bool AllColours(std::string_view colours) {
 std::string Slot(int n) { return "slot " + std::to_string(n); }
 
 std::string CheckLine(const Editor& ed, int n, bool longLinesAllowed) {
-  const std::string& text = ed.TextLines(n);
-  const std::string& colours = ed.ColourLines(n);
+  const std::string_view text = ed.TextLines(n);
+  const std::string_view colours = ed.ColourLines(n);
   if (colours.empty()) return "colours: " + Slot(n) + " has no colour string";
   const auto first = static_cast<uint8_t>(colours[0]);
   if (IsUniform(first)) {
@@ -106,11 +107,11 @@ std::string CheckStatus(const Editor& ed, Next cameFrom) {
 }  // namespace
 
 OutsideSlots::OutsideSlots(const Editor& ed) : capacity(ed.Capacity) {
-  texts.push_back(ed.TextLines(0));
-  colours.push_back(ed.ColourLines(0));
+  texts.emplace_back(ed.TextLines(0));
+  colours.emplace_back(ed.ColourLines(0));
   for (int n = ed.Capacity + 1; n <= ed.TextLines.Last(); ++n) {
-    texts.push_back(ed.TextLines(n));
-    colours.push_back(ed.ColourLines(n));
+    texts.emplace_back(ed.TextLines(n));
+    colours.emplace_back(ed.ColourLines(n));
   }
 }
 

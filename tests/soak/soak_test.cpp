@@ -45,11 +45,11 @@ TEST(SoakChecks, EachBrokenRuleIsNamed) {
     std::function<void(Editor&)> breakIt;
   };
   const Case cases[] = {
-      {"colours", [](Editor& ed) { ed.ColourLines(3) = ""; }},
-      {"colours", [](Editor& ed) { ed.TextLines(3) = "abc", ed.ColourLines(3) = "\x01\x02"; }},
-      {"paint", [](Editor& ed) { ed.TextLines(3) = "ab", ed.ColourLines(3) = "\x01\x40"; }},
-      {"length", [](Editor& ed) { ed.TextLines(3) = std::string(81, 'x'); }},
-      {"store", [](Editor& ed) { ed.TextLines(0) = "slot 0"; }},
+      {"colours", [](Editor& ed) { ed.ColourLines.Set(3, ""); }},
+      {"colours", [](Editor& ed) { ed.TextLines.Set(3, "abc"), ed.ColourLines.Set(3, "\x01\x02"); }},
+      {"paint", [](Editor& ed) { ed.TextLines.Set(3, "ab"), ed.ColourLines.Set(3, "\x01\x40"); }},
+      {"length", [](Editor& ed) { ed.TextLines.Set(3, std::string(81, 'x')); }},
+      {"store", [](Editor& ed) { ed.TextLines.Set(0, "slot 0"); }},
       {"view", [](Editor& ed) { ed.TopOffset = static_cast<int16_t>(ed.Capacity); }},
       {"cursor", [](Editor& ed) { ed.screen.Locate(23, 5); }},
       {"status", [](Editor& ed) { ed.screen.Locate(4, 9); }},

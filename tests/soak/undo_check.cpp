@@ -1,13 +1,9 @@
 #include "soak/undo_check.h"
 
-UndoState::UndoState(const Editor& ed)
-    : view{ed.TopOffset, static_cast<int16_t>(ed.screen.ScreenRow()), static_cast<int16_t>(ed.screen.ScreenCol())},
-      scalars{ed.BlockStart,   ed.BlockEnd,   ed.BlockStartCol, ed.BlockEndCol,  ed.BlockStartRow,
-              ed.CurrentName,  ed.LoadedName, ed.ResidentName,  ed.LineStore,    ed.DeletedLine,
-              ed.AutoSaveLimit, ed.AutoSaveStash, ed.DefaultColourCode} {
+UndoState::UndoState(const Editor& ed) : view(ViewOf(ed)), fields(UndoneFieldsOf(ed)) {
   for (int n = 0; n <= ed.TextLines.Last(); ++n) {
-    texts.push_back(ed.TextLines(n));
-    colours.push_back(ed.ColourLines(n));
+    texts.emplace_back(ed.TextLines(n));
+    colours.emplace_back(ed.ColourLines(n));
   }
 }
 
@@ -29,13 +25,11 @@ std::string Difference(const UndoState& now, const UndoState& expected) {
            ", column " + std::to_string(now.view.CursorCol) + " instead of line " +
            std::to_string(expected.view.TopOffset) + " at row " + std::to_string(expected.view.CursorRow) +
            ", column " + std::to_string(expected.view.CursorCol);
-  if (now.scalars.BlockStart != expected.scalars.BlockStart || now.scalars.BlockEnd != expected.scalars.BlockEnd ||
-      now.scalars.BlockStartCol != expected.scalars.BlockStartCol ||
-      now.scalars.BlockEndCol != expected.scalars.BlockEndCol ||
-      now.scalars.BlockStartRow != expected.scalars.BlockStartRow)
-    return "the marks differ";
-  if (!(now.scalars == expected.scalars)) return "the names or the small stores differ";
-  return "";
+  std::string differs;
+  ForEachUndoneField(now.fields, expected.fields, [&](const char* name, const auto& a, const auto& b) {
+    if (differs.empty() && !(a == b)) differs = std::string(name) + " differs";
+  });
+  return differs;
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ struct Picture {
 Picture Take(const Session& s) {
   Picture picture;
   for (int n = 1; n <= s.ed.TextLines.Last(); ++n) {
-    picture.text.push_back(s.ed.TextLines(n));
-    picture.colours.push_back(s.ed.ColourLines(n));
+    picture.text.emplace_back(s.ed.TextLines(n));
+    picture.colours.emplace_back(s.ed.ColourLines(n));
   }
   picture.files = FolderFiles(s);
   return picture;

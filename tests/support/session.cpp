@@ -123,8 +123,8 @@ int Session::Colour(int row, int col) const {
 }
 
 void Session::SetLine(int n, std::string text, std::string colours) {
-  ed.TextLines(n) = std::move(text);
-  ed.ColourLines(n) = std::move(colours);
+  ed.TextLines.Set(n, text);
+  ed.ColourLines.Set(n, colours);
 }
 
 void Session::WriteFile(const std::string& name, std::string_view bytes) {

@@ -7,7 +7,7 @@ namespace {
 constexpr int HighestColour = 31;
 
 // Per-character colours from a colour string in either form.
-std::string ColoursOf(const std::string& text, const std::string& colours) {
+std::string ColoursOf(std::string_view text, std::string_view colours) {
   const int first = colours.empty() ? FallbackColour : static_cast<unsigned char>(colours[0]);
   if (IsUniform(first)) {
     const int colour = first - UniformBase <= HighestColour ? first - UniformBase : FallbackColour;
@@ -25,9 +25,9 @@ std::vector<ColouredLine> ColouredLines(Editor& ed) {
   FindLastLine(ed);
   std::vector<ColouredLine> lines;
   for (int n = 1; n <= ed.LastLine; ++n) {
-    const std::string& text = ed.TextLines(n);
+    const std::string_view text = ed.TextLines(n);
     if (IsVacant(text)) lines.push_back({});
-    else lines.push_back({text, ColoursOf(text, ed.ColourLines(n))});
+    else lines.push_back({std::string(text), ColoursOf(text, ed.ColourLines(n))});
   }
   return lines;
 }
