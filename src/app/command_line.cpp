@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <string>
+#include <system_error>
 
 #include "editor/page_display.h"
 #include "files/document_pair.h"
@@ -62,8 +65,14 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
 
 DocumentPlace PlaceOfDocument(const std::string& path) {
   namespace fs = std::filesystem;
+  // No call may name a path past the system's limit: such a folder is reached from inside,
+  // where the program works through the folder itself.
+  const DocumentPlace tooLong{{}, std::nullopt,
+                              "the path of the folder is longer than the system's limit of " + std::to_string(PATH_MAX) +
+                                  " bytes: change into it (cd) and start there"};
   std::error_code fault;
   if (fs::is_directory(path, fault)) return {fs::path(path), std::nullopt, ""};
+  if (fault == std::errc::filename_too_long) return tooLong;
   const fs::path file(path);
   const std::string name = file.filename().string();
   if (!IsShortName(name))
@@ -72,7 +81,8 @@ DocumentPlace PlaceOfDocument(const std::string& path) {
             " at most a dot and 1 to 3 more (LETTER.TXT); rename the file, or make a pair of it with"
             " qbconvert '" + name + "' --from text --to pair NAME"};
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  if (!fs::is_directory(folder, fault)) return {{}, std::nullopt, "there is no folder " + folder.string()};
+  if (!fs::is_directory(folder, fault))
+    return fault == std::errc::filename_too_long ? tooLong : DocumentPlace{{}, std::nullopt, "there is no folder " + folder.string()};
   return {folder, name, ""};
 }
 

@@ -27,7 +27,9 @@ Next Step(Editor& ed, Next next) {
       return Next::WaitForKeys;
     case Next::WaitForKeys:
       ed.console.ShowTitle(WindowTitle(ed));
-      if (const std::optional<Key> key = NextKeyOrMouse(ed)) ed.LastKey = *key;
+      // A mouse report is no key: LastKey holds none while it is handled, so that the step it
+      // makes is never taken for typing (a click ends a typed run as any other key does).
+      ed.LastKey = NextKeyOrMouse(ed);
       SayReplacedInput(ed);
       return Next::Dispatch;
     case Next::Dispatch:

@@ -47,7 +47,7 @@ Next DispatchKey(Editor& ed) {
   ed.CurrentLine = static_cast<int16_t>(ed.TopOffset + ed.CursorRow);
   if (ed.LastMouse) return MouseInput(ed);
   // Keys on the reserve lines at the end of the store are refused before the line is read.
-  if (ed.CurrentLine > ed.Capacity - 3) {
+  if (ed.CurrentLine > LastUsableLine(ed)) {
     ed.Beep();
     return Next::Home;
   }

@@ -70,7 +70,10 @@ std::string LeftAloneNotice(Editor& ed, const std::vector<std::string>& names) {
 
 Farewell Run(TerminalConsole& console, const CommandLine& line, const std::filesystem::path& data,
              const std::optional<std::string>& name) {
-  HostDisk disk(std::filesystem::current_path(), data);
+  // The working folder is the current one, named "." rather than by its path: every file there
+  // is reached through the folder itself, however long its path (past the system's 4096
+  // bytes), and wherever it is moved meanwhile.
+  HostDisk disk(".", data);
   const std::filesystem::path personal = PersonalFolder();
   disk.UsePersonalFolder(personal);
   // A look at a document (-R) leaves the folder as it is: no tidy-up, no lock, no AutoSave.
@@ -87,9 +90,11 @@ Farewell Run(TerminalConsole& console, const CommandLine& line, const std::files
   ed.AutoSavePairAtStart = !name;
   if (lock) {
     ed.OtherEditor = lock->HeldBy();
+    ed.FolderLockFault = lock->Fault();
     ed.FolderReadOnly = lock->ReadOnly();
   }
-  ed.AutoSaveAllowed = !ed.OtherEditor && !ed.FolderUntouched();
+  ed.AutoSaveAllowed = !ed.OtherEditor && ed.FolderLockFault.empty() && !ed.FolderUntouched();
+  ed.KeepRescuePair = [&] { return KeepRescuePair(ed, disk, RescueFolders(disk.WorkingFolder())); };
   HunspellDictionaries dictionaries;
   ed.dictionaries = &dictionaries;
   printers.ReadDestinationsFrom(ed.ExtraSettings);
@@ -117,7 +122,6 @@ Farewell Run(TerminalConsole& console, const CommandLine& line, const std::files
   } catch (...) {
     return {RescueReport(ed, disk) + "Quillbright: an unknown failure\n", 1};
   }
-  if (ed.RescueAtEnd) return {RescueReport(ed, disk), 0};
   if (!ed.FarewellNote.empty()) return {"Quillbright: " + ed.FarewellNote + "\n", 0};
   return {};
 }

@@ -84,14 +84,19 @@ void InFile(const char* name, Step step) {
   }
 }
 
-// Another editor holds the working folder: this one goes on without AutoSave only when the
-// user says so (Y); any other key ends it before anything is written.
+// Another editor holds the working folder, or may, for its lock cannot be taken: this one
+// goes on without AutoSave only when the user says so (Y); any other key ends it before
+// anything is written.
 bool GoOnWithoutAutoSave(Editor& ed) {
-  ShowMessage(ed, SharedFolderRecord);
+  ShowMessage(ed, ed.OtherEditor ? SharedFolderRecord : UntakenLockRecord);
   const uint8_t answer = WaitKey(ed);
   if (answer == 'Y' || answer == 'y') return true;
-  const std::string who = *ed.OtherEditor > 0 ? " (process " + std::to_string(*ed.OtherEditor) + ")" : "";
-  ed.FarewellNote = "ended at the start: another Quillbright" + who + " works in this folder";
+  if (ed.OtherEditor) {
+    const std::string who = *ed.OtherEditor > 0 ? " (process " + std::to_string(*ed.OtherEditor) + ")" : "";
+    ed.FarewellNote = "ended at the start: another Quillbright" + who + " works in this folder";
+  } else {
+    ed.FarewellNote = "ended at the start: the folder's lock .qb-lock cannot be taken (" + ed.FolderLockFault + ")";
+  }
   return false;
 }
 
@@ -112,7 +117,7 @@ Next StartUp(Editor& ed) {
   });
   FlashBorder(ed);
   // The key that answers, or ends the notice, also ends the start-up screen.
-  if (ed.OtherEditor) {
+  if (ed.OtherEditor || !ed.FolderLockFault.empty()) {
     if (!GoOnWithoutAutoSave(ed)) return Next::EndOfProgram;
     return NewDocument(ed, false);
   }

@@ -7,8 +7,8 @@
 struct Editor;
 
 // Ends after the first key, which only closes the start-up screen; the edit loop goes on
-// from the re-entry point returned. When another editor holds the working folder that key
-// answers whether to go on without AutoSave (EndOfProgram when not); in a read-only folder
-// it ends the notice that AutoSave is off.
+// from the re-entry point returned. When another editor holds the working folder, or its
+// lock cannot be taken, that key answers whether to go on without AutoSave (EndOfProgram
+// when not); in a read-only folder it ends the notice that AutoSave is off.
 Next StartUp(Editor& ed);
-constexpr int SharedFolderRecord = 291, ReadOnlyFolderRecord = 88;
+constexpr int SharedFolderRecord = 291, UntakenLockRecord = 293, ReadOnlyFolderRecord = 88;

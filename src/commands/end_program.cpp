@@ -5,6 +5,7 @@
 #include "files/document_pair.h"
 #include "frame/editor.h"
 #include "frame/line_input.h"
+#include "frame/message_file.h"
 #include "frame/message_ops.h"
 #include "frame/pc_colour.h"
 #include "frame/editor_undo.h"
@@ -16,6 +17,18 @@ constexpr int AutoSaveOffLimit = 2000;
 constexpr int FarewellBorder = PcColour::DarkGrey;
 // A terminal shows the screen only while the program waits, so the farewell is held a moment.
 constexpr auto FarewellShown = std::chrono::milliseconds(1000);
+
+// Nothing took the rescue pair: said on the message row with the folders tried, and the
+// typing stays where it is.
+Next RefuseEndWithoutRescue(Editor& ed, const std::string& tried) {
+  std::string text = ReadMessage(ed, NoRescueRecord);
+  text.erase(text.find_last_not_of(' ') + 1);
+  ed.MessageText = (text + " " + tried).substr(0, MessageLength);
+  ClearMessageRow(ed);
+  ed.screen.Write(ed.MessageText);
+  WaitKey(ed);
+  return Next::Restart;
+}
 
 }  // namespace
 
@@ -39,7 +52,10 @@ Next EndProgram(Editor& ed) {
   // What was typed since the last save is not left behind: it goes to the AutoSave pair, as
   // an AutoSave would write it. A failure is reported and the program goes on.
   if (ed.AutoSaveCount > 0 && !ed.AutoSaveAllowed) {
-    ed.RescueAtEnd = true;  // AS is not this editor's: a rescue pair of its own keeps the text
+    // AS is not this editor's: a rescue pair of its own keeps the text, or the program goes on.
+    const RescueOutcome rescue = ed.KeepRescuePair();
+    if (!rescue.kept) return RefuseEndWithoutRescue(ed, rescue.words);
+    ed.FarewellNote = rescue.words;
     ed.AutoSaveCount = 0;
   } else if (ed.AutoSaveCount > 0) {
     FindLastLine(ed);

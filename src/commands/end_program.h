@@ -8,6 +8,8 @@ struct Editor;
 constexpr int FarewellRecord = 124;
 // Why Alt-F10 does not end: typed work is not saved and AutoSave is off.
 constexpr int EndRefusedRecord = 285;
+// Why Alt-F10 does not end without AutoSave: no folder took the rescue pair (the folders follow).
+constexpr int NoRescueRecord = 294;
 // Under -R, which writes nothing, with typing in the document: end and throw it away? Y/N.
 constexpr int ThrowAwayRecord = 323;
 

@@ -19,17 +19,18 @@ Next SplitLine(Editor& ed) {
   if (ed.CursorCol == 1 || ed.CursorCol + LeastMoved - 1 > ed.LineLength) return Next::WaitForKeys;
   const bool pageMoves = ed.CursorRow == LastEditRow;
   if (!OpenLineBelowInner(ed)) return Next::Home;
+  const int opened = ed.CurrentLine + 1;
   const auto at = static_cast<std::size_t>(ed.CursorCol - 1);
   const auto shorten = [&](std::string& line) { line.resize(std::min(line.size(), at)); };
-  ed.TextLines.Set(ed.CurrentLine + 1, ed.TextLines(ed.CurrentLine).substr(at));
+  ed.TextLines.Set(opened, ed.TextLines(ed.CurrentLine).substr(at));
   ed.TextLines.Edit(ed.CurrentLine, shorten);
   if (!IsUniform(ed.LineColourCode)) {
-    ed.ColourLines.Set(ed.CurrentLine + 1, ColourSlice(ed.ColourLines(ed.CurrentLine), at));
+    ed.ColourLines.Set(opened, ColourSlice(ed.ColourLines(ed.CurrentLine), at));
     if (ed.ColourLines(ed.CurrentLine).size() > at) ed.ColourLines.Edit(ed.CurrentLine, shorten);
   }
   RedrawScreen(ed);
   if (pageMoves)
-    ed.screen.Locate(1, 1);
+    CursorToLine(ed, opened);
   else
     ed.screen.Locate(ed.CursorRow, ed.CursorCol);
   ed.screen.ShowCursor();

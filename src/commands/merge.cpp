@@ -39,7 +39,7 @@ Next MergeDocument(Editor& ed) {
   if (!answer) return Next::Restart;  // Esc: nothing merged
   const std::string& name = *answer;
   // The merged lines end by Capacity - MergeMargin, and the tail after them before the reserve.
-  const int room = std::min(ed.Capacity - MergeMargin - cursorLine, ed.Capacity - 3 - cursorLine - tailLength);
+  const int room = std::min(ed.Capacity - MergeMargin - cursorLine, LastUsableLine(ed) - cursorLine - tailLength);
   LinesRead text = ReadLines(ed.disk, name, static_cast<std::size_t>(std::max(room, 0)));
   if (!text.complete) {
     ShowMessage(ed, MergeFullRecord);

@@ -23,7 +23,7 @@ Next WithoutCommand(Editor& ed) {
 }
 
 // Records 1 to this many stand in lines of the same numbers, all before the reserve.
-int EditableRecords(const Editor& ed) { return std::min(EditedRecords, ed.Capacity - 3); }
+int EditableRecords(const Editor& ed) { return std::min(EditedRecords, LastUsableLine(ed)); }
 
 // The old file's bytes after its first `skipped` onto the new one, in whole records: a last
 // part of a record is filled with blanks.

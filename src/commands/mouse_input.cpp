@@ -15,7 +15,6 @@ constexpr int FirstKeyHelpRow = 23, SecondKeyHelpRow = 25;
 using Action = MouseEvent::Action;
 
 int LastTopOffset(const Editor& ed) { return std::max(ed.Capacity - LastEditRow, 0); }
-int LastMarkableLine(const Editor& ed) { return ed.Capacity - 3; }
 
 // The page from `topOffset` on, held where PgUp and PgDn may take it; false when it stays.
 bool MovePage(Editor& ed, int topOffset) {
@@ -52,7 +51,7 @@ Next DragTo(Editor& ed, int row, int col, bool movesPage) {
   const auto line = static_cast<int16_t>(ed.TopOffset + row);
   if (line != start.line) start.marking = true;
   // F1 and F2 are refused on the reserve lines at the end of the store; so is a drag there.
-  if (start.marking && line <= LastMarkableLine(ed) && start.line <= LastMarkableLine(ed)) {
+  if (start.marking && line <= LastUsableLine(ed) && start.line <= LastUsableLine(ed)) {
     if (!redrawn && ed.BlockEnd != 0 && ed.BlockEnd != line) RedrawScreen(ed);  // the old end is shown as a mark
     ed.BlockStart = start.line;
     ed.BlockStartCol = start.col;

@@ -16,7 +16,9 @@ namespace {
 
 constexpr int ArchiveIndex = 5;  // ARC follows the five names of Ctrl-F1 to Ctrl-F5
 constexpr const char* ArchiveAppendName = "ARC";
+// Ctrl-F7's count stands in columns 5 to 10 of its record: a blank, up to four digits, a blank.
 constexpr int ArchiveCountColumn = 5;
+constexpr std::size_t ArchiveCountWidth = 6;
 
 // The name at `index` (from 0) of PersonalNames.
 std::string PersonalName(int index) {
@@ -110,7 +112,11 @@ Next AppendToArchive(Editor& ed) {
   ShowMessage(ed, ArchiveRecord);
   FindLastLine(ed);
   ed.screen.Locate(MessageRow, ArchiveCountColumn);
-  ed.screen.Write(" " + std::to_string(lines) + " ");
+  // A count of five digits (a store of more than 9999 lines) takes one place more, and the
+  // words of the record after it move on by one.
+  const std::string count = " " + std::to_string(lines) + " ";
+  const std::string words = ed.MessageText.substr(ArchiveCountColumn - 1 + ArchiveCountWidth);
+  ed.screen.Write(count.size() <= ArchiveCountWidth ? count : count + words.substr(0, words.find_last_not_of(' ') + 1));
   WritePair(ed, ArchiveAppendName, ed.BlockStart, ed.BlockEnd, VacantSlots::Written, WriteMode::Append);
   return Next::Restart;
 }

@@ -67,8 +67,10 @@ bool MakeRoomBelow(Editor& ed, int line, int count) {
   int lastText = ed.Capacity;
   while (lastText >= 1 && (IsVacant(ed.TextLines(lastText)) || ed.TextLines(lastText) == BlankLine)) --lastText;
   const auto isRoom = [&](int slot) { return slot > lastText || IsVacant(ed.TextLines(slot)); };
+  // Never into the reserve: a load takes no more than the lines before it, so a line moved
+  // there would be saved and then left out.
   std::vector<int> room;
-  for (int i = line + 1; i <= ed.Capacity - 2 && static_cast<int>(room.size()) < count; ++i)
+  for (int i = line + 1; i <= LastUsableLine(ed) && static_cast<int>(room.size()) < count; ++i)
     if (isRoom(i)) room.push_back(i);
   if (static_cast<int>(room.size()) < count) return false;
   // From the last free slot back, each run of used lines moves down past the free slots
@@ -93,13 +95,15 @@ bool OpenLineBelowInner(Editor& ed) {
   return false;
 }
 
+void CursorToLine(Editor& ed, int line) { ed.screen.Locate(line - ed.TopOffset, 1); }
+
 Next OpenLineBelow(Editor& ed) {
-  const bool pageMoves = ed.CursorRow == LastEditRow;
   if (!OpenLineBelowInner(ed)) return Next::Home;
-  ed.TextLines.Set(ed.CurrentLine + 1, BlankLine);
-  ed.ColourLines.Set(ed.CurrentLine + 1, UniformColour(ed.DefaultColourCode));
+  const int opened = ed.CurrentLine + 1;
+  ed.TextLines.Set(opened, BlankLine);
+  ed.ColourLines.Set(opened, UniformColour(ed.DefaultColourCode));
   RedrawScreen(ed);
-  ed.screen.Locate(pageMoves ? 1 : ed.CursorRow + 1, 1);
+  CursorToLine(ed, opened);
   ed.screen.ShowCursor();
   return Next::StatusRefresh;
 }
@@ -118,7 +122,7 @@ Next DeleteLine(Editor& ed) {
   return Next::StatusRefresh;
 }
 
-bool PageCanMoveOn(const Editor& ed) { return ed.TopOffset + LastEditRow + 1 <= ed.Capacity - 3; }
+bool PageCanMoveOn(const Editor& ed) { return ed.TopOffset + LastEditRow + 1 <= LastUsableLine(ed); }
 
 Next MovePageOn(Editor& ed) {
   if (!PageCanMoveOn(ed)) {

@@ -13,11 +13,15 @@ Next OpenLineBelow(Editor& ed);
 // page moves on so that the new line stands on row 1. When there is no room it says
 // "INSERT:NO ROOM" and gives false; the caller then ends at home.
 bool OpenLineBelowInner(Editor& ed);
+// After a redraw, the cursor to column 1 of `line`, which the page shows: after room made on
+// the last page row the new line stands on row 1, or further down near the end of the store,
+// where the page cannot move on a whole page.
+void CursorToLine(Editor& ed, int line);
 // "INSERT:NO ROOM" on the message row.
 void ShowNoRoom(Editor& ed);
 // The room that `count` calls of OpenLineBelowInner on a line of text make, in one pass: the
-// lines from `line` on move down into the first `count` free slots after it (at most the
-// first slot of the reserve; vacant slots, and blank lines after the last line of text),
+// lines from `line` on move down into the first `count` free slots after it (never into the
+// reserve; vacant slots, and blank lines after the last line of text),
 // lines line+1..line+count become copies of `line`, and the page
 // moves on by a page for each line when the cursor is on the last page row. A vacant `line`
 // gets the same room (line by line, its vacant copies would leave room for one line only).

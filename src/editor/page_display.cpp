@@ -1,6 +1,7 @@
 #include "editor/page_display.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <string_view>
 #include <utility>
@@ -48,16 +49,16 @@ void PaintLine(Editor& ed, int row) {
   PaintText(ed, row, std::string_view(text).substr(0, MaxLineLength), ed.ColourLines(n));
 }
 
-constexpr int FileFieldColumn = 12;
+constexpr int FileFieldColumn = 12, TimeColumn = 40;
 const std::string FileFieldHead = "file=";
 constexpr char UnsavedMark = '*';
 
 // "file=NAME" on row 24, with the mark of unsaved work right after the name, then the free
-// memory; `trailer` blanks what a longer field left.
-void ShowFileField(Editor& ed, std::string_view trailer = "") {
+// memory.
+void ShowFileField(Editor& ed) {
   ed.screen.Locate(StatusRow, FileFieldColumn);
   ed.screen.Write(FileFieldHead + ed.CurrentName + (HasUnsavedWork(ed) ? std::string(1, UnsavedMark) : "") +
-                  ScreenNumber(FreeMemory(ed)) + std::string(trailer));
+                  ScreenNumber(FreeMemory(ed)));
 }
 
 }  // namespace
@@ -126,30 +127,53 @@ void RefreshStatus(Editor& ed) {
   ed.screen.HideCursor();
   ed.screen.SetColour(ed.ScreenColour + 8);
   ed.screen.Write(NumberField(ed.CurrentLine) + NumberField(ed.CursorCol));
-  ed.screen.Locate(StatusRow, 40);
+  ed.screen.Locate(StatusRow, TimeColumn);
   ed.screen.Write(ed.clock.TimeText());
   ed.screen.Locate(ed.CursorRow, ed.CursorCol);
   ed.screen.ShowCursor();
 }
 
-std::optional<bool> UnsavedMarkShown(const Editor& ed) {
+namespace {
+
+// The column of row 24 just after the name of "file=NAME", where the mark stands when it is
+// shown; nothing when row 24 shows no such field.
+std::optional<int> MarkColumn(const Editor& ed) {
   int col = FileFieldColumn;
   for (const char c : FileFieldHead)
     if (ed.screen.At(StatusRow, col++).ch != static_cast<uint8_t>(c)) return std::nullopt;
   for (; col <= Screen::Cols; ++col) {
     const uint8_t ch = ed.screen.At(StatusRow, col).ch;
-    if (ch == ' ' || ch == UnsavedMark) return ch == UnsavedMark;
+    if (ch == ' ' || ch == UnsavedMark) return col;
   }
   return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<bool> UnsavedMarkShown(const Editor& ed) {
+  const std::optional<int> col = MarkColumn(ed);
+  if (!col) return std::nullopt;
+  return ed.screen.At(StatusRow, *col).ch == UnsavedMark;
+}
+
 void RefreshUnsavedMark(Editor& ed) {
-  const std::optional<bool> shown = UnsavedMarkShown(ed);
-  if (!shown || *shown == HasUnsavedWork(ed)) return;
+  const std::optional<int> markCol = MarkColumn(ed);
+  if (!markCol) return;
+  const bool shown = ed.screen.At(StatusRow, *markCol).ch == UnsavedMark;
+  if (shown == HasUnsavedWork(ed)) return;
+  // Only the mark comes or goes: the free memory after it (a blank, its digits, a blank), as
+  // the last redraw counted it, moves on or back a column.
+  const int figure = *markCol + (shown ? 1 : 0);
+  int end = figure + 1;
+  while (end < TimeColumn - 1 && std::isdigit(ed.screen.At(StatusRow, end).ch)) ++end;
+  std::string rest;
+  for (int c = figure; c <= end; ++c) rest += static_cast<char>(ed.screen.At(StatusRow, c).ch);
+  rest = shown ? rest + " " : std::string(1, UnsavedMark) + rest;
   const int row = ed.screen.ScreenRow(), col = ed.screen.ScreenCol();
   const int foreground = ed.screen.Foreground(), background = ed.screen.Background();
   ed.screen.SetColour(ed.ScreenColour, PcColour::Black);
-  ShowFileField(ed, " ");
+  ed.screen.Locate(StatusRow, *markCol);
+  ed.screen.Write(rest);
   ed.screen.SetColour(foreground, background);
   ed.screen.Locate(row, col);
 }

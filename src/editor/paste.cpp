@@ -84,7 +84,7 @@ Next PasteLines(Editor& ed) {
   ed.AutoSaveCount = static_cast<int16_t>(std::min<int>(ed.AutoSaveCount + characters, INT16_MAX));
   // The cursor goes where typing goes on: after a last line break to the line below the paste.
   const int last = first + static_cast<int>(lines.size()) - 1;
-  const bool below = text.back() == '\n' && last + 1 <= ed.Capacity - 3;
+  const bool below = text.back() == '\n' && last + 1 <= LastUsableLine(ed);
   const int line = below ? last + 1 : last;
   const int column = below ? 1 : std::min<int>(static_cast<int>(lines.back().size()) + 1, MaxLineLength);
   ShowLineOnRow(ed, line, LastEditRow);

@@ -74,7 +74,7 @@ Next SplitLongLine(Editor& ed, std::optional<Key> pending, bool inserted) {
   ed.TextLines.Edit(ed.CurrentLine, [&](std::string& text) { text.resize(static_cast<std::size_t>(ed.CursorCol - 1)); });
   RedrawScreen(ed);
   ed.screen.Locate(ed.CursorRow, ed.CursorCol);
-  if (pending) ed.LastKey = *pending;
+  ed.LastKey = pending;
   return Next::Dispatch;
 }
 
@@ -231,7 +231,7 @@ Next InsertMode(Editor& ed) {
     }
     if (ed.LineLength > MaxLineLength) return SplitLongLine(ed, ik, inserted);
     if (!ik || ik->IsExtended() || ik->Char < 32 || ik->Char > 126) {
-      if (ik) ed.LastKey = *ik;
+      ed.LastKey = ik;  // none for a mouse report, which LastMouse holds
       ClearInsertMark(ed);
       if (!perCharacter && FirstColourByte(ed.ColourLines(line)) == c + UniformBase)
         ed.ColourLines.Edit(line, [](std::string& uniform) { uniform.resize(1); });

@@ -80,7 +80,7 @@ void LoadNamedDocument(Editor& ed, const std::string& typed) {
     ed.Journal.NoteSaved(name);
     // Up to the store's last line before the reserve, each line at most 80 characters; a
     // file with more lines makes the store grow to hold them, up to the largest store.
-    int count = ReadTextLines(ed, text, ed.Capacity - 3);
+    int count = ReadTextLines(ed, text, LastUsableLine(ed));
     ed.LastLoadLoss = {name, 0, 0, 0};
     std::vector<std::string> beyond;
     for (; !text.Ended(); ++ed.LastLoadLoss.leftOut) {
@@ -106,7 +106,7 @@ void LoadNamedDocument(Editor& ed, const std::string& typed) {
   // A colour file that cannot be read leaves the lines in the default colour, silently.
   try {
     LineReader colours(ed.disk, ColourFileName(ed.CurrentName));
-    ReadColourLines(ed, colours, ed.Capacity - 3);
+    ReadColourLines(ed, colours, LastUsableLine(ed));
   } catch (const ErrorNumber&) {
   }
 }

@@ -45,7 +45,7 @@ std::optional<RescuedDocument> KeepAs(Editor& ed, const std::string& name) {
 }  // namespace
 
 RescuedDocument WriteRescuePair(Editor& ed) {
-  if (!HasUnsavedWork(ed)) return {.name = "", .colours = false, .unsaved = false};
+  if (!HasUnsavedWork(ed)) return {.name = "", .colours = false, .unsaved = false, .namesTaken = false};
   FindLastLine(ed);
   if (ed.LastLine == 0) return {};  // nothing typed or loaded: nothing to keep
   for (int number = 1; number <= RescueNames; ++number) {
@@ -53,5 +53,5 @@ RescuedDocument WriteRescuePair(Editor& ed) {
     if (ed.disk.Exists(name) || ed.disk.Exists(ColourFileName(name))) continue;
     if (const std::optional<RescuedDocument> kept = KeepAs(ed, name)) return *kept;
   }
-  return {};
+  return {.name = "", .colours = false, .unsaved = true, .namesTaken = true};
 }

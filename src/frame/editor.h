@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,6 +33,13 @@ inline const std::string PersonalNames = "DO|PHONE|CAL|BUY|CHECK|ARC|";
 // True when the name is one of PersonalNames whole (an empty name never is).
 bool IsPersonalName(const std::string& name);
 inline const std::string AutoSaveName = "AS";
+
+// What became of the document kept as a rescue pair: `words` say where it went (or that
+// nothing needed keeping), or, when nothing took it, where it could not be kept.
+struct RescueOutcome {
+  bool kept = false;
+  std::string words;
+};
 
 // The store's size until the customisation file sets it.
 constexpr int16_t FirstCapacity = 190;
@@ -92,12 +100,16 @@ struct Editor {
   int16_t AutoSaveStash = 0;
   // AS is written only by the editor that holds its working folder: the AutoSave, Alt-F10 and
   // the personal files (which park the document in AS) are off while another editor works in
-  // the folder (OtherEditor, its process id when known) or the folder cannot be written.
+  // the folder (OtherEditor, its process id when known), while the folder's lock cannot be
+  // taken (FolderLockFault says why: another editor may be at work all the same) or the folder
+  // cannot be written.
   bool AutoSaveAllowed = true;
   std::optional<long> OtherEditor;
+  std::string FolderLockFault;
   bool FolderReadOnly = false;
-  // Alt-F10 left typing unsaved that AS could not take: the program keeps it as a rescue pair.
-  bool RescueAtEnd = false;
+  // Alt-F10 keeps unsaved typing that AS may not take as a rescue pair of its own, where the
+  // host finds room (main gives the way); the program does not end while nothing takes it.
+  std::function<RescueOutcome()> KeepRescuePair = [] { return RescueOutcome{}; };
   // -R: the document is only looked at and printed. AutoSaveAllowed is off with it, and F8 is
   // refused as on a write-protected disk (error 70), as it is in a read-only folder.
   bool ReadOnly = false;
@@ -180,6 +192,10 @@ struct Editor {
 // Capacity becomes `capacity` and both sets of slots are made that size: the one place the
 // store's size changes.
 void SizeStore(Editor& ed, int capacity);
+// The last line of the document before the reserve of three slots at the end of the store:
+// a load takes no more lines than this, so no command puts text past it, and a key on a line
+// past it only sends the cursor home.
+inline int LastUsableLine(const Editor& ed) { return ed.Capacity - 3; }
 // A larger store for a document that needs it (at most MaxCapacity): the new slots are vacant
 // in DefaultColourCode. No step of the undo journal brings the smaller store back; its slots
 // stay as they were.

@@ -12,7 +12,8 @@ struct Editor;
 std::optional<Key> PollKey(Editor& ed);
 // Waits for the next key; the whole key.
 Key NextKey(Editor& ed);
-// Waits for the next key or mouse report: the key, or nothing with the report in LastMouse.
+// Waits for the next key or mouse report: the key, or nothing with the report in LastMouse
+// (the caller then holds no key in LastKey either).
 std::optional<Key> NextKeyOrMouse(Editor& ed);
 // Waits for the next key and gives its first character (0 for an extended key), on which
 // answers to questions are judged.

@@ -9,12 +9,14 @@
 namespace {
 
 // The keys whose confirmation puts the document in memory aside (load, new, end, the personal
-// files, resume and the archive): they say so when it is not saved.
+// files, resume and opening the archive): they say so when it is not saved. Ctrl-F7 only adds
+// the block to the archive; the document stays.
 bool PutsDocumentAside(const std::optional<Key>& key) {
   if (!key || !key->IsExtended()) return false;
   const int scan = key->Scan;
+  const int addToArchive = ScanCodes::CtrlF1 + 6;
   return scan == ScanCodes::FunctionKey(6) || scan == ScanCodes::AltF1 + 5 || scan == ScanCodes::AltF1 + 9 ||
-         (scan >= ScanCodes::CtrlF1 && scan <= ScanCodes::CtrlF1 + 7);
+         (scan >= ScanCodes::CtrlF1 && scan <= ScanCodes::CtrlF1 + 7 && scan != addToArchive);
 }
 
 std::string ConfirmQuestion(const Editor& ed) {

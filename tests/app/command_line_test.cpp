@@ -59,6 +59,12 @@ TEST(CommandLine, TellsWhatTheArgumentsAskFor) {
   }
 }
 
+std::string Repeated(const std::string& part, int times) {
+  std::string whole;
+  for (int i = 0; i < times; ++i) whole += part;
+  return whole;
+}
+
 TEST(PlaceOfDocument, TheFolderOfThePathAndTheShortNameInIt) {
   const TemporaryFolder folder;
   std::filesystem::create_directory(folder / "letters");
@@ -79,6 +85,10 @@ TEST(PlaceOfDocument, TheFolderOfThePathAndTheShortNameInIt) {
       {"LONGERNAME.TXT", "", std::nullopt, "'LONGERNAME.TXT' is not a short name"},
       {"C:NOTE", "", std::nullopt, "'C:NOTE' is not a short name"},
       {letters + "/none/NOTE", "", std::nullopt, "there is no folder " + letters + "/none"},
+      // Past the system's limit no call may name it: it is reached from inside (cd).
+      {letters + Repeated("/.", 2500) + "/NOTE", "", std::nullopt,
+       "the path of the folder is longer than the system's limit of 4096 bytes"},
+      {letters + Repeated("/.", 2500), "", std::nullopt, "the path of the folder is longer than"},
   };
   for (const Case& c : cases) {
     const DocumentPlace place = PlaceOfDocument(c.path);
@@ -179,7 +189,7 @@ TEST(OpenNamedDocument, ReadOnlyWritesNothing) {
   EXPECT_EQ(s.Text(1, 1, 5), "Hello");
   s.Press({"Alt-F10", "Y"});
   EXPECT_EQ(s.Text(1, 1, 5), "     ");  // the farewell's cleared screen: the program has ended
-  EXPECT_FALSE(s.ed.RescueAtEnd);
+  EXPECT_EQ(s.rescuePairs, 0);
   EXPECT_EQ(folder(), before);  // not a file more
   EXPECT_EQ(s.ReadFile("LETTER.TXT"), "Dear Ann,\r\n\x1a");
 }

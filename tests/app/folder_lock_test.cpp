@@ -2,11 +2,13 @@
 // and goes on without AutoSave only when told to, and then never writes AS.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
 
 #include "support/editor_test.h"
+#include "support/host_file.h"
 #include "support/pty_session.h"
 #include "support/scripted_editor.h"
 
@@ -68,9 +70,19 @@ TEST_F(SecondEditor, WithoutAutoSaveNothingWritesAs) {
   // The end keeps the typing as a rescue pair of its own (main writes it), never in AS.
   s.Press({"Alt-F10", "y"});
   EXPECT_TRUE(s.Ended());
-  EXPECT_TRUE(s.ed.RescueAtEnd);
-  EXPECT_EQ(s.ed.FarewellNote, "");
+  EXPECT_EQ(s.rescuePairs, 1);
+  EXPECT_EQ(s.ed.FarewellNote, "the rescue pair was kept");
   ExpectTheirAsWhole();
+}
+
+TEST(UntakenLock, TheQuestionNamesTheLockAndAnyKeyButYesEndsSayingWhy) {
+  Session s;
+  s.ed.FolderLockFault = "it is a FIFO";
+  s.ed.AutoSaveAllowed = false;
+  s.Boot(Key::Character('x'));
+  EXPECT_TRUE(s.Ended());
+  EXPECT_EQ(s.ed.FarewellNote, "ended at the start: the folder's lock .qb-lock cannot be taken (it is a FIFO)");
+  EXPECT_EQ(s.Text(22, 1, 71), "The folder's lock .qb-lock cannot be taken. Go on without AutoSave? Y/N");
 }
 
 // The real program, twice in one folder: the second asks, ends on N and says why; once the
@@ -98,6 +110,46 @@ TEST(FolderLock, ASecondProgramAsksAndTheLockGoesWithAKilledFirst) {
   EXPECT_EQ(third.Output().find("Go on without AutoSave"), std::string::npos);
   third.Signal(SIGTERM);
   EXPECT_TRUE(third.Wait(10s));
+}
+
+// Whatever stands in the lock's way, a planted folder, FIFO or link, or a file this user may
+// not open, the program cannot tell that no other editor is at work: it asks as beside one,
+// ends on N and says why, and on Y goes on without AutoSave.
+TEST(FolderLock, ALockThatCannotBeTakenIsAnsweredAsAnotherEditorsLock) {
+  const fs::path binary = fs::path(QUILLBRIGHT_BINARY_DIR) / "quillbright";
+  if (!fs::exists(binary)) GTEST_SKIP() << binary << " is not built";
+  const struct {
+    const char* name;
+    void (*plant)(const fs::path& lock);
+    const char* why;
+  } plantings[] = {
+      {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }, "it is a folder"},
+      {"a FIFO", [](const fs::path& lock) { ::mkfifo(lock.c_str(), 0644); }, "it is a FIFO"},
+      {"a link to nothing", [](const fs::path& lock) { fs::create_symlink("nowhere", lock); }, "it is a link"},
+  };
+  for (const auto& planting : plantings) {
+    SCOPED_TRACE(planting.name);
+    for (const char answer : {'n', 'y'}) {
+      ScriptedEditor folder({{8, "5"}});  // an AutoSave every few characters
+      planting.plant(folder.folder / ".qb-lock");
+      PtySession editor(binary, folder.folder, 80, 25);
+      ASSERT_TRUE(editor.WaitForOutput("Go on without AutoSave? Y/N", 10s));
+      editor.Type(std::string(1, answer));
+      if (answer == 'n') {
+        ASSERT_TRUE(editor.Wait(10s));
+        EXPECT_NE(editor.Output().find(planting.why), std::string::npos) << editor.Output();
+        continue;
+      }
+      ASSERT_TRUE(editor.WaitForOutput("file=AS", 10s));
+      editor.Type("typed words");
+      ASSERT_TRUE(editor.WaitForOutput("typed words", 10s));
+      editor.Signal(SIGHUP);
+      ASSERT_TRUE(editor.Wait(10s));
+      const fs::path as = folder.folder / "AS";
+      EXPECT_FALSE(fs::exists(as) && ReadHostFile(as).find("typed words") != std::string::npos) << "AutoSave wrote AS";
+      EXPECT_EQ(ReadHostFile(folder.folder / "RESCUE01"), "typed words\r\n\x1a");
+    }
+  }
 }
 
 }  // namespace

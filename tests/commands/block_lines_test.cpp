@@ -30,22 +30,22 @@ TEST_F(BlockLines, ShiftF10DeletesTheBlockAndGoesBackToTheViewOfF1) {
   EXPECT_EQ(s.CursorCol(), 1);
 }
 
-// A line pushed into the first slot of the reserve moves up with the rest: the slots a delete
-// empties at the end become vacant, and the saved document holds each line once.
+// A line pushed into the last slot before the reserve moves up with the rest: the slots a
+// delete empties at the end become vacant, and the saved document holds each line once.
 TEST_F(SmallStore, ShiftF10LeavesVacantSlotsAtTheEndOfTheStore) {
-  NumberLines(s, 1, 187);
+  NumberLines(s, 1, 186);
   s.Press({"PgUp"});
   PutCursor(s, 10, 1);
   s.Press({"Alt-U"});
-  ASSERT_EQ(s.ed.TextLines(188), "line 187");
+  ASSERT_EQ(s.ed.TextLines(187), "line 186");
   MarkBlock(s, 1, 1, 1, 1);
   s.Press({"Shift-F10"});
-  EXPECT_EQ(s.ed.TextLines(187), "line 187");
-  EXPECT_EQ(s.ed.TextLines(188), std::string(1, VacantMark));
+  EXPECT_EQ(s.ed.TextLines(186), "line 186");
+  EXPECT_EQ(s.ed.TextLines(187), std::string(1, VacantMark));
   s.Queue({"F8", "y"});
   s.Type("OUT\r");
   const std::string saved = s.ReadFile("OUT");
-  EXPECT_TRUE(saved.ends_with("line 186\r\nline 187\r\n\x1a")) << saved.substr(saved.size() - 40);
+  EXPECT_TRUE(saved.ends_with("line 185\r\nline 186\r\n\x1a")) << saved.substr(saved.size() - 40);
 }
 
 TEST_F(BlockLines, ShiftF10OnAOneLineBlockDeletesThatLine) {

@@ -132,23 +132,23 @@ TEST_F(Clipboard, AMoveWhosePlaceLiesAboveTheDocumentIsRefused) {
   EXPECT_EQ(FolderFiles(s), files);
 }
 
-// 190 slots, lines 1 to 188 in use: a copy finds no vacant slot before the reserve and is
+// 190 slots, lines 1 to 187 in use: a copy finds no vacant slot before the reserve and is
 // refused whole; a move needs no more room than the block's removal frees, so it goes in.
 TEST_F(Clipboard, ABlockThatDoesNotFitIsRefusedWholeAndLeavesNoClipboard) {
-  Number(188);
+  Number(187);
   Mark(2, 4);
   const auto files = FolderFiles(s);
   PressOnLine(10, "Shift-F9");
   EXPECT_EQ(s.ed.MessageNumber, Errors::LinesDoNotFit);
   s.Press({"Enter"});
   EXPECT_EQ(TextsOf(1, 5), (Texts{"1", "2", "3", "4", "5"}));
-  EXPECT_EQ(TextsOf(187, 190), (Texts{"187", "188", Vacant, Vacant}));
+  EXPECT_EQ(TextsOf(186, 190), (Texts{"186", "187", Vacant, Vacant, Vacant}));
   EXPECT_EQ(s.ed.BlockStart, 2);
   EXPECT_EQ(FolderFiles(s), files);
 
   PressOnLine(10, "Shift-F8");
   EXPECT_EQ(TextsOf(1, 11), (Texts{"1", "5", "6", "7", "8", "9", "10", "2", "3", "4", "11"}));
-  EXPECT_EQ(TextsOf(187, 190), (Texts{"187", "188", Vacant, Vacant}));
+  EXPECT_EQ(TextsOf(186, 190), (Texts{"186", "187", Vacant, Vacant, Vacant}));
   EXPECT_EQ(FolderFiles(s), files);
 }
 

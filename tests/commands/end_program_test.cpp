@@ -38,6 +38,35 @@ TEST(EndProgram, HoldsTheFarewellAMomentAndLeavesAClearedScreen) {
   EXPECT_EQ(s.ed.screen.Border(), 8);
 }
 
+// Without AutoSave the typing is kept as a rescue pair before the end; where nothing takes
+// it, the program does not end and says where it could not be kept, and a later Alt-F10 ends
+// once a folder takes it.
+TEST(EndProgram, WithoutAutoSaveItEndsOnlyOnceARescuePairKeepsTheTyping) {
+  Session s;
+  s.ed.AutoSaveAllowed = false;
+  RescueOutcome outcome{false, "here, ~/.local/state/quillbright, /tmp"};
+  int tries = 0;
+  s.ed.KeepRescuePair = [&] {
+    ++tries;
+    return outcome;
+  };
+  s.Boot();
+  s.Type("typed");
+  s.Press({"Alt-F10", "y"});
+  EXPECT_FALSE(s.Ended());
+  EXPECT_EQ(tries, 1);
+  EXPECT_EQ(s.Text(22, 1, 73), "Not ended, typing not kept: tried here, ~/.local/state/quillbright, /tmp ");
+  s.Press({"x"});
+  EXPECT_EQ(s.ed.TextLines(1), "typed");
+  EXPECT_EQ(s.Text(1, 1, 5), "typed");
+
+  outcome = {true, "the document in memory was kept as RESCUE01 and RESCUE01.AT4 in /tmp"};
+  s.Press({"Alt-F10", "y"});
+  EXPECT_TRUE(s.Ended());
+  EXPECT_EQ(tries, 2);
+  EXPECT_EQ(s.ed.FarewellNote, outcome.words);
+}
+
 }  // namespace
 
 namespace {

@@ -104,7 +104,7 @@ TEST_F(LargeStore, CtrlF7ShowsFiveDigitsBeforeTheWordThatFollows) {
   s.ed.BlockStart = 1;
   s.ed.BlockEnd = 12345;
   s.Call([&] { AppendToArchive(s.ed); }, {"y"});  // without the redraw that ends the key
-  EXPECT_EQ(s.Text(22, 1, 16), "ARC: 12345 lines");
+  EXPECT_EQ(s.Text(22, 1, 64), "ARC: 12345 lines of the block are being added to the archive ARC");
 }
 
 // Opening and closing room in the middle moves some 16000 lines, each way: the step keeps

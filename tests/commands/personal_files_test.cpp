@@ -157,12 +157,17 @@ TEST_F(PersonalFiles, CtrlF7AppendsTheBlockToTheArchiveAndCtrlF8OpensIt) {
   EXPECT_EQ(s.ReadFile("AS"), "one\r\ntwo\r\nthree\r\n\x1a");
 }
 
+// A count of up to four digits stands in columns 5 to 10, before the words of the record.
 TEST_F(PersonalFiles, CtrlF7ShowsTheNumberOfLinesWhileItWrites) {
   SetLines(s, {"one", "two", "three"});
   s.ed.BlockStart = 1;
   s.ed.BlockEnd = 3;
   s.Call([&] { AppendToArchive(s.ed); }, {"y"});  // without the redraw that ends the key
-  EXPECT_EQ(s.Text(22, 1, 16), "ARC: 3     lines");
+  EXPECT_EQ(s.Text(22, 1, 63), "ARC: 3    lines of the block are being added to the archive ARC");
+  for (int n = 4; n <= 150; ++n) s.SetLine(n, std::to_string(n), Uniform(7));
+  s.ed.BlockEnd = 150;
+  s.Call([&] { AppendToArchive(s.ed); }, {"y"});
+  EXPECT_EQ(s.Text(22, 1, 16), "ARC: 150  lines ");
 }
 
 TEST_F(PersonalFiles, CtrlF7WithoutABlockSaysSoAndWritesNothing) {

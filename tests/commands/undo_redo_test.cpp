@@ -51,6 +51,31 @@ TEST_F(UndoRedo, AnotherKeyOrAnotherLineEndsATypedRun) {
   EXPECT_EQ(s.ed.TextLines(1), "one");
 }
 
+// The mouse is another key: a click or a drag after typing ends the typed run, even on the
+// same line, so that the typing after it is a step of its own.
+TEST(UndoTypedRun, AClickOrADragEndsATypedRun) {
+  const struct {
+    const char* name;
+    const char* between;  // after "abc" typed on row 1
+    int undosOfAbc;       // the steps left after xyz's: each change of the marks is one
+  } cases[] = {
+      {"a click on the same row", "Press@1,40 Release@1,40", 1},
+      {"a drag on the same row", "Press@1,40 Drag@1,42 Release@1,42", 1},
+      {"a drag that marks", "Press@1,40 Drag@2,5 Drag@1,40 Release@1,40", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    s.Boot();
+    s.Play(std::string("\"abc\" ") + c.between + " \"xyz\"");
+    ASSERT_TRUE(s.ed.TextLines(1).starts_with("abc  ") && s.ed.TextLines(1).ends_with("xyz")) << s.ed.TextLines(1);
+    s.Press({"Alt-Z"});
+    EXPECT_EQ(s.ed.TextLines(1), "abc");
+    for (int i = 0; i < c.undosOfAbc; ++i) s.Press({"Alt-Z"});
+    EXPECT_EQ(s.ed.TextLines(1), " ");
+  }
+}
+
 TEST_F(UndoRedo, ANewChangeAfterAnUndoDropsWhatCouldBeRedone) {
   PutCursor(s, 1, 1);
   s.Type("first");
@@ -136,8 +161,13 @@ TEST_F(UndoRedo, ConfirmationsThatPutTheDocumentAsideSayWhenItIsNotSaved) {
     EXPECT_NE(s.Row(22).find("(not saved)"), std::string::npos) << key << ": " << s.Row(22);
     s.Press({"n"});
   }
-  s.Press({"F8"});  // a save needs no warning
-  EXPECT_EQ(s.Row(22).find("(not saved)"), std::string::npos);
+  // A save needs no warning, nor does Ctrl-F7, which only adds the block to the archive and
+  // leaves the document where it is.
+  for (const char* key : {"F8", "Ctrl-F7"}) {
+    s.Press({key});
+    EXPECT_EQ(s.Row(22).find("(not saved)"), std::string::npos) << key << ": " << s.Row(22);
+    s.Press({"n"});
+  }
 }
 
 TEST_F(UndoRedo, ARescuePairIsWrittenOnlyForUnsavedWork) {

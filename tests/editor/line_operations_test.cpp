@@ -41,6 +41,25 @@ TEST_F(LineOperations, F3OnTheLastRowMovesThePageOn) {
   EXPECT_EQ(s.Text(24, 1, 5), "  22 ");
 }
 
+// Near the end of the store the page cannot move on a whole page: the cursor still goes to the
+// new line, wherever the page shows it, so that typing goes there.
+TEST_F(SmallStore, F3AndAltBOnTheLastRowNearTheEndPutTheCursorOnTheNewLine) {
+  for (const char* key : {"F3", "Alt-B"}) {
+    SCOPED_TRACE(key);
+    FillLines(s, 1, 180);
+    s.ed.TopOffset = 159;
+    s.Press({"Alt-F2"});
+    PutCursor(s, 21, 3);
+    s.Press({key});
+    EXPECT_EQ(s.ed.TopOffset, 169);
+    EXPECT_EQ(s.CursorRow(), 12);
+    EXPECT_EQ(s.CursorCol(), 1);
+    s.Type("x");
+    EXPECT_EQ(s.ed.TextLines(170), "line 170");
+    EXPECT_EQ(s.ed.TextLines(181).substr(0, 1), "x");
+  }
+}
+
 TEST_F(SmallStore, F3IsRefusedWhenTheStoreIsFull) {
   FillLines(s, 1, 188);
   s.Press({"PgUp"});
@@ -51,16 +70,23 @@ TEST_F(SmallStore, F3IsRefusedWhenTheStoreIsFull) {
   EXPECT_EQ(s.ed.TextLines(189), Vacant);
   EXPECT_EQ(s.CursorRow(), 1);
 
+  // A vacant slot in the reserve is no room: the lines may not move into it.
   s.SetLine(188, Vacant, Uniform(7));
   for (int i = 0; i < 9; ++i) s.Press({"Down"});
   s.Press({"F3"});
+  EXPECT_EQ(s.Text(22, 1, 14), "INSERT:NO ROOM");
+  EXPECT_EQ(s.ed.TextLines(188), Vacant);
+
+  s.SetLine(187, Vacant, Uniform(7));
+  for (int i = 0; i < 9; ++i) s.Press({"Down"});
+  s.Press({"F3"});
   EXPECT_EQ(s.ed.TextLines(11), " ");
-  EXPECT_EQ(s.ed.TextLines(188), "line 187");
-  EXPECT_EQ(s.ed.TextLines(189), Vacant);
+  EXPECT_EQ(s.ed.TextLines(187), "line 186");
+  EXPECT_EQ(s.ed.TextLines(188), Vacant);
 }
 
 // Copy, move and reformat make room for many lines at once; below a line of text it must be
-// exactly what the inner F3 does line by line, with vacant slots anywhere and into the reserve.
+// exactly what the inner F3 does line by line, with vacant slots anywhere, the reserve among them.
 TEST_F(SmallStore, MakeRoomBelowIsTheInnerF3RepeatedOnTheSameLine) {
   std::mt19937 random(11);
   for (int round = 0; round < 300; ++round) {

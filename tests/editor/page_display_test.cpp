@@ -27,6 +27,21 @@ TEST_F(PageDisplay, StatusRowLayout) {
   for (int r = 22; r <= 25; ++r) EXPECT_EQ(s.ed.screen.At(r, 80).ch, ' ') << r;
 }
 
+// Between full redraws only the mark of unsaved work comes and goes on row 24: the figure of
+// free memory after it stays the one the last redraw showed, one column further on or back.
+TEST_F(PageDisplay, TheMarkOfUnsavedWorkMovesTheFreeMemoryFigureWithoutChangingIt) {
+  const std::string before = s.Text(24, 12, 27), marked = "file=AS*" + before.substr(7, 19);
+  ASSERT_TRUE(before.starts_with("file=AS ")) << before;
+  PutCursor(s, 1, 30);
+  s.Type("words enough to take memory of their own");
+  EXPECT_EQ(s.Text(24, 12, 27), marked);
+  s.Press({"Alt-Z"});  // nothing left unsaved: the mark goes
+  EXPECT_EQ(s.Text(24, 12, 27), before);
+  s.Type("words enough to take memory of their own");
+  s.Press({"PgUp"});  // a full redraw counts afresh
+  EXPECT_NE(s.Text(24, 12, 27), marked);
+}
+
 TEST_F(PageDisplay, CharacterModeShowsC) {
   s.ed.ModeLabel = "C";
   s.Press({"PgUp"});

@@ -87,13 +87,13 @@ TEST_F(SmallStore, APasteWithoutRoomForAllOfItChangesNothing) {
   for (int n = 1; n <= 150; ++n) EXPECT_EQ(s.ed.TextLines(n), "l" + std::to_string(n));
   EXPECT_EQ(s.ed.TextLines(151), std::string(1, static_cast<char>(VacantMark)));
   EXPECT_EQ(s.ed.TopOffset, 0);
-  // 38 lines still fit (up to the first slot of the reserve).
-  paste.resize(paste.find("p39\n"));
+  // 37 lines still fit (up to the last line before the reserve).
+  paste.resize(paste.find("p38\n"));
   PutCursor(s, 5, 1);
   s.Paste(paste);
   EXPECT_EQ(s.ed.TextLines(6), "p1");
-  EXPECT_EQ(s.ed.TextLines(43), "p38");
-  EXPECT_EQ(s.ed.TextLines(188), "l150");
+  EXPECT_EQ(s.ed.TextLines(42), "p37");
+  EXPECT_EQ(s.ed.TextLines(187), "l150");
 }
 
 // Characters the terminal had no code page 437 place for came as their nearest forms or "?":

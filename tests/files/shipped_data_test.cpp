@@ -302,8 +302,10 @@ TEST_F(ShippedMessages, EachHelpPageIsWordedAndEndsBeforeTheNextBegins) {
 TEST_F(ShippedMessages, ColumnsThatTheProgramWritesIntoAreFree) {
   // Alt-F7 leaves the cursor in column 40 of the preset line, ready for typing.
   EXPECT_EQ(Record(91)[39], ' ');
-  // Ctrl-F7 writes the number of archived lines (up to " 31997 ") over columns 5 to 11.
-  EXPECT_TRUE(IsBlank(Record(131).substr(4, 7)));
+  // Ctrl-F7 writes the number of archived lines (up to " 9999 ") over columns 5 to 10; a
+  // fifth digit moves the words after them on by one.
+  EXPECT_TRUE(IsBlank(Record(131).substr(4, 6)));
+  EXPECT_NE(Record(131)[10], ' ');
 }
 
 // The lines of the shipped CUST.QZ, from line 1, without their CR LF.

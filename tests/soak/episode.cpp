@@ -177,6 +177,7 @@ EpisodeResult RunEpisode(const std::vector<ScriptStep>& steps, bool everyKey, co
     const bool wholeStore = everyKey || ++waits % WholeStoreEvery == 0 || se.console.KeysLeft() == 0;
     std::string broken = CheckBetweenKeys(ed, *outside, cameFrom, longLinesAllowed, wholeStore);
     if (broken.empty()) broken = shadow.Check();
+    if (broken.empty()) broken = CheckSavedPairsLoad(ed, se.hostDisk, shadow.TakeWrittenPairs());
     if (!broken.empty()) throw Broken{broken};
     for (; nextFault < faults.size() && faults[nextFault].first <= taken(); ++nextFault) disk.Apply(faults[nextFault].second);
     se.printers.Clear();  // what was printed is not kept: only how printing fails matters

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/page_display.h"
+#include "files/line_file.h"
 #include "frame/editor_undo.h"
 
 namespace {
@@ -122,4 +123,20 @@ std::string CheckBetweenKeys(const Editor& ed, const OutsideSlots& outside, Next
   if (broken.empty()) broken = CheckView(ed);
   if (broken.empty()) broken = CheckStatus(ed, cameFrom);
   return broken;
+}
+
+std::string CheckSavedPairsLoad(const Editor& ed, Disk& disk, const std::vector<std::string>& pairs) {
+  for (const std::string& name : pairs) {
+    // A personal file or the archive, which grows at its end, comes back into the whole store
+    // but its last slot; any other document through a load.
+    const bool personal = name.starts_with("C:") && IsPersonalName(name.substr(2));
+    const int taken = personal ? ed.Capacity - 1 : LastUsableLine(ed);
+    LineReader text(disk, name);
+    int lines = 0;
+    for (; !text.Ended(); ++lines) text.ReadLine();
+    if (lines > taken)
+      return "saved: " + name + " holds " + std::to_string(lines) + " lines, and reading it back takes " +
+             std::to_string(taken);
+  }
+  return "";
 }

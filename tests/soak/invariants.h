@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/disk.h"
 #include "frame/editor.h"
 #include "frame/next.h"
 
@@ -26,3 +27,8 @@ struct OutsideSlots {
 // key, the mark of unsaved work where row 24 shows the status.
 std::string CheckBetweenKeys(const Editor& ed, const OutsideSlots& outside, Next cameFrom, bool longLinesAllowed,
                              bool wholeStore);
+
+// Each document pair just written (`pairs`, by the names of their text files) comes back whole:
+// its text file has no more lines than the store holds before its reserve, all a load fills
+// without growing the store (or, for a personal file, all its opening reads).
+std::string CheckSavedPairsLoad(const Editor& ed, Disk& disk, const std::vector<std::string>& pairs);

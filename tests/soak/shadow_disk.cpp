@@ -1,5 +1,8 @@
 #include "soak/shadow_disk.h"
 
+#include <utility>
+
+#include "files/document_pair.h"
 #include "frame/error_number.h"
 #include "frame/short_name.h"
 
@@ -12,8 +15,8 @@ constexpr char EndOfFile = 26;
 // Keeps the bytes written, to know the file's contents once it is committed.
 class ShadowOutputFile : public OutputFile {
  public:
-  ShadowOutputFile(ShadowDisk& disk, std::unique_ptr<OutputFile> inner, std::string key, std::string kept)
-      : disk_(disk), inner_(std::move(inner)), key_(std::move(key)), contents_(std::move(kept)) {}
+  ShadowOutputFile(ShadowDisk& disk, std::unique_ptr<OutputFile> inner, std::string key, std::string kept, bool appended)
+      : disk_(disk), inner_(std::move(inner)), key_(std::move(key)), contents_(std::move(kept)), appended_(appended) {}
   void Write(std::string_view bytes) override {
     inner_->Write(bytes);
     contents_.append(bytes);
@@ -23,11 +26,14 @@ class ShadowOutputFile : public OutputFile {
 
   OutputFile& Inner() { return *inner_; }
   void Committed() { disk_.Expected(key_) = contents_; }
+  const std::string& Key() const { return key_; }
+  bool Appended() const { return appended_; }
 
  private:
   ShadowDisk& disk_;
   std::unique_ptr<OutputFile> inner_;
   std::string key_, contents_;
+  bool appended_;
 };
 
 std::optional<std::string> ShadowDisk::Key(std::string_view name) {
@@ -65,7 +71,8 @@ std::unique_ptr<OutputFile> ShadowDisk::OpenWrite(std::string_view name, WriteMo
   const Contents old = Expected(*key);
   std::string kept;
   if (mode == WriteMode::Append && old) kept = old->substr(0, old->find(EndOfFile));
-  return std::make_unique<ShadowOutputFile>(*this, inner_.OpenWrite(name, mode), *key, std::move(kept));
+  return std::make_unique<ShadowOutputFile>(*this, inner_.OpenWrite(name, mode), *key, std::move(kept),
+                                            mode == WriteMode::Append);
 }
 
 void ShadowDisk::CommitTogether(const std::vector<OutputFile*>& files) {
@@ -79,7 +86,12 @@ void ShadowDisk::CommitTogether(const std::vector<OutputFile*>& files) {
   inner_.CommitTogether(inner);
   for (ShadowOutputFile* shadow : own)
     if (shadow) shadow->Committed();
+  if (own.size() == 2 && own[0] && own[1] && !own[0]->Appended() && !own[1]->Appended() &&
+      Key(ColourFileName(own[0]->Key())) == own[1]->Key())
+    writtenPairs_.push_back(own[0]->Key());
 }
+
+std::vector<std::string> ShadowDisk::TakeWrittenPairs() { return std::exchange(writtenPairs_, {}); }
 
 // A name whose file has gone reads afresh: as nothing, or as the shipped file of that name.
 void ShadowDisk::Delete(std::string_view name) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "frame/disk.h"
 
@@ -28,6 +29,9 @@ class ShadowDisk : public Disk {
 
   // "" when every file touched since the last check holds what it should, else which does not.
   std::string Check();
+  // The names of the document pairs (a text file and its colour file, committed together,
+  // neither appended to) written since the last call, as their text files' names.
+  std::vector<std::string> TakeWrittenPairs();
 
   using Contents = std::optional<std::string>;  // nothing: no such file
 
@@ -43,4 +47,5 @@ class ShadowDisk : public Disk {
   Disk& truth_;
   std::map<std::string, Contents> expected_;
   std::set<std::string> touched_;
+  std::vector<std::string> writtenPairs_;
 };

@@ -29,6 +29,9 @@ const Found Regressions[] = {
     {"the document back from a personal file had no mark of unsaved work",
      R"(Enter F6 "yEMSG" Enter Ctrl-F4 "y" Ctrl-F6 "y")"},
     {"a paste of lines onto a blank line was undone all but that line", R"(Enter {paste 685525840} Paste)"},
+    {"Alt-B on the last line before the reserve moved text into it, saved and then left out by a load",
+     R"({set 9 24} Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter )"
+     R"(Enter Enter Enter Enter Enter Enter Enter "abcdefgh" Esc Right Right Alt-B Home F8 "yOUT" Enter)"},
 };
 
 TEST(SoakRegressions, EveryRunTheSoakFoundNowHolds) {

@@ -36,7 +36,12 @@ std::filesystem::path ShippedDataFolder() { return QUILLBRIGHT_SOURCE_DIR "/data
 
 Session::Session(const std::filesystem::path& dataFolder)
     : folder(NewTemporaryFolder()), hostDisk_(folder, dataFolder), disk(hostDisk_), ed(console, disk, clock, printers),
-      editorThread_([this] { console.Serve(); }) {}
+      editorThread_([this] { console.Serve(); }) {
+  ed.KeepRescuePair = [this] {
+    ++rescuePairs;
+    return RescueOutcome{true, "the rescue pair was kept"};
+  };
+}
 
 Session::~Session() {
   console.Close();

@@ -74,6 +74,9 @@ class Session {
   const std::filesystem::path folder;
   VirtualConsole console;
   FixedClock clock;
+  // Rescue pairs that Alt-F10 without AutoSave asked for: the session answers as a host that
+  // kept one would, writing nothing (a test may give the editor another answer).
+  int rescuePairs = 0;
 
  private:
   HostDisk hostDisk_;

@@ -43,7 +43,9 @@ TmuxDriver::TmuxDriver() {
 
 TmuxDriver::~TmuxDriver() {
   if (started_) {
-    if (const auto pid = ProgramPid()) {
+    // The program goes before its folder, without the rescue pair a hang-up would write
+    // elsewhere once the folder is gone; the pane's shell may have become the program (exec).
+    if (const auto pid = ProgramPid() ? ProgramPid() : PanePid()) {
       kill(*pid, SIGKILL);
       WaitFor([&] { return Ended(*pid); });
     }
@@ -106,10 +108,16 @@ bool TmuxDriver::WaitForRow(int n, const std::string& start) {
   return WaitFor([&] { return Row(n).starts_with(start); });
 }
 
-std::optional<int> TmuxDriver::ProgramPid() {
+std::optional<int> TmuxDriver::PanePid() {
   const std::string shell = Tmux("display-message -p -t qb '#{pane_pid}'");
   if (shell.empty()) return std::nullopt;
-  const std::string pid = std::to_string(std::stoi(shell));
+  return std::stoi(shell);
+}
+
+std::optional<int> TmuxDriver::ProgramPid() {
+  const std::optional<int> shell = PanePid();
+  if (!shell) return std::nullopt;
+  const std::string pid = std::to_string(*shell);
   std::ifstream children("/proc/" + pid + "/task/" + pid + "/children");
   int child = 0;
   if (!(children >> child)) return std::nullopt;

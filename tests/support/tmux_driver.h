@@ -46,6 +46,8 @@ class TmuxDriver {
 
   // The program: the one child of the pane's shell.
   std::optional<int> ProgramPid();
+  // The pane's own process: its shell, or the program the shell became.
+  std::optional<int> PanePid();
 
  private:
   std::filesystem::path folder_;

@@ -86,10 +86,10 @@ void Sync(const FileDescriptor& fd, bool sync) {
 
 }  // namespace
 
-TemporaryFile NewTemporaryFile(const fs::path& folder, unsigned& count) {
+TemporaryFile NewTemporaryFile(const fs::path& folder, unsigned& count, mode_t mode) {
   for (;;) {
     const fs::path path = folder / HiddenName(::getpid(), ++count, TemporaryEnd);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0) return {path, FileDescriptor(fd)};
     if (errno != EEXIST) FailWith(errno);  // a left-over of an earlier run: try the next name
   }

@@ -7,6 +7,8 @@
 // Temporaries and journals carry the id of the process that made them; only those of processes
 // no longer running are ever completed or removed.
 #pragma once
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -21,12 +23,12 @@ struct Replacement {
 };
 
 // A new hidden file ".qb-PID-N.tmp" in the folder (its leading dot keeps it from ever being a
-// short name), with N the next free number after `count`.
+// short name), with N the next free number after `count`, made with `mode` (before the umask).
 struct TemporaryFile {
   std::filesystem::path path;
   FileDescriptor fd;
 };
-TemporaryFile NewTemporaryFile(const std::filesystem::path& folder, unsigned& count);
+TemporaryFile NewTemporaryFile(const std::filesystem::path& folder, unsigned& count, mode_t mode = 0666);
 
 // Puts the journal of the replacements in place in their folder, whole (flushed when `sync`).
 std::filesystem::path WriteJournal(const std::vector<Replacement>& replacements, unsigned& count, bool sync);

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -22,6 +23,19 @@ long NamedProcess(int fd) {
   long pid = 0;
   if (got > 0) std::from_chars(text, text + got, pid);
   return pid;
+}
+
+// What stands at the lock's place that is no lock, in the user's words; `error` when it is a
+// plain file (one this user may not open, say).
+std::string WhatStands(const std::filesystem::path& path, int error) {
+  struct stat status;
+  if (::lstat(path.c_str(), &status) == 0) {
+    if (S_ISDIR(status.st_mode)) return "it is a folder";
+    if (S_ISLNK(status.st_mode)) return "it is a link";
+    if (S_ISFIFO(status.st_mode)) return "it is a FIFO";
+    if (!S_ISREG(status.st_mode)) return "it is not a plain file";
+  }
+  return std::strerror(error);
 }
 
 // Whether the descriptor is still the file of that name (not one removed since it was opened).
@@ -42,17 +56,31 @@ FolderLock::FolderLock(const std::filesystem::path& folder) : path_(folder / Loc
       // Another editor's lock can still be seen in a folder this one may not write.
       fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     }
+    // A folder that cannot be written has no lock to take: nothing in it writes AS.
+    if (fd_ < 0) {
+      if (!readOnly_) fault_ = WhatStands(path_, errno);
+      return;
+    }
     struct stat status;
-    if (fd_ < 0 || ::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) return;  // none, or something planted
+    if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
+      if (!readOnly_) fault_ = WhatStands(path_, errno);
+      return;
+    }
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-      if (errno == EWOULDBLOCK) heldBy_ = NamedProcess(fd_);
+      if (errno == EWOULDBLOCK)
+        heldBy_ = NamedProcess(fd_);
+      else if (!readOnly_)
+        fault_ = std::strerror(errno);
       return;
     }
     if (StillNamed(fd_, path_)) break;
     ::close(fd_);
     fd_ = -1;
   }
-  if (fd_ < 0) return;
+  if (fd_ < 0) {
+    fault_ = "it was replaced again and again";
+    return;
+  }
   held_ = true;
   if (readOnly_) return;
   const std::string pid = std::to_string(::getpid()) + "\n";

@@ -5,6 +5,7 @@
 #pragma once
 #include <filesystem>
 #include <optional>
+#include <string>
 
 class FolderLock {
  public:
@@ -16,6 +17,10 @@ class FolderLock {
   // The process id that the lock file names, when another process holds the lock (0 when it
   // names none yet).
   std::optional<long> HeldBy() const { return heldBy_; }
+  // Why the lock could not be taken in a folder that can be written, when something stands in
+  // its way that is no lock ("it is a folder", "it is a link", a system error's words); ""
+  // when it is held, here or by another. Another editor may be at work all the same.
+  const std::string& Fault() const { return fault_; }
   // The folder cannot be written: no lock file can be made there.
   bool ReadOnly() const { return readOnly_; }
 
@@ -24,4 +29,5 @@ class FolderLock {
   int fd_ = -1;
   bool held_ = false, readOnly_ = false;
   std::optional<long> heldBy_;
+  std::string fault_;
 };

@@ -247,8 +247,10 @@ std::unique_ptr<HostOutputFile> HostDisk::NewOutputFile(const fs::path& folder, 
                                                         bool keepExisting) {
   // Beside the file it replaces, so that it can be renamed over it: a linked file's folder.
   const fs::path temporaryFolder = WriteTarget(folder, name).parent_path();
-  return std::make_unique<HostOutputFile>(*this, folder, NewTemporaryFile(temporaryFolder, temporaryCount_), name,
-                                          syncOnCommit_, keepExisting);
+  constexpr mode_t Private = 0600, Shared = 0666;  // before the umask
+  return std::make_unique<HostOutputFile>(*this, folder,
+                                          NewTemporaryFile(temporaryFolder, temporaryCount_, privateNewFiles_ ? Private : Shared),
+                                          name, syncOnCommit_, keepExisting);
 }
 
 void HostDisk::CommitTogether(const std::vector<OutputFile*>& files) {

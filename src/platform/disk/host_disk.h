@@ -35,8 +35,12 @@ class HostDisk : public Disk {
   void CommitTogether(const std::vector<OutputFile*>& files) override;
 
   // Drive C: becomes another folder: for keeping a document at the end when the working
-  // folder cannot take it.
-  void MoveWorkingFolder(std::filesystem::path folder) { working_ = std::move(folder); }
+  // folder cannot take it. New files there are readable by their owner alone when
+  // `privateNewFiles` (a folder others may read, such as /tmp).
+  void MoveWorkingFolder(std::filesystem::path folder, bool privateNewFiles = false) {
+    working_ = std::move(folder);
+    privateNewFiles_ = privateNewFiles;
+  }
   const std::filesystem::path& WorkingFolder() const { return working_; }
 
   // At the start of the program: completes the changes that a program stopped while writing
@@ -79,6 +83,7 @@ class HostDisk : public Disk {
   std::filesystem::path working_, data_, personal_;
   mutable std::map<std::string, std::optional<std::filesystem::path>> shipped_;
   bool syncOnCommit_;
+  bool privateNewFiles_ = false;
   unsigned temporaryCount_ = 0;
   std::vector<std::filesystem::path> unfinished_;
 };

@@ -4,10 +4,19 @@
 
 namespace fs = std::filesystem;
 
-fs::path PersonalFolder() {
-  // A relative XDG_CONFIG_HOME is to be ignored, as the base directory rules say.
-  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && fs::path(config).is_absolute())
-    return fs::path(config) / "quillbright";
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return fs::path(home) / ".config" / "quillbright";
+namespace {
+
+// $VARIABLE/quillbright, or ~/FALLBACK/quillbright; a relative value is to be ignored, as the
+// base directory rules say.
+fs::path BaseFolder(const char* variable, const char* fallback) {
+  if (const char* base = std::getenv(variable); base != nullptr && fs::path(base).is_absolute())
+    return fs::path(base) / "quillbright";
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return fs::path(home) / fallback / "quillbright";
   return {};
 }
+
+}  // namespace
+
+fs::path PersonalFolder() { return BaseFolder("XDG_CONFIG_HOME", ".config"); }
+
+fs::path StateFolder() { return BaseFolder("XDG_STATE_HOME", ".local/state"); }

@@ -21,13 +21,14 @@ bool IsLanguageName(std::string_view name) {
   });
 }
 
-// The language of the user's locale ("de_DE.UTF-8" is de_DE); nothing for C and POSIX.
+// The language of the user's locale ("de_DE.UTF-8" and "de_DE@euro" are de_DE, and so is
+// "de_DE"); nothing for C and POSIX.
 std::string LocaleLanguage() {
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(variable);
     if (value == nullptr || *value == '\0') continue;
-    std::string language(value);
-    language.erase(std::min(language.find('.'), language.find('@')));
+    const std::string_view locale(value);
+    const std::string language(locale.substr(0, locale.find_first_of(".@")));
     if (language == "C" || language == "POSIX") return "";
     return language;
   }
