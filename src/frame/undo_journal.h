@@ -40,11 +40,27 @@ struct UndoRecord {
   SlotChange change;
 };
 
+// The fields a step changed, held apart so that a step that changed none stays small. A
+// copied editor (the fuzzers start each input from one booted editor) copies them too.
+struct StepFields : std::unique_ptr<UndoneFields> {
+  using std::unique_ptr<UndoneFields>::unique_ptr;
+  using std::unique_ptr<UndoneFields>::operator=;
+  StepFields() = default;
+  StepFields(StepFields&&) = default;
+  StepFields& operator=(StepFields&&) = default;
+  StepFields(const StepFields& other)
+      : std::unique_ptr<UndoneFields>(other ? new UndoneFields(*other) : nullptr) {}
+  StepFields& operator=(const StepFields& other) {
+    reset(other ? new UndoneFields(*other) : nullptr);
+    return *this;
+  }
+};
+
 struct UndoStepRecord {
   std::vector<UndoRecord> slots;  // in the order they were kept: undone last first
   UndoView view;
   // Only when the step changed them: otherwise they are the same on both sides of it.
-  std::unique_ptr<UndoneFields> fields;
+  StepFields fields;
   uint64_t id = 0;
   // Names the text after this step: equal ids, equal text (steps that change only marks,
   // names or the view keep the id of the text they found).
