@@ -195,7 +195,8 @@ void SizeStore(Editor& ed, int capacity);
 // The last line of the document before the reserve of three slots at the end of the store:
 // a load takes no more lines than this, so no command puts text past it, and a key on a line
 // past it only sends the cursor home.
-inline int LastUsableLine(const Editor& ed) { return ed.Capacity - 3; }
+constexpr int ReserveLines = 3;
+inline int LastUsableLine(const Editor& ed) { return ed.Capacity - ReserveLines; }
 // A larger store for a document that needs it (at most MaxCapacity): the new slots are vacant
 // in DefaultColourCode. No step of the undo journal brings the smaller store back; its slots
 // stay as they were.

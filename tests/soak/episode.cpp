@@ -164,6 +164,7 @@ EpisodeResult RunEpisode(const std::vector<ScriptStep>& steps, bool everyKey, co
   std::optional<OutsideSlots> outside;
   std::optional<UndoState> undoStart;  // the state each run of the program began in
   std::size_t nextFault = 0, commandKey = 0, waits = 0;
+  int largestCapacity = 0;  // a store grown by a load writes pairs that only a grown store holds
   bool longLinesAllowed = false;
   static const LongLineKeys makesLongLines;
   const auto taken = [&] { return keys.size() - se.console.KeysLeft(); };
@@ -177,7 +178,8 @@ EpisodeResult RunEpisode(const std::vector<ScriptStep>& steps, bool everyKey, co
     const bool wholeStore = everyKey || ++waits % WholeStoreEvery == 0 || se.console.KeysLeft() == 0;
     std::string broken = CheckBetweenKeys(ed, *outside, cameFrom, longLinesAllowed, wholeStore);
     if (broken.empty()) broken = shadow.Check();
-    if (broken.empty()) broken = CheckSavedPairsLoad(ed, se.hostDisk, shadow.TakeWrittenPairs());
+    largestCapacity = std::max<int>(largestCapacity, ed.Capacity);
+    if (broken.empty()) broken = CheckSavedPairsLoad(largestCapacity, se.hostDisk, shadow.TakeWrittenPairs());
     if (!broken.empty()) throw Broken{broken};
     for (; nextFault < faults.size() && faults[nextFault].first <= taken(); ++nextFault) disk.Apply(faults[nextFault].second);
     se.printers.Clear();  // what was printed is not kept: only how printing fails matters

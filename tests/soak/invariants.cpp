@@ -125,12 +125,12 @@ std::string CheckBetweenKeys(const Editor& ed, const OutsideSlots& outside, Next
   return broken;
 }
 
-std::string CheckSavedPairsLoad(const Editor& ed, Disk& disk, const std::vector<std::string>& pairs) {
+std::string CheckSavedPairsLoad(int capacity, Disk& disk, const std::vector<std::string>& pairs) {
   for (const std::string& name : pairs) {
     // A personal file or the archive, which grows at its end, comes back into the whole store
     // but its last slot; any other document through a load.
     const bool personal = name.starts_with("C:") && IsPersonalName(name.substr(2));
-    const int taken = personal ? ed.Capacity - 1 : LastUsableLine(ed);
+    const int taken = personal ? capacity - 1 : capacity - ReserveLines;
     LineReader text(disk, name);
     int lines = 0;
     for (; !text.Ended(); ++lines) text.ReadLine();

@@ -29,6 +29,7 @@ std::string CheckBetweenKeys(const Editor& ed, const OutsideSlots& outside, Next
                              bool wholeStore);
 
 // Each document pair just written (`pairs`, by the names of their text files) comes back whole:
-// its text file has no more lines than the store holds before its reserve, all a load fills
-// without growing the store (or, for a personal file, all its opening reads).
-std::string CheckSavedPairsLoad(const Editor& ed, Disk& disk, const std::vector<std::string>& pairs);
+// its text file has no more lines than a store of `capacity` slots (the largest the program has
+// had since the pair could have been written) holds before its reserve, all a load fills while
+// it grows the store to the writer's size (or, for a personal file, all its opening reads).
+std::string CheckSavedPairsLoad(int capacity, Disk& disk, const std::vector<std::string>& pairs);

@@ -32,6 +32,8 @@ const Found Regressions[] = {
     {"Alt-B on the last line before the reserve moved text into it, saved and then left out by a load",
      R"({set 9 24} Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter )"
      R"(Enter Enter Enter Enter Enter Enter Enter "abcdefgh" Esc Right Right Alt-B Home F8 "yOUT" Enter)"},
+    {"a pair saved from a store grown by a load was taken as one the next run could not hold",
+     R"({set 9 190} {set 20 5} Esc Alt-R F5 "Y" Ctrl-F7 "y" Ctrl-F7 "Y" F6 "yARC" Enter "5" Alt-F10 "Y" Alt-F3)"},
 };
 
 TEST(SoakRegressions, EveryRunTheSoakFoundNowHolds) {
