@@ -16,7 +16,9 @@ import signal
 import sys
 import tempfile
 
-from terminal_output import Session
+from terminal_output import Session, memory_kb, ratios_lines
+
+FIGURES = (("pss", "PSS"), ("uss", "USS"), ("anon", "anonymous"))
 
 LINES, LINE_LENGTH, STORE = 31000, 75, 32000
 DOCUMENT = "LONG"
@@ -49,18 +51,6 @@ def write_settings(home, data):
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, "CUST.QZ"), "wb") as settings:
         settings.write(b"\r\n".join(lines))
-
-
-def memory_kb(pid):
-    """PSS, USS and anonymous memory of a running process, in KB."""
-    figures = {}
-    with open(f"/proc/{pid}/smaps_rollup") as rollup:
-        for line in rollup:
-            parts = line.split()
-            if len(parts) == 3 and parts[2] == "kB":
-                figures[parts[0].rstrip(":")] = int(parts[1])
-    return {"pss": figures["Pss"], "uss": figures["Private_Clean"] + figures["Private_Dirty"],
-            "anon": figures["Anonymous"]}
 
 
 def measure(argv, before, env):
@@ -99,13 +89,8 @@ def main():
             continue
         r = results[name] = measure(argv, before, env)
         print(f"{name:<12}{r['pss']:>9}{r['uss']:>9}{r['anon']:>9}")
-    peers = {name: r for name, r in results.items() if name != "quillbright"}
-    if "quillbright" in results and peers:
-        parts = []
-        for key, label in (("pss", "PSS"), ("uss", "USS"), ("anon", "anonymous")):
-            best = min(peers, key=lambda name: peers[name][key])
-            parts.append(f"{label} {results['quillbright'][key] / peers[best][key]:.2f} ({best})")
-        print("ratios to the best peer: " + ", ".join(parts))
+    if "quillbright" in results and len(results) > 1:
+        print(ratios_lines(results, FIGURES)[0])
     shutil.rmtree(home, ignore_errors=True)
     return 0
 

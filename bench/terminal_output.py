@@ -205,7 +205,7 @@ FIGURES = (("per_key", "bytes per key"), ("typing_cpu", "typing CPU"), ("cpu", "
            ("pss", "PSS"), ("uss", "USS"), ("anon", "anon"))
 
 
-def ratios_lines(results):
+def ratios_lines(results, figures=FIGURES):
     """quillbright's figures over the best peer's in each, and over nano's; lower is better."""
     own = results.get("quillbright")
     peers = {name: r for name, r in results.items() if name != "quillbright"}
@@ -216,12 +216,12 @@ def ratios_lines(results):
         return own[key] / peers[peer][key] if peers[peer][key] else float("inf")
 
     best = []
-    for key, label in FIGURES:
+    for key, label in figures:
         peer = min(peers, key=lambda name: peers[name][key])
         best.append(f"{label} {ratio(key, peer):.2f} ({peer})")
     lines = ["ratios to the best peer: " + ", ".join(best)]
     if "nano" in peers:
-        lines.append("ratios to nano: " + ", ".join(f"{label} {ratio(key, 'nano'):.2f}" for key, label in FIGURES))
+        lines.append("ratios to nano: " + ", ".join(f"{label} {ratio(key, 'nano'):.2f}" for key, label in figures))
     return lines
 
 
