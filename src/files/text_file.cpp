@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsUtf8(std::string_view text) {
   for (std::size_t at = 0; at < text.size();)
@@ -71,7 +70,7 @@ TextForm TakeInPlainText(Editor& ed, const LineReader::LineEnds& ends, int count
   form.endMark = ends.endMark;
   form.colourCode = ed.DefaultColourCode;
   const LineSlots& text = ed.TextLines;
-  form.byteOrderMark = count > 0 && text(1).starts_with(ByteOrderMark);
+  form.byteOrderMark = count > 0 && text(1).starts_with(Utf8ByteOrderMark);
   bool valid = true, wide = false;
   for (int i = 1; i <= count && valid; ++i) {
     valid = IsUtf8(text(i));
@@ -81,7 +80,7 @@ TextForm TakeInPlainText(Editor& ed, const LineReader::LineEnds& ends, int count
   // A byte 26 at the end is a DOS program's mark (this one's "!" documents too): code page 437.
   form.ascii = valid && !form.utf8 && !form.endMark;
   if (!form.utf8) return form;
-  if (form.byteOrderMark) ed.TextLines.Edit(1, [](std::string& first) { first.erase(0, ByteOrderMark.size()); });
+  if (form.byteOrderMark) ed.TextLines.Edit(1, [](std::string& first) { first.erase(0, Utf8ByteOrderMark.size()); });
   for (int i = 1; i <= count; ++i) {
     Cp437Text line = Utf8TextToCp437(text(i));
     ed.LastLoadLoss.replaced += line.replaced;
@@ -103,7 +102,7 @@ bool StaysPlain(Editor& ed, const TextForm& form, std::string_view name, int fir
 
 void WritePlainText(Editor& ed, const TextForm& form, std::string_view name, int first, int last) {
   LineWriter writer(ed.disk, name, WriteMode::Create, {form.lineEnd, form.lastLineEnd, form.endMark});
-  if (form.byteOrderMark) writer.WriteBytes(ByteOrderMark);
+  if (form.byteOrderMark) writer.WriteBytes(Utf8ByteOrderMark);
   for (int i = first; i <= last; ++i) {
     const std::string_view line = ed.TextLines(i);
     if (IsVacant(line)) continue;

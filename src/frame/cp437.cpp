@@ -118,7 +118,7 @@ std::optional<std::string> Utf8ToCp437(std::string_view text) {
 std::optional<uint8_t> GlyphCode(char32_t c) {
   if (c < 0x20 || c == 0x7F) return std::nullopt;
   const std::optional<uint8_t> code = UnicodeToCp437(c);
-  if (code == 10 || code == 13 || code == 26) return std::nullopt;
+  if (code && !FitsALine(*code)) return std::nullopt;
   return code;
 }
 

@@ -19,6 +19,13 @@ std::string Cp437ToUtf8(std::string_view text);
 // Nothing when the text is not UTF-8 or holds a character that code page 437 lacks.
 std::optional<std::string> Utf8ToCp437(std::string_view text);
 
+// The byte order mark some editors put at the start of a UTF-8 file.
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// Whether a code can stand in a line of a text file: not 10, 13 or 26 (the glyphs ◙ ♪ →),
+// which would end the line or the file.
+constexpr bool FitsALine(uint8_t code) { return code != 10 && code != 13 && code != 26; }
+
 // The code whose glyph shows this character where a line of text can hold it: printable
 // ASCII as itself, every other character by its glyph; nothing for control characters and for
 // the glyphs of the codes that end a line or a file (10, 13, 26: the glyphs ◙ ♪ →).

@@ -13,7 +13,6 @@ constexpr int DefaultColour = 7, BrightBit = 8, BlinkBit = 16;
 constexpr uint8_t FullBlock = 219, Replacement = '?';
 constexpr std::size_t TabWidth = 8, PageWidth = MaxLineLength;
 constexpr char Escape = '\x1b', EndOfFile = '\x1a';
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsUtf8(std::string_view text) {
   for (std::size_t at = 0; at < text.size();)
@@ -22,9 +21,6 @@ bool IsUtf8(std::string_view text) {
 }
 
 bool IsBlank(uint8_t glyph) { return glyph == 0 || glyph == ' ' || glyph == 255; }
-
-// The glyphs of codes 10, 13 and 26 (◙ ♪ →) would end the line or the file they stand in.
-bool FitsALine(uint8_t code) { return code != 10 && code != 13 && code != 26; }
 
 struct Cell {
   uint8_t glyph = ' ';
@@ -235,7 +231,7 @@ ImportedAnsi ImportAnsi(std::string_view file) {
   out.sauce = ReadSauce(file, text);
   if (const std::size_t end = text.find(EndOfFile); end != std::string_view::npos) text = text.substr(0, end);
   const bool utf8 = IsUtf8(text);
-  if (utf8 && text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+  if (utf8 && text.starts_with(Utf8ByteOrderMark)) text.remove_prefix(Utf8ByteOrderMark.size());
   Canvas canvas(out.sauce ? static_cast<std::size_t>(out.sauce->width) : PageWidth, out.sauce && out.sauce->iceColours, out);
   for (std::size_t at = 0; at < text.size();) {
     const char c = text[at];

@@ -13,7 +13,6 @@ namespace {
 
 constexpr char Replacement = '?';
 constexpr std::size_t TabWidth = 8;
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // The editor's own end of a file, which a text it saved ends with.
 constexpr char EndOfFile = 26;
@@ -21,7 +20,7 @@ constexpr char EndOfFile = 26;
 }  // namespace
 
 ImportedText ImportText(std::string_view utf8) {
-  if (utf8.starts_with(ByteOrderMark)) utf8.remove_prefix(ByteOrderMark.size());
+  if (utf8.starts_with(Utf8ByteOrderMark)) utf8.remove_prefix(Utf8ByteOrderMark.size());
   if (utf8.ends_with(EndOfFile)) utf8.remove_suffix(1);
   ImportedText imported;
   std::string line;
