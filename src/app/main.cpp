@@ -60,9 +60,7 @@ constexpr int LeftAloneRecord = 306;
 // Said once, on the message row after the start: the first of the files left alone, and how
 // many more there are.
 std::string LeftAloneNotice(Editor& ed, const std::vector<std::string>& names) {
-  std::string notice = ReadMessage(ed, LeftAloneRecord);
-  notice.erase(notice.find_last_not_of(' ') + 1);
-  notice += " " + names.front();
+  std::string notice = MessageWith(ed, LeftAloneRecord, names.front());
   if (names.size() > 1) notice += " and " + std::to_string(names.size() - 1) + " more";
   notice.resize(MessageLength, ' ');
   return notice;

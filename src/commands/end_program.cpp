@@ -21,9 +21,7 @@ constexpr auto FarewellShown = std::chrono::milliseconds(1000);
 // Nothing took the rescue pair: said on the message row with the folders tried, and the
 // typing stays where it is.
 Next RefuseEndWithoutRescue(Editor& ed, const std::string& tried) {
-  std::string text = ReadMessage(ed, NoRescueRecord);
-  text.erase(text.find_last_not_of(' ') + 1);
-  ed.MessageText = (text + " " + tried).substr(0, MessageLength);
+  ed.MessageText = MessageWith(ed, NoRescueRecord, tried).substr(0, MessageLength);
   ClearMessageRow(ed);
   ed.screen.Write(ed.MessageText);
   WaitKey(ed);

@@ -27,16 +27,6 @@ constexpr std::size_t SuggestionsShown = 5;
 // Far more words than anybody adds by hand; a longer file is read this far.
 constexpr std::size_t MostPersonalWords = 100000;
 
-std::string Trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
-// A record with a figure or a name after it, as a notice for the message row.
-std::string RecordWith(Editor& ed, int number, const std::string& tail) {
-  return Trimmed(ReadMessage(ed, number)) + " " + tail;
-}
-
 void LearnPersonalWords(Editor& ed, Speller& speller) {
   try {
     for (std::string word : ReadLines(ed.disk, PersonalWordList, MostPersonalWords).lines) {
@@ -59,7 +49,7 @@ bool SpellerReady(Editor& ed) {
   if (ed.dictionaries) speller = ed.dictionaries->Open(language);
   if (!speller) {
     ClearMessageRow(ed);
-    ed.screen.Write(RecordWith(ed, NoDictionaryRecord, language).substr(0, Screen::Cols - 1));
+    ed.screen.Write(MessageWith(ed, NoDictionaryRecord, language).substr(0, Screen::Cols - 1));
     WaitKey(ed);
     return false;
   }
@@ -91,7 +81,7 @@ void ShowWordReversed(Editor& ed, int row, std::string_view text, std::string_vi
 
 // "1 word  2 word ... " and the keys, as far as the message row holds them.
 std::string Offer(Editor& ed, const std::vector<std::string>& suggestions, std::size_t& offered) {
-  const std::string keys = Trimmed(ReadMessage(ed, SpellingKeysRecord));
+  const std::string keys = TrimmedMessage(ed, SpellingKeysRecord);
   std::string row;
   offered = 0;
   for (const std::string& suggestion : suggestions) {
@@ -100,7 +90,7 @@ std::string Offer(Editor& ed, const std::vector<std::string>& suggestions, std::
     row += item;
     ++offered;
   }
-  if (offered == 0) row = Trimmed(ReadMessage(ed, NoSuggestionsRecord)) + "  ";
+  if (offered == 0) row = TrimmedMessage(ed, NoSuggestionsRecord) + "  ";
   return (row + keys).substr(0, Screen::Cols - 1);
 }
 
@@ -200,7 +190,7 @@ Next CheckSpelling(Editor& ed) {
     if (!run.CheckLine(line, line == first ? firstColumn : 0)) return Next::StatusRefresh;
   }
   ed.KeptNotice = run.misspelt == 0
-                      ? Trimmed(ReadMessage(ed, NoMisspeltWordsRecord))
-                      : RecordWith(ed, SpellingCountRecord, std::to_string(run.checked) + " / " + std::to_string(run.misspelt));
+                      ? TrimmedMessage(ed, NoMisspeltWordsRecord)
+                      : MessageWith(ed, SpellingCountRecord, std::to_string(run.checked) + " / " + std::to_string(run.misspelt));
   return Next::Restart;
 }

@@ -139,8 +139,7 @@ std::vector<std::string> SettingsPastEndMark(std::string_view bytes) {
 
 // Said once after the start: which settings were ignored, why and how to mend it.
 std::string IgnoredSettingsNotice(Editor& ed, const std::vector<std::string>& names) {
-  std::string notice = ReadMessage(ed, IgnoredSettingsRecord);
-  notice.erase(notice.find_last_not_of(' ') + 1);
+  std::string notice = TrimmedMessage(ed, IgnoredSettingsRecord);
   std::size_t shown = 0;
   for (; shown < names.size(); ++shown) {
     const std::size_t rest = names.size() - shown - 1;

@@ -100,9 +100,7 @@ bool ReplaceOfOtherAccepted(Editor& ed, const std::string& previousName) {
   const bool hasColourFile = !ParseShortName(ed.CurrentName).name.starts_with('!');
   if (!ed.disk.Exists(ed.CurrentName) && !(hasColourFile && ed.disk.Exists(ColourFileName(ed.CurrentName))))
     return true;
-  std::string question = ReadMessage(ed, ReplaceOtherRecord);
-  question.erase(question.find_last_not_of(' ') + 1);
-  return Yes(ed, UpperCase(ed.CurrentName) + " " + question);
+  return Yes(ed, UpperCase(ed.CurrentName) + " " + TrimmedMessage(ed, ReplaceOtherRecord));
 }
 
 }  // namespace

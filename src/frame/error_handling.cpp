@@ -24,9 +24,7 @@ std::string Printable(std::string_view text) {
 std::string Aftermath(Editor& ed, const ErrorNumber& error) {
   std::string text;
   if (!error.keptIn.empty()) {
-    text = ReadMessage(ed, KeptInRecord);
-    text.erase(text.find_last_not_of(' ') + 1);
-    text += " " + Printable(error.keptIn) + ".";
+    text = MessageWith(ed, KeptInRecord, Printable(error.keptIn)) + ".";
   }
   if (!error.said.empty()) text += (text.empty() ? "" : " ") + Printable(error.said);
   text.resize(MessageLength, ' ');

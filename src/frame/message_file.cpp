@@ -8,9 +8,23 @@
 
 std::string ReadMessage(Editor& ed, int number) { return ed.disk.ReadRecord(MessageFileName, number, MessageLength); }
 
+namespace {
+
+std::string WithoutTrailingBlanks(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+}  // namespace
+
+std::string TrimmedMessage(Editor& ed, int number) { return WithoutTrailingBlanks(ReadMessage(ed, number)); }
+
+std::string MessageWith(Editor& ed, int number, const std::string& tail) {
+  return TrimmedMessage(ed, number) + " " + tail;
+}
+
 std::string WithCount(std::string record, int count) {
-  record.erase(record.find_last_not_of(' ') + 1);
-  return record + " " + std::to_string(count);
+  return WithoutTrailingBlanks(std::move(record)) + " " + std::to_string(count);
 }
 
 void CheckMessageFile(Editor& ed) {

@@ -18,6 +18,11 @@ constexpr char PromptMarker = static_cast<char>(248);  // the answer is typed ju
 void CheckMessageFile(Editor& ed);
 // Record n, exactly as stored (78 bytes); a record beyond the end reads as blanks.
 std::string ReadMessage(Editor& ed, int number);
+// Record n without its trailing blanks, for words to follow it.
+std::string TrimmedMessage(Editor& ed, int number);
+// Record n without its trailing blanks, then a blank and `tail`: a notice that names a figure
+// or a name.
+std::string MessageWith(Editor& ed, int number, const std::string& tail);
 // A record without its trailing blanks, followed by " count": a notice that ends in a number.
 std::string WithCount(std::string record, int count);
 // Record n as a line on stderr: without its trailing blanks and its closing " Hit any key",

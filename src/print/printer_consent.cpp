@@ -19,12 +19,6 @@ constexpr std::size_t FewBlanks = 3;
 constexpr int MostCommandRows = 10;
 constexpr int MadeVisibleColour = PcColour::Yellow;
 
-std::string Record(Editor& ed, int number) {
-  std::string text = ReadMessage(ed, number);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 std::size_t Length(const std::vector<ShownPart>& parts) {
   std::size_t length = 0;
   for (const ShownPart& part : parts) length += part.text.size();
@@ -43,7 +37,7 @@ void WriteParts(Editor& ed, const std::vector<ShownPart>& parts) {
 // that answers it, or nothing when the command cannot be shown whole.
 std::optional<uint8_t> Ask(Editor& ed, const std::string& command) {
   const std::vector<ShownPart> parts = VisibleCommand(command);
-  const std::string question = Record(ed, PrinterCommandQuestionRecord);
+  const std::string question = TrimmedMessage(ed, PrinterCommandQuestionRecord);
   if (question.size() + 1 + Length(parts) <= Editor::BlankRow.size()) {
     ClearMessageRow(ed);
     ed.screen.Write(question + " ");
@@ -99,7 +93,7 @@ std::unique_ptr<PrinterChannel> OpenPrinter(Editor& ed, int printer) {
   }
   if (const std::optional<std::string> file = ed.printers.HeldBackInto(printer); file && (tooLong || !ed.HeldBackSaid)) {
     ed.HeldBackSaid = ed.HeldBackSaid || !tooLong;  // a command too long to show is said each time
-    std::string notice = Record(ed, tooLong ? TooLongRecord : HeldBackRecord) + " " + *file;
+    std::string notice = MessageWith(ed, tooLong ? TooLongRecord : HeldBackRecord, *file);
     notice.resize(MessageLength, ' ');
     ed.KeptNotice = notice;
   }
