@@ -6,7 +6,6 @@
 #include "frame/editor.h"
 #include "frame/message_file.h"
 #include "frame/message_ops.h"
-#include "frame/pc_colour.h"
 
 std::string LinesAsUtf8(const Editor& ed, int first, int last) {
   std::string text;
@@ -20,14 +19,10 @@ std::string LinesAsUtf8(const Editor& ed, int first, int last) {
 }
 
 Next CopyToSystemClipboard(Editor& ed) {
-  const bool block = ed.BlockStart != 0 && ed.BlockEnd != 0 && ed.BlockStart <= ed.BlockEnd;
+  const bool block = BlockMarked(ed);
   const int first = block ? ed.BlockStart : ed.CurrentLine, last = block ? ed.BlockEnd : ed.CurrentLine;
   const std::string text = LinesAsUtf8(ed, first, last);
   ed.console.CopyToClipboard(text);
-  const int row = ed.screen.ScreenRow(), col = ed.screen.ScreenCol();
-  ClearMessageRow(ed);
-  ed.screen.Write(WithCount(ReadMessage(ed, SystemClipboardRecord), static_cast<int>(std::count(text.begin(), text.end(), '\n'))));
-  ed.screen.SetColour(ed.ScreenColour, PcColour::Black);
-  ed.screen.Locate(row, col);
+  SayOnMessageRow(ed, WithCount(ReadMessage(ed, SystemClipboardRecord), static_cast<int>(std::count(text.begin(), text.end(), '\n'))));
   return Next::WaitForKeys;
 }

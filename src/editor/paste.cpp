@@ -12,7 +12,6 @@
 #include "frame/editor.h"
 #include "frame/message_file.h"
 #include "frame/message_ops.h"
-#include "frame/pc_colour.h"
 
 namespace {
 
@@ -102,9 +101,5 @@ void SayReplacedInput(Editor& ed) {
     ed.KeptNotice = notice;  // the paste redraws the page
     return;
   }
-  const int row = ed.screen.ScreenRow(), col = ed.screen.ScreenCol();
-  ClearMessageRow(ed);
-  ed.screen.Write(notice);
-  ed.screen.SetColour(ed.ScreenColour, PcColour::Black);
-  ed.screen.Locate(row, col);
+  SayOnMessageRow(ed, notice);
 }

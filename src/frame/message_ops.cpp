@@ -34,6 +34,14 @@ void ClearMessageRow(Editor& ed) {
   ed.Beep();
 }
 
+void SayOnMessageRow(Editor& ed, const std::string& notice) {
+  const int row = ed.screen.ScreenRow(), col = ed.screen.ScreenCol();
+  ClearMessageRow(ed);
+  ed.screen.Write(notice);
+  ed.screen.SetColour(ed.ScreenColour, PcColour::Black);
+  ed.screen.Locate(row, col);
+}
+
 void ShowMessage(Editor& ed, int number) {
   ed.MessageText = ReadMessage(ed, number);
   ClearMessageRow(ed);
@@ -60,8 +68,10 @@ bool Confirm(Editor& ed, std::string_view text) {
   return ed.Confirmed;
 }
 
+bool BlockMarked(const Editor& ed) { return ed.BlockStart != 0 && ed.BlockEnd != 0 && ed.BlockStart <= ed.BlockEnd; }
+
 bool CheckBlock(Editor& ed) {
-  ed.BlockValid = !(ed.BlockEnd == 0 || ed.BlockStart == 0 || ed.BlockEnd < ed.BlockStart);
+  ed.BlockValid = BlockMarked(ed);
   if (!ed.BlockValid) {
     ClearMessageRow(ed);
     ed.screen.Write("Mark a block (F1 & F2) & retry.  Hit + now");

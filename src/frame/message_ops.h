@@ -3,11 +3,14 @@
 // a block is marked, and reading a number at the prompt.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 struct Editor;
 
 void ClearMessageRow(Editor& ed);
+// A notice on the message row while the key goes on: the cursor and its colour are put back.
+void SayOnMessageRow(Editor& ed, const std::string& notice);
 void ShowMessage(Editor& ed, int number);
 // Asks `text` followed by ":Confirm Y/N ?"; whether the answer was yes (kept in ConfirmText
 // and Confirmed).
@@ -15,5 +18,7 @@ bool Confirm(Editor& ed, std::string_view text);
 // Whether a valid block is marked (kept in BlockValid); when none is, says so and waits for a
 // key.
 bool CheckBlock(Editor& ed);
+// Whether the marks make a block: both set, the first not after the last.
+bool BlockMarked(const Editor& ed);
 // After a ShowMessage: blanks rows 23 to 25 and reads a whole number at the prompt.
 int16_t AskNumber(Editor& ed);
