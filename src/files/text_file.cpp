@@ -28,17 +28,6 @@ bool AllInColour(std::string_view colours, int code) {
   return std::all_of(colours.begin(), colours.end(), [&](char c) { return c == code - UniformBase; });
 }
 
-// ASCII as it is (its control characters too), every code from 128 up as its glyph in UTF-8:
-// an ASCII text stays byte for byte what it was, and what was typed beyond ASCII is UTF-8.
-std::string HighCodesAsUtf8(std::string_view line) {
-  std::string out;
-  for (char c : line) {
-    if (static_cast<unsigned char>(c) < 0x80) out += c;
-    else AppendUtf8(out, Cp437ToUnicode(static_cast<uint8_t>(c)));
-  }
-  return out;
-}
-
 std::string EndName(const TextForm& form) { return form.lineEnd == "\r\n" ? "CR LF" : form.lineEnd == "\r" ? "CR" : "LF"; }
 
 }  // namespace
@@ -106,7 +95,7 @@ void WritePlainText(Editor& ed, const TextForm& form, std::string_view name, int
   for (int i = first; i <= last; ++i) {
     const std::string_view line = ed.TextLines(i);
     if (IsVacant(line)) continue;
-    writer.WriteLine(form.utf8 ? Cp437TextToUtf8(line) : form.ascii ? HighCodesAsUtf8(line) : std::string(line));
+    writer.WriteLine(form.utf8 ? Cp437TextToUtf8(line) : form.ascii ? Cp437TextToUtf8(line, true) : std::string(line));
   }
   writer.Close();
 }

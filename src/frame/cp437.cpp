@@ -158,11 +158,11 @@ Cp437Text Utf8TextToCp437(std::string_view utf8) {
   return out;
 }
 
-std::string Cp437TextToUtf8(std::string_view text) {
+std::string Cp437TextToUtf8(std::string_view text, bool asciiAsIs) {
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
-    if (c == '\t') out += c;
+    if (c == '\t' || (asciiAsIs && static_cast<unsigned char>(c) < 0x80)) out += c;
     else AppendUtf8(out, Cp437ToUnicode(static_cast<uint8_t>(c)));
   }
   return out;

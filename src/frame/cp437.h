@@ -44,5 +44,8 @@ struct Cp437Text {
 };
 Cp437Text Utf8TextToCp437(std::string_view utf8);
 // The way back, for a text file in UTF-8: a tab as a tab, every other code as its glyph, so
-// that a text Utf8TextToCp437 took without a replacement comes back byte for byte.
-std::string Cp437TextToUtf8(std::string_view text);
+// that a text Utf8TextToCp437 took without a replacement comes back byte for byte. With
+// `asciiAsIs`, every ASCII code (control characters too) stays itself and only the codes from
+// 128 up become their glyphs: an ASCII text keeps its bytes, and what was typed beyond ASCII
+// is UTF-8.
+std::string Cp437TextToUtf8(std::string_view text, bool asciiAsIs = false);
