@@ -248,7 +248,7 @@ void ScreenRenderer::Repaint(const TerminalFrame& frame, std::string& out) {
 void ScreenRenderer::DrawRow(int row, const Row& cells, const Row* before, std::string& out) {
   auto changed = [&](int col) {
     const auto c = static_cast<std::size_t>(col);
-    return !before || ((*before)[c] != cells[c] && !LooksSame((*before)[c], cells[c]));
+    return !before || !LooksSame((*before)[c], cells[c]);
   };
   for (int col = 0; col < Screen::Cols;) {
     // Unchanged cells are passed over eight at a time (a row of text changes in a cell or two).
