@@ -155,13 +155,10 @@ void TerminalConsole::TakeEvents() {
   const auto now = SteadyClock::now();
   while (auto event = decoder_.Next(now)) {
     switch (event->kind) {
-      case InputEvent::Kind::Key: {
+      case InputEvent::Kind::Key:
         FinishPaste();  // keys come only after a paste has ended
-        const PrefixKeys::Outcome outcome = prefix_.Take(event->key);
-        bell_ = bell_ || outcome.beep;
-        if (outcome.key && Admitted(*outcome.key)) input_.Push(*outcome.key);
+        TakeKey(event->key);
         break;
-      }
       case InputEvent::Kind::PastedKey:
         if (ShowsScreen(size_))
           paste_ += event->key == Key::Character(KeyChars::Enter) ? '\n' : static_cast<char>(event->key.Char);
@@ -172,13 +169,12 @@ void TerminalConsole::TakeEvents() {
         break;
       case InputEvent::Kind::Replaced:
         FinishPaste();
-        for (char c : event->text) {
-          const PrefixKeys::Outcome outcome = prefix_.Take(Key::Character(static_cast<uint8_t>(c)));
-          if (outcome.key) input_.Push(*outcome.key);
-        }
+        if (!ShowsScreen(size_)) break;
+        for (char c : event->text) TakeKey(Key::Character(static_cast<uint8_t>(c)));
         ++replaced_;
         break;
       case InputEvent::Kind::PastedReplaced:
+        if (!ShowsScreen(size_)) break;
         paste_ += event->text;
         ++replaced_;
         break;
@@ -207,6 +203,12 @@ void TerminalConsole::TakeEvents() {
 // While the terminal is too small to show the page, keys would edit a page nobody sees: only
 // Alt-F10 and the confirmation of its question (Y) reach the editor, so that it can still be
 // ended.
+void TerminalConsole::TakeKey(Key key) {
+  const PrefixKeys::Outcome outcome = prefix_.Take(key);
+  bell_ = bell_ || outcome.beep;
+  if (outcome.key && Admitted(*outcome.key)) input_.Push(*outcome.key);
+}
+
 bool TerminalConsole::Admitted(Key key) {
   const bool confirming = endAsked_;
   endAsked_ = false;

@@ -61,6 +61,8 @@ class TerminalConsole : public Console {
   std::string LeaveString() const;
   void FinishPaste();
   void TakeSize();
+  // A typed key through the Ctrl-] prefix, to the editor where the page shows (or it ends the program).
+  void TakeKey(Key key);
   bool Admitted(Key key);
   [[noreturn]] void Close(ConsoleClosed::Reason reason);
 

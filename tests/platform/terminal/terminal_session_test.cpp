@@ -92,7 +92,8 @@ TEST_F(TerminalSession, KeysWhileThePageIsHiddenAreIgnoredButTheEnd) {
   ASSERT_TRUE(pty.WaitForOutput("seen", 10s)) << pty.Output();
   pty.Resize(79, 24);
   ASSERT_TRUE(pty.WaitForOutput("needs at least 80x24", 10s)) << pty.Output();
-  pty.Type("unseen\x1b[200~pasted\nlines\n\x1b[201~\r");
+  // Characters the character set lacks (the typed quotes, the pasted dash) count for nothing too.
+  pty.Type("unseen\xe2\x80\x9cquoted\xe2\x80\x9d\x1b[200~pasted\xe2\x80\x94\nlines\n\x1b[201~\r");
   pty.Type(AltF10);  // its question cannot be seen either
   std::this_thread::sleep_for(300ms);
   pty.Type("y");
@@ -102,6 +103,7 @@ TEST_F(TerminalSession, KeysWhileThePageIsHiddenAreIgnoredButTheEnd) {
   EXPECT_TRUE(text.starts_with("seen\r\n")) << text.substr(0, 40);
   EXPECT_EQ(text.find("unseen"), std::string::npos);
   EXPECT_EQ(text.find("pasted"), std::string::npos);
+  EXPECT_EQ(text.find('"'), std::string::npos) << text.substr(0, 40);
 }
 
 // Under an ISO 8859-1 locale the terminal types é as one byte: it is typed as é.
