@@ -213,11 +213,15 @@ ShortName HostDisk::Resolve(std::string_view name) {
   return ParseShortName(name);
 }
 
-fs::path HostDisk::DriveFolder(char drive) const {
+std::optional<fs::path> HostDisk::FolderOfDrive(char drive) const {
   if (drive == 'C') return working_;
-  const std::optional<fs::path> folder = FindEntry(working_, ShortName{drive, std::string(1, drive), {}}, EntryKind::Folder);
+  return FindEntry(working_, ShortName{drive, std::string(1, drive), {}}, EntryKind::Folder);
+}
+
+fs::path HostDisk::DriveFolder(char drive) const {
+  std::optional<fs::path> folder = FolderOfDrive(drive);
   if (!folder) throw ErrorNumber{Errors::DiskNotReady};
-  return *folder;
+  return std::move(*folder);
 }
 
 std::optional<fs::path> HostDisk::FindShipped(const ShortName& name) const {
@@ -308,13 +312,8 @@ std::vector<std::string> HostDisk::TidyInterruptedWrites() {
     for (const fs::path& file : TidyFolder(folder)) leftAlone.push_back(file.lexically_relative(working_).string());
   };
   tidy(working_);
-  for (char drive : {'A', 'B', 'D'}) {
-    try {
-      tidy(DriveFolder(drive));
-    } catch (const ErrorNumber&) {
-      // No such drive.
-    }
-  }
+  for (char drive : {'A', 'B', 'D'})
+    if (const auto folder = FolderOfDrive(drive)) tidy(*folder);
   return leftAlone;
 }
 

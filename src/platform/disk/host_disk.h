@@ -75,6 +75,8 @@ class HostDisk : public Disk {
   static ShortName Resolve(std::string_view name);
   // The folder of a drive; error 71 when a drive's folder does not exist.
   std::filesystem::path DriveFolder(char drive) const;
+  // The drive's folder, or nothing where the working folder has no such drive.
+  std::optional<std::filesystem::path> FolderOfDrive(char drive) const;
   // The data folder's copy of a shipped file; none for other names or without a data folder.
   std::optional<std::filesystem::path> FindShipped(const ShortName& name) const;
   // The host file a short name reads from: the drive's own, else a shipped one.
