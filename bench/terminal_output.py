@@ -16,10 +16,12 @@ PSS and USS are the fair measures between a program linked to the system's share
 and one that is not; peak RSS charges each process the whole of every library it maps.
 With --runs N each program runs N times, in turn, and the medians are printed. The last lines
 give quillbright's medians as ratios to the best of the other programs in each figure, and to
-nano's. With --syscalls one more run of each program under strace counts its system calls per
+nano's. A row apart, left out of the ratios, gives the same for a C++ program that only echoes
+each key in raw mode (bench/floor/idle.cpp, built as build/idle_cpp): the least any program
+linked to the shared C++ library holds, and the terminal's round trip alone costs. With --syscalls one more run of each program under strace counts its system calls per
 typed key.
 
-    bench/terminal_output.py [--binary build/quillbright] [--only NAME]... [--runs N] [--syscalls]
+    bench/terminal_output.py [--binary build/quillbright] [--only NAME]... [--runs N] [--syscalls] [--floor build/idle_cpp]
 """
 import argparse
 import collections
@@ -129,6 +131,9 @@ PROGRAMS = {
     "mg": (["mg", "-n", "bench.txt"], b"", [b"\x18\x03", b"yes\r"], "Ctrl-X Ctrl-C, yes"),
     "dte": (["dte", "bench.txt"], b"", [b"\x11", b"y"], "Ctrl-Q, y"),
 }
+# Not an editor: the floor below which no C++ program linked to the shared C++ library goes
+# (bench/floor/idle.cpp, built as build/idle_cpp), shown apart and left out of the ratios.
+FLOOR = ("c++ floor", b"", [b"\x11"])
 MEMORY = ("peak", "pss", "uss", "anon")
 
 
@@ -239,6 +244,8 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--binary", default=os.path.join(here, "..", "build", "quillbright"))
+    parser.add_argument("--floor", default=os.path.join(here, "..", "build", "idle_cpp"),
+                        help="the idle C++ program measured as the floor (left out where it is missing)")
     parser.add_argument("--only", choices=sorted(PROGRAMS), action="append")
     parser.add_argument("--runs", type=int, default=1, help="runs of each program, in turn; medians are printed")
     parser.add_argument("--syscalls", action="store_true", help="also count system calls per key under strace")
@@ -264,6 +271,10 @@ def main():
     for _ in range(max(args.runs, 1)):
         for name, argv in programs.items():
             runs[name].append(measure(name, argv, PROGRAMS[name][1], PROGRAMS[name][2], env))
+    floor = os.path.abspath(args.floor)
+    floor_runs = []
+    if not args.only and os.access(floor, os.X_OK):
+        floor_runs = [measure(FLOOR[0], [floor], FLOOR[1], FLOOR[2], env) for _ in range(max(args.runs, 1))]
     results = {name: medians(r) for name, r in runs.items()}
     if args.runs > 1:
         print(f"medians of {args.runs} runs each")
@@ -274,6 +285,10 @@ def main():
         print(f"{name:<12}{r['startup']:>8}{r['typing']:>8}{r['per_key']:>8.2f}{r['redraw']:>7}{r['total']:>8}"
               f"{r['typing_cpu']:>9.3f}{r['cpu']:>7.3f}{r['peak']:>8.0f}{r['pss']:>7.0f}{r['uss']:>7.0f}"
               f"{r['anon']:>8.0f}  {r['ended']}")
+    if floor_runs:
+        r = medians(floor_runs)
+        print(f"{FLOOR[0]:<12}{'':>8}{'':>8}{'':>8}{'':>7}{'':>8}{r['typing_cpu']:>9.3f}{r['cpu']:>7.3f}"
+              f"{r['peak']:>8.0f}{r['pss']:>7.0f}{r['uss']:>7.0f}{r['anon']:>8.0f}  (not an editor: the C++ runtime alone)")
     if args.syscalls:
         print("system calls per typed key, under strace:")
         for name, argv in programs.items():
