@@ -1,9 +1,5 @@
 #include "files/load_document.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <utility>
 #include <vector>
 
@@ -44,15 +40,6 @@ void FinishLoad(Editor& ed) {
   ed.AutoSaveCount = 0;
   ed.LoadedName = ed.CurrentName;
   ed.Beep();
-}
-
-// The reader's buffers and the lines the load replaced are freed, but the allocator keeps the
-// pages of freed memory below the top of its heap (some 70 KB after a long document): they go
-// back to the system.
-void GiveBackFreedMemory() {
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
 }
 
 }  // namespace
@@ -115,13 +102,11 @@ void LoadNamedDocument(Editor& ed, const std::string& typed) {
       }
   }
   FinishLoad(ed);
-  if (pair) {  // a plain text has every line in the default colour
-    // A colour file that cannot be read leaves the lines in the default colour, silently.
-    try {
-      LineReader colours(ed.disk, ColourFileName(ed.CurrentName));
-      ReadColourLines(ed, colours, LastUsableLine(ed));
-    } catch (const ErrorNumber&) {
-    }
+  if (!pair) return;  // a plain text: every line in the default colour
+  // A colour file that cannot be read leaves the lines in the default colour, silently.
+  try {
+    LineReader colours(ed.disk, ColourFileName(ed.CurrentName));
+    ReadColourLines(ed, colours, LastUsableLine(ed));
+  } catch (const ErrorNumber&) {
   }
-  GiveBackFreedMemory();
 }
