@@ -18,8 +18,8 @@ With --runs N each program runs N times, in turn, and the medians are printed. T
 give quillbright's medians as ratios to the best of the other programs in each figure, and to
 nano's. A row apart, left out of the ratios, gives the same for a C++ program that only echoes
 each key in raw mode (bench/floor/idle.cpp, built as build/idle_cpp): the least any program
-linked to the shared C++ library holds, and the terminal's round trip alone costs. With --syscalls one more run of each program under strace counts its system calls per
-typed key.
+linked to the shared C++ library holds, and the terminal's round trip alone costs. With
+--syscalls one more run of each program under strace counts its system calls per typed key.
 
     bench/terminal_output.py [--binary build/quillbright] [--only NAME]... [--runs N] [--syscalls] [--floor build/idle_cpp]
 """
@@ -281,14 +281,16 @@ def main():
     print(f"{'program':<12}{'startup':>8}{'typing':>8}{'per key':>8}{'redraw':>7}{'total':>8}{'type CPU':>9}"
           f"{'CPU s':>7}{'peak KB':>8}{'PSS KB':>7}{'USS KB':>7}{'anon KB':>8}  ended")
     keys = LINES * (LINE_LENGTH + 1)
+    def row(name, r, output, ended):
+        bytes_ = (f"{r['startup']:>8}{r['typing']:>8}{r['per_key']:>8.2f}{r['redraw']:>7}{r['total']:>8}"
+                  if output else " " * 39)
+        print(f"{name:<12}{bytes_}{r['typing_cpu']:>9.3f}{r['cpu']:>7.3f}{r['peak']:>8.0f}{r['pss']:>7.0f}"
+              f"{r['uss']:>7.0f}{r['anon']:>8.0f}  {ended}")
+
     for name, r in results.items():
-        print(f"{name:<12}{r['startup']:>8}{r['typing']:>8}{r['per_key']:>8.2f}{r['redraw']:>7}{r['total']:>8}"
-              f"{r['typing_cpu']:>9.3f}{r['cpu']:>7.3f}{r['peak']:>8.0f}{r['pss']:>7.0f}{r['uss']:>7.0f}"
-              f"{r['anon']:>8.0f}  {r['ended']}")
+        row(name, r, True, r["ended"])
     if floor_runs:
-        r = medians(floor_runs)
-        print(f"{FLOOR[0]:<12}{'':>8}{'':>8}{'':>8}{'':>7}{'':>8}{r['typing_cpu']:>9.3f}{r['cpu']:>7.3f}"
-              f"{r['peak']:>8.0f}{r['pss']:>7.0f}{r['uss']:>7.0f}{r['anon']:>8.0f}  (not an editor: the C++ runtime alone)")
+        row(FLOOR[0], medians(floor_runs), False, "(not an editor: the C++ runtime alone)")
     if args.syscalls:
         print("system calls per typed key, under strace:")
         for name, argv in programs.items():
