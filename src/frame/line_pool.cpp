@@ -6,7 +6,6 @@
 #include <cstring>
 #include <new>
 
-
 #if defined(__SANITIZE_ADDRESS__)
 #define QUILLBRIGHT_POOL_POISON 1
 #elif defined(__has_feature)

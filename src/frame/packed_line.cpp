@@ -11,7 +11,7 @@ static_assert(line_pool::Step >= 4 && line_pool::Largest <= 255);
 
 void PackedLine::Free() {
   if (Pooled()) line_pool::Give(Cell(), CellRoom());
-  else if (!InPlace()) std::free(HeldBlock());
+  else if (InBlock()) std::free(HeldBlock());
   word_ = Empty;
 }
 
@@ -31,7 +31,7 @@ void PackedLine::Assign(std::string_view bytes) {
     return;
   }
   // A block likewise, and not much more than the bytes need.
-  if ((word_ & 3) == 0 && HeldBlock()->room >= size && HeldBlock()->room < size + 64) {
+  if (InBlock() && HeldBlock()->room >= size && HeldBlock()->room < size + 64) {
     Block* block = HeldBlock();
     std::memmove(block->Bytes(), bytes.data(), size);
     block->size = static_cast<uint32_t>(size);

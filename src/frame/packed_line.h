@@ -61,6 +61,7 @@ class PackedLine {
   };
   bool InPlace() const { return (word_ & 1) != 0; }
   bool Pooled() const { return (word_ & 3) == PoolTag; }
+  bool InBlock() const { return (word_ & 3) == 0; }
   char* Cell() const { return reinterpret_cast<char*>(static_cast<uintptr_t>(word_ & AddressBits)); }
   std::size_t CellRoom() const { return static_cast<std::size_t>(word_ >> RoomShift); }
   Block* HeldBlock() const { return reinterpret_cast<Block*>(static_cast<uintptr_t>(word_)); }
